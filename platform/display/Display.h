@@ -1,0 +1,103 @@
+// Where top-level windows meet a screen. A display knows rectangles of pixels
+// ("surfaces") at screen positions, presents their dirty parts and delivers
+// input in screen coordinates; it knows nothing of windows or messages.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/raster/Surface.h"
+
+namespace plush::display {
+
+using SurfaceId = std::uint32_t; // 0 is no surface
+
+enum class SurfaceKind {
+    Framed, // a main window or dialog: the system frames it and it is on the task bar
+    Popup,  // a drop-down list or menu: borderless, always on top, off the task bar
+};
+
+struct SurfaceDesc {
+    SurfaceKind kind = SurfaceKind::Framed;
+    std::string title;
+    raster::Rect windowRect; // the whole window, frame included, in screen coordinates
+    raster::Rect clientRect; // the client area in window coordinates (inside windowRect's size)
+    bool resizable = false;
+    bool minimizable = true;
+    bool maximizable = false;
+};
+
+enum class EventType {
+    None,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text,      // typed text, UTF-8, after keyboard layout and dead keys
+    Close,     // the user asked to close the surface (its frame's close button)
+    Exposed,   // the surface's pixels must be presented again
+    FocusIn,
+    FocusOut,
+    Quit,      // the whole session ends
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Modifier bits of an event.
+inline constexpr unsigned kModShift = 1;
+inline constexpr unsigned kModCtrl = 2;
+inline constexpr unsigned kModAlt = 4;
+
+struct Event {
+    EventType type = EventType::None;
+    SurfaceId surface = 0;   // the surface under the pointer, or the one with the keyboard focus
+    int x = 0;               // pointer position in screen coordinates
+    int y = 0;
+    MouseButton button = MouseButton::Left;
+    int clicks = 1;          // 2 for the second press of a double click
+    int wheelNotches = 0;    // positive away from the user
+    int virtualKey = 0;      // the platform's virtual-key code (VK_*)
+    unsigned modifiers = 0;
+    std::string text;        // for EventType::Text
+    std::uint64_t timeMs = 0;
+};
+
+class Display {
+  public:
+    virtual ~Display() = default;
+
+    virtual SurfaceId CreateSurface(const SurfaceDesc& desc) = 0;
+    virtual void DestroySurface(SurfaceId id) = 0;
+    virtual void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect, const raster::Rect& clientRect) = 0;
+    virtual void ShowSurface(SurfaceId id, bool visible) = 0;
+    virtual void RaiseSurface(SurfaceId id) = 0;
+    virtual void SetTitle(SurfaceId id, const std::string& title) = 0;
+    virtual void SetIcon(const raster::Surface& icon) = 0; // straight alpha
+
+    // Presents the dirty rectangles (window coordinates) of a surface's pixels,
+    // which hold the whole window, frame included, and are opaque.
+    virtual void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) = 0;
+
+    // Non-blocking; false when no event is waiting.
+    virtual bool PollEvent(Event& event) = 0;
+    // Waits up to timeoutMs (−1: no limit) for an event.
+    virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
+    // Milliseconds since the display opened; virtual time on the headless display.
+    virtual std::uint64_t NowMs() = 0;
+
+    virtual raster::Rect ScreenRect() const = 0;
+    virtual raster::Rect WorkArea() const = 0;
+
+    // While captured, pointer events keep coming to `id` even outside it.
+    virtual void CaptureMouse(SurfaceId id) = 0;
+    virtual void ReleaseMouse() = 0;
+
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+} // namespace plush::display

@@ -1,0 +1,64 @@
+// Pixel kernels on surfaces. Every kernel clips to its source, its destination
+// and the given clip rectangle (destination coordinates), so no position or
+// extent can reach memory outside a surface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/raster/Surface.h"
+
+namespace plush::raster {
+
+// A rectangle given by a start pixel and signed extents, as copy calls take them:
+// on each axis a start p with extent n covers p … p+n−1 when n > 0 and
+// p+n+1 … p when n < 0; the start pixel is always pixel 0 of the rectangle.
+struct Extent {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// How source pixels that meet in one destination pixel are combined when shrinking.
+enum class StretchMode {
+    AndPixels,   // the whole 32-bit pixels are ANDed
+    OrPixels,    // the whole 32-bit pixels are ORed
+    DeleteScans, // the last column of the group and its first row are kept
+    Bilinear,    // a smoothing filter
+};
+
+// Writes `value` into every pixel of `rect`.
+void Fill(Surface& dst, const Rect& rect, Pixel value, const Rect& clip);
+
+// Copies srcRect (positive extents) so that its top-left lands at (dstX, dstY).
+void Copy(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& srcRect, const Rect& clip);
+
+// Scaled copy with centre sampling, mirroring when the extents' signs differ.
+// Zero extents draw nothing. The mapping is worked out on the unclipped
+// rectangles; destination pixels that would show pixels outside the source stay unchanged.
+void Stretch(Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt, StretchMode mode,
+             const Rect& clip);
+
+struct BlendOp {
+    std::uint8_t constantAlpha = 255;
+    bool perPixelAlpha = true; // the source is premultiplied and its alpha takes part
+};
+
+// Source-over blending (positive extents; scaling picks the nearest pixel as
+// StretchMode::DeleteScans does). With d255(t) = (t + 127) / 255:
+//   per-pixel: s' = d255(s * ca) per channel, out = s' + d255(d * (255 - s'A)), saturated
+//   constant:  out = d255(s * ca + d * (255 - ca))
+void Blend(Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt, BlendOp op,
+           const Rect& clip);
+
+// Blends `color` (premultiplied) into dst through an 8-bit coverage mask whose
+// top-left lands at (x, y): out = d255(color * c + d * (255 - c)) per channel.
+void BlendCoverage(Surface& dst, int x, int y, const std::uint8_t* coverage, int width, int height,
+                   std::ptrdiff_t pitch, Pixel color, const Rect& clip);
+
+// Straight ↔ premultiplied alpha, in place.
+void Premultiply(Surface& surface);
+void Unpremultiply(Surface& surface);
+
+} // namespace plush::raster

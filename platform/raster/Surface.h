@@ -1,0 +1,69 @@
+// A 32-bit BGRA pixel surface (premultiplied alpha by convention), rows top-down.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace plush::raster {
+
+// One pixel as a native 32-bit value 0xAARRGGBB: in memory the bytes read B, G, R, A.
+using Pixel = std::uint32_t;
+
+constexpr Pixel MakePixel(std::uint8_t b, std::uint8_t g, std::uint8_t r, std::uint8_t a) {
+    return static_cast<Pixel>(b) | (static_cast<Pixel>(g) << 8) | (static_cast<Pixel>(r) << 16) |
+           (static_cast<Pixel>(a) << 24);
+}
+constexpr std::uint8_t PixelB(Pixel p) { return static_cast<std::uint8_t>(p); }
+constexpr std::uint8_t PixelG(Pixel p) { return static_cast<std::uint8_t>(p >> 8); }
+constexpr std::uint8_t PixelR(Pixel p) { return static_cast<std::uint8_t>(p >> 16); }
+constexpr std::uint8_t PixelA(Pixel p) { return static_cast<std::uint8_t>(p >> 24); }
+
+// A rectangle whose right and bottom edges are exclusive.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The overlap of two rectangles; empty rectangles come back as {0,0,0,0}.
+Rect Intersect(const Rect& a, const Rect& b);
+
+class Surface {
+  public:
+    Surface() = default;
+    // A surface of the given size filled with zero pixels; negative sizes give an empty surface.
+    Surface(int width, int height);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Rect Bounds() const { return {0, 0, m_width, m_height}; }
+    bool IsEmpty() const { return m_width == 0 || m_height == 0; }
+
+    Pixel* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+    const Pixel* Row(int y) const {
+        return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    }
+    Pixel* Data() { return m_pixels.data(); }
+    const Pixel* Data() const { return m_pixels.data(); }
+
+    // Checked single-pixel access: outside the surface, reads give 0 and writes do nothing.
+    Pixel At(int x, int y) const;
+    void Set(int x, int y, Pixel p);
+
+    // Resizes to a new zero-filled surface.
+    void Reset(int width, int height);
+
+  private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Pixel> m_pixels;
+};
+
+} // namespace plush::raster

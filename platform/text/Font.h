@@ -1,0 +1,70 @@
+// A resolved, rasterising font: a request (face, height, weight, italic,
+// charset) mapped to an installed font file through fontconfig and opened
+// with FreeType. Glyphs are rendered grey-antialiased and cached per font and size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/raster/Surface.h"
+
+namespace plush::text {
+
+struct FontRequest {
+    std::string face;          // e.g. "MS Sans Serif", "Segoe UI"; empty asks for the default
+    int height = 0;            // < 0: character (em) height in pixels; > 0: cell height; 0: a default size
+    int weight = 400;          // 100 … 900, 400 regular, 700 bold
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    std::uint8_t charset = 1;  // a request for coverage of that script, nothing more
+
+    friend bool operator==(const FontRequest&, const FontRequest&) = default;
+};
+
+// Cell metrics in whole pixels, as a text-metrics query reports them.
+struct FontMetrics {
+    int height = 0;          // ascent + descent
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0; // height − em height
+    int externalLeading = 0;
+    int aveCharWidth = 0;
+    int maxCharWidth = 0;
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    std::uint8_t charset = 1;
+};
+
+class Font {
+  public:
+    virtual ~Font() = default;
+
+    virtual const FontRequest& Request() const = 0;
+    virtual const FontMetrics& Metrics() const = 0;
+    virtual const std::string& FamilyName() const = 0; // the installed family that was chosen
+    virtual const std::string& FilePath() const = 0;
+
+    // Advance width in pixels of a UTF-8 run (invalid bytes count as U+FFFD).
+    virtual int MeasureWidth(std::string_view utf8) const = 0;
+    // Pen positions after each code point of a UTF-8 run: the widths of its
+    // growing prefixes, which layout uses to find where a run must be cut.
+    virtual std::vector<int> PrefixWidths(std::string_view utf8) const = 0;
+
+    // Draws a UTF-8 run whose cell's top-left corner is (x, top); underline
+    // and strike-out lines follow the request.
+    virtual void Draw(raster::Surface& dst, int x, int top, std::string_view utf8, raster::Pixel color,
+                      const raster::Rect& clip) const = 0;
+};
+
+// The font for a request; equal requests share one font. Never null: when no
+// installed font matches, DejaVu Sans is used. Raises std::runtime_error only
+// when no font at all can be opened.
+std::shared_ptr<const Font> OpenFont(const FontRequest& request);
+
+} // namespace plush::text

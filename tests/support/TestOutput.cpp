@@ -1,0 +1,15 @@
+#include "tests/support/TestOutput.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace plush::test {
+
+std::string OutputPath(const std::string& name) {
+    const char* dir = std::getenv("PLUSH_TEST_OUT");
+    std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path() / "plush-test-out";
+    std::filesystem::create_directories(base);
+    return (base / name).string();
+}
+
+} // namespace plush::test
