@@ -43,6 +43,7 @@ enum class EventType {
     FocusIn,
     FocusOut,
     Quit,      // the whole session ends
+    Moved,     // the system moved or resized the surface (its frame dragged): `rect` is the new window rect
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -52,6 +53,10 @@ inline constexpr unsigned kModShift = 1;
 inline constexpr unsigned kModCtrl = 2;
 inline constexpr unsigned kModAlt = 4;
 
+// Pointer events name the surface under the pointer (the capturing one while captured); a
+// MouseMove with surface 0 means the pointer left every surface. Keys name the focused surface.
+// Printable characters arrive only as Text, after their KeyDown; control characters (Return, Tab,
+// Backspace, Escape, Ctrl+letter) never do: a window manager derives those from KeyDown.
 struct Event {
     EventType type = EventType::None;
     SurfaceId surface = 0;   // the surface under the pointer, or the one with the keyboard focus
@@ -61,15 +66,18 @@ struct Event {
     int clicks = 1;          // 2 for the second press of a double click
     int wheelNotches = 0;    // positive away from the user
     int virtualKey = 0;      // the platform's virtual-key code (VK_*)
+    bool repeat = false;     // KeyDown: the key was already down (auto-repeat)
     unsigned modifiers = 0;
     std::string text;        // for EventType::Text
     std::uint64_t timeMs = 0;
+    raster::Rect rect;       // for EventType::Moved, in screen coordinates
 };
 
 class Display {
   public:
     virtual ~Display() = default;
 
+    // Surfaces start hidden; 0 when one cannot be made. Calls naming an unknown surface do nothing.
     virtual SurfaceId CreateSurface(const SurfaceDesc& desc) = 0;
     virtual void DestroySurface(SurfaceId id) = 0;
     virtual void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect, const raster::Rect& clientRect) = 0;

@@ -39,6 +39,13 @@ struct FontMetrics {
     bool underline = false;
     bool strikeOut = false;
     std::uint8_t charset = 1;
+    // Decoration lines, in pixels from the baseline (the top edge of the first
+    // row below the glyphs' base): the underline's top row lies `underlineOffset`
+    // rows below it, the strike-out's top row `strikeOutOffset` rows above it.
+    int underlineOffset = 0;
+    int underlineThickness = 1;
+    int strikeOutOffset = 0;
+    int strikeOutThickness = 1;
 };
 
 class Font {

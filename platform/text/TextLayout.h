@@ -33,8 +33,9 @@ struct LaidOutLine {
     int x = 0;               // left edge of the run
     int top = 0;             // top of the line's cell
     int width = 0;           // advance width of `text`
-    int underlineLeft = -1;  // the '&'-marked character's span, or -1 when there is none
+    int underlineLeft = -1;  // the '&'-marked character's span in surface x, or -1 when there is none
     int underlineRight = -1;
+    int tabWidth = 0;        // > 0: each '\t' in `text` moves to the next multiple of it, counted from x
 };
 
 struct TextLayoutResult {

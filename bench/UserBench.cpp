@@ -1,0 +1,89 @@
+// One pointer move that changes a child's state and repaints it, from the
+// display event to the pixels presented (headless), beside filling the same pixels.
+#include <benchmark/benchmark.h>
+
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/raster/Kernels.h"
+#include "platform/user/User.h"
+
+namespace {
+
+constexpr int kW = 145, kH = 27;
+
+struct HotChild {
+    bool hot = false;
+    HBRUSH normal = CreateSolidBrush(RGB(240, 240, 240));
+    HBRUSH lit = CreateSolidBrush(RGB(200, 220, 255));
+    ~HotChild() {
+        DeleteObject(normal);
+        DeleteObject(lit);
+    }
+};
+
+HotChild* g_child = nullptr;
+
+LRESULT ChildProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+    case WM_MOUSEMOVE: {
+        bool hot = GET_X_LPARAM(l) >= kW / 2;
+        if (hot != g_child->hot) {
+            g_child->hot = hot;
+            InvalidateRect(h, nullptr, FALSE);
+        }
+        return 0;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        RECT r{0, 0, kW, kH};
+        FillRect(dc, &r, g_child->hot ? g_child->lit : g_child->normal);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    default:
+        return DefWindowProcA(h, m, w, l);
+    }
+}
+
+void BM_PointerMove_Ours(benchmark::State& state) {
+    plush::user::ResetForTests();
+    HotChild child;
+    g_child = &child;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = ChildProc;
+    wc.lpszClassName = "BenchChild";
+    RegisterClassExA(&wc);
+    HWND top = CreateWindowExA(0, "BenchChild", "", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                               nullptr, nullptr, nullptr);
+    CreateWindowExA(0, "BenchChild", "", WS_CHILD | WS_VISIBLE, 10, 10, kW, kH, top, nullptr, nullptr,
+                    nullptr);
+    plush::user::PumpUntilIdle();
+    auto& headless = dynamic_cast<plush::display::HeadlessDisplay&>(plush::user::CurrentDisplay());
+    int i = 0;
+    for (auto _ : state) {
+        plush::display::Event e;
+        e.type = plush::display::EventType::MouseMove;
+        e.x = 110 + ((i++ & 1) ? kW - 5 : 5); // alternately left and right half: every move repaints
+        e.y = 120;
+        headless.PushEvent(e);
+        plush::user::PumpUntilIdle();
+    }
+    plush::user::ResetForTests();
+    g_child = nullptr;
+}
+BENCHMARK(BM_PointerMove_Ours)->Name("PointerMove/ours/145x27");
+
+void BM_PointerMove_Fill(benchmark::State& state) {
+    plush::raster::Surface s(400, 300);
+    int i = 0;
+    for (auto _ : state) {
+        plush::raster::Pixel p = (i++ & 1) ? 0xFFF0F0F0u : 0xFFFFDCC8u;
+        plush::raster::Fill(s, {10, 10, 10 + kW, 10 + kH}, p, s.Bounds());
+        benchmark::DoNotOptimize(s.Data());
+    }
+}
+BENCHMARK(BM_PointerMove_Fill)->Name("PointerMove/fill/145x27");
+
+} // namespace

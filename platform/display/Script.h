@@ -1,0 +1,49 @@
+// Input scripts: one action a line (`move X Y`, `click X Y`, `key Alt+Down`, `type TEXT`,
+// `wait MS`, `shot FILE` …), `#` comments. Coordinates are relative to the main window's
+// client origin and may lie outside it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Display.h"
+
+namespace plush::display {
+
+enum class ScriptActionKind { Move, Down, Up, Click, DblClick, Wheel, Key, Type, Wait, Shot, ClientShot };
+
+struct ScriptAction {
+    ScriptActionKind kind = ScriptActionKind::Move;
+    int x = 0; // move, click, dblclick
+    int y = 0;
+    int n = 0;                              // wheel notches (positive away from the user), wait milliseconds
+    MouseButton button = MouseButton::Left; // down, up, click, dblclick
+    int key = 0;                            // key: the VK_* code
+    unsigned modifiers = 0;                 // key: kModShift | kModCtrl | kModAlt
+    std::string text;                       // type: UTF-8 text; shot, clientshot: the file
+    int line = 0;                           // 1-based line in the script
+    friend bool operator==(const ScriptAction&, const ScriptAction&) = default;
+};
+
+// what() reads "FILE:LINE: reason" ("FILE: reason" when no line is at fault).
+class ScriptError : public std::runtime_error {
+  public:
+    ScriptError(const std::string& file, int line, const std::string& reason);
+    const std::string& File() const { return m_file; }
+    int Line() const { return m_line; }
+    const std::string& Reason() const { return m_reason; }
+
+  private:
+    std::string m_file;
+    int m_line;
+    std::string m_reason;
+};
+
+// Parses a whole script; `fileName` only names the source in errors.
+std::vector<ScriptAction> ParseScript(std::string_view text, const std::string& fileName);
+// Reads and parses a script file; an unreadable file raises ScriptError with line 0.
+std::vector<ScriptAction> LoadScript(const std::string& path);
+
+} // namespace plush::display

@@ -1,0 +1,99 @@
+// A virtual screen in memory: surfaces composed in z-order over a desktop colour,
+// virtual time, injected input and PNG screenshots. Nothing here touches a real display.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/display/Display.h"
+
+namespace plush::display {
+
+// The colour of screen not covered by any surface, opaque.
+inline constexpr raster::Pixel kDesktopColour = raster::MakePixel(177, 99, 0, 255); // RGB(0, 99, 177)
+
+enum class ShotArea { Window, Client };
+
+class HeadlessDisplay : public Display {
+  public:
+    explicit HeadlessDisplay(int screenWidth = 1024, int screenHeight = 768);
+
+    SurfaceId CreateSurface(const SurfaceDesc& desc) override;
+    void DestroySurface(SurfaceId id) override;
+    void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect,
+                        const raster::Rect& clientRect) override;
+    void ShowSurface(SurfaceId id, bool visible) override;
+    void RaiseSurface(SurfaceId id) override;
+    void SetTitle(SurfaceId id, const std::string& title) override;
+    void SetIcon(const raster::Surface& icon) override;
+    void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) override;
+
+    bool PollEvent(Event& event) override;
+    // An empty queue never fills by itself: the clock jumps by the timeout and false comes back
+    // at once (with no limit, false without moving the clock), so timers run in virtual time.
+    bool WaitEvent(Event& event, int timeoutMs) override;
+    std::uint64_t NowMs() override { return m_nowMs; }
+
+    raster::Rect ScreenRect() const override { return m_screen; }
+    raster::Rect WorkArea() const override { return m_screen; }
+
+    void CaptureMouse(SurfaceId id) override;
+    void ReleaseMouse() override;
+
+    std::string ClipboardText() override { return m_clipboard; }
+    void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+
+    // Moves the virtual clock on.
+    void AdvanceTime(std::uint64_t ms) { m_nowMs += ms; }
+
+    // Queues an input event stamped with the current time. Pointer events get the surface
+    // under (x, y), or the capturing one; keys and text the focused surface (the topmost
+    // visible framed one) unless the event names one.
+    void PushEvent(Event event);
+
+    raster::Surface ComposeScreen() const;
+    // The surface's last presented pixels, whole window; empty for an unknown surface.
+    raster::Surface SurfacePixels(SurfaceId id) const;
+    // Raise std::runtime_error naming the path (or the surface) on failure.
+    void WriteScreenshot(const std::string& path) const;
+    void WriteSurfaceShot(SurfaceId id, ShotArea area, const std::string& path) const;
+
+    // What tests and scripts look at.
+    bool IsVisible(SurfaceId id) const;
+    std::string Title(SurfaceId id) const;
+    SurfaceDesc Desc(SurfaceId id) const;
+    SurfaceId SurfaceAt(int x, int y) const; // topmost visible surface, 0 for the desktop
+    SurfaceId FocusedSurface() const { return m_focus; }
+    SurfaceId CapturedSurface() const { return m_capture; }
+    const raster::Surface& Icon() const { return m_icon; }
+    // Surfaces bottom to top as they are composed (popups above framed ones), visible or not.
+    std::vector<SurfaceId> ZOrder() const;
+
+  private:
+    struct SurfaceState {
+        SurfaceDesc desc;
+        bool visible = false;
+        raster::Surface pixels; // the whole window, as last presented
+    };
+
+    const SurfaceState* Find(SurfaceId id) const;
+    SurfaceState* Find(SurfaceId id);
+    void UpdateFocus();
+    void QueueFocusEvent(EventType type, SurfaceId id);
+
+    raster::Rect m_screen;
+    std::map<SurfaceId, SurfaceState> m_surfaces;
+    std::vector<SurfaceId> m_stack; // creation order, raised ones moved to the end
+    std::deque<Event> m_queue;
+    std::uint64_t m_nowMs = 0;
+    SurfaceId m_nextId = 1;
+    SurfaceId m_capture = 0;
+    SurfaceId m_focus = 0;
+    std::string m_clipboard;
+    raster::Surface m_icon;
+};
+
+} // namespace plush::display

@@ -1,0 +1,233 @@
+// The SDL display: opening, windows for surfaces, presenting, clipboard and icon.
+#include "platform/display/sdl/SdlDisplay.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace plush::display {
+namespace {
+
+// Larger windows are refused rather than allocated: nothing on a screen is that big.
+constexpr int kMaxWindowSide = 16384;
+
+// SDL has no say over a frame's minimise and maximise buttons: the system's own choice stands there.
+Uint32 WindowFlags(const SurfaceDesc& desc) {
+    if (desc.kind == SurfaceKind::Popup)
+        return SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
+               SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
+    return SDL_WINDOW_HIDDEN | (desc.resizable ? SDL_WINDOW_RESIZABLE : 0);
+}
+
+bool IsSizeAcceptable(const raster::Rect& r) {
+    return r.Width() >= 0 && r.Height() >= 0 && r.Width() <= kMaxWindowSide && r.Height() <= kMaxWindowSide;
+}
+
+// The window's own position of what it shows: the client area of a framed window, all of a popup.
+raster::Rect ScreenPartOf(const SurfaceDesc& desc, const raster::Rect& shown) {
+    return {desc.windowRect.left + shown.left, desc.windowRect.top + shown.top,
+            desc.windowRect.left + shown.right, desc.windowRect.top + shown.bottom};
+}
+
+raster::Rect FromSdl(const SDL_Rect& r) {
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+} // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        error = "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    // Pixels are ours: a plain shared-memory put, no GL stack to load.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window system closes windows itself and decides when the session ends.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that activates a window is still a click, as the platform delivers it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Capture is the window system's decision (SetCapture), not a side effect of a held button.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    // A desktop program leaves the screen saver alone.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<SdlDisplay>(new SdlDisplay());
+}
+
+SdlDisplay::~SdlDisplay() {
+    for (auto& [id, w] : m_windows)
+        SDL_DestroyWindow(w.window);
+    if (m_icon) SDL_FreeSurface(m_icon);
+    SDL_StopTextInput();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlDisplay::Window* SdlDisplay::Find(SurfaceId id) {
+    const auto it = m_windows.find(id);
+    return it == m_windows.end() ? nullptr : &it->second;
+}
+
+SurfaceId SdlDisplay::SurfaceOfWindow(std::uint32_t windowId) const {
+    for (const auto& [id, w] : m_windows) {
+        if (SDL_GetWindowID(w.window) == windowId) return id;
+    }
+    return 0;
+}
+
+raster::Rect SdlDisplay::ShownPart(const SurfaceDesc& desc) {
+    if (desc.kind == SurfaceKind::Popup) return {0, 0, desc.windowRect.Width(), desc.windowRect.Height()};
+    return desc.clientRect;
+}
+
+void SdlDisplay::PlaceWindow(const Window& w) {
+    const raster::Rect screen = ScreenPartOf(w.desc, ShownPart(w.desc));
+    SDL_SetWindowPosition(w.window, screen.left, screen.top);
+    SDL_SetWindowSize(w.window, std::max(1, screen.Width()), std::max(1, screen.Height()));
+}
+
+SurfaceId SdlDisplay::CreateSurface(const SurfaceDesc& desc) {
+    if (!IsSizeAcceptable(desc.windowRect)) return 0;
+    const raster::Rect screen = ScreenPartOf(desc, ShownPart(desc));
+    SDL_Window* window =
+        SDL_CreateWindow(desc.title.c_str(), screen.left, screen.top, std::max(1, screen.Width()),
+                         std::max(1, screen.Height()), WindowFlags(desc));
+    if (!window) return 0;
+    if (m_icon && desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(window, m_icon);
+    const SurfaceId id = m_nextId++;
+    m_windows[id] = Window{window, desc};
+    m_stack.push_back(id);
+    return id;
+}
+
+void SdlDisplay::DestroySurface(SurfaceId id) {
+    Window* w = Find(id);
+    if (!w) return;
+    SDL_DestroyWindow(w->window);
+    m_windows.erase(id);
+    std::erase(m_stack, id);
+    if (m_capture == id) ReleaseMouse();
+    if (m_focus == id) m_focus = 0;
+}
+
+void SdlDisplay::SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect,
+                                const raster::Rect& clientRect) {
+    Window* w = Find(id);
+    if (!w || !IsSizeAcceptable(windowRect)) return;
+    w->desc.windowRect = windowRect;
+    w->desc.clientRect = clientRect;
+    PlaceWindow(*w);
+}
+
+void SdlDisplay::ShowSurface(SurfaceId id, bool visible) {
+    Window* w = Find(id);
+    if (!w) return;
+    visible ? SDL_ShowWindow(w->window) : SDL_HideWindow(w->window);
+    // A hidden popup that held the input focus would leave it with nobody.
+    if (!visible && w->desc.kind == SurfaceKind::Popup) ReturnFocusFromPopup();
+}
+
+// A popup stays above everything by its own flag; raising it would take the keyboard focus.
+void SdlDisplay::RaiseSurface(SurfaceId id) {
+    Window* w = Find(id);
+    if (!w) return;
+    MoveToTop(id);
+    if (w->desc.kind == SurfaceKind::Framed) SDL_RaiseWindow(w->window);
+}
+
+void SdlDisplay::MoveToTop(SurfaceId id) {
+    std::erase(m_stack, id);
+    m_stack.push_back(id);
+}
+
+void SdlDisplay::SetTitle(SurfaceId id, const std::string& title) {
+    if (Window* w = Find(id)) {
+        w->desc.title = title;
+        SDL_SetWindowTitle(w->window, title.c_str());
+    }
+}
+
+void SdlDisplay::SetIcon(const raster::Surface& icon) {
+    if (m_icon) SDL_FreeSurface(m_icon);
+    m_icon = nullptr;
+    if (icon.IsEmpty()) return;
+    m_icon = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!m_icon) return;
+    SDL_ConvertPixels(icon.Width(), icon.Height(), SDL_PIXELFORMAT_ARGB8888, icon.Data(), icon.Width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, m_icon->pixels, m_icon->pitch);
+    for (auto& [id, w] : m_windows) {
+        if (w.desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(w.window, m_icon);
+    }
+}
+
+void SdlDisplay::Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) {
+    Window* w = Find(id);
+    if (!w || pixels.IsEmpty()) return;
+    SDL_Surface* target = SDL_GetWindowSurface(w->window);
+    if (!target) return;
+    const raster::Rect shown = raster::Intersect(ShownPart(w->desc), pixels.Bounds());
+    const raster::Rect targetBounds{shown.left, shown.top, shown.left + target->w, shown.top + target->h};
+    std::vector<SDL_Rect> updated;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    for (const raster::Rect& r : dirty) {
+        const raster::Rect part = raster::Intersect(raster::Intersect(r, shown), targetBounds);
+        if (part.IsEmpty()) continue;
+        const SDL_Rect local{part.left - shown.left, part.top - shown.top, part.Width(), part.Height()};
+        auto* dst = static_cast<std::uint8_t*>(target->pixels) + local.y * target->pitch +
+                    local.x * target->format->BytesPerPixel;
+        SDL_ConvertPixels(local.w, local.h, SDL_PIXELFORMAT_ARGB8888, pixels.Row(part.top) + part.left,
+                          pixels.Width() * 4, target->format->format, dst, target->pitch);
+        updated.push_back(local);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (!updated.empty())
+        SDL_UpdateWindowSurfaceRects(w->window, updated.data(), static_cast<int>(updated.size()));
+}
+
+std::uint64_t SdlDisplay::NowMs() {
+    return SDL_GetTicks64();
+}
+
+raster::Rect SdlDisplay::ScreenRect() const {
+    SDL_Rect r{0, 0, 0, 0};
+    SDL_GetDisplayBounds(0, &r);
+    return FromSdl(r);
+}
+
+raster::Rect SdlDisplay::WorkArea() const {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return ScreenRect();
+    return FromSdl(r);
+}
+
+void SdlDisplay::CaptureMouse(SurfaceId id) {
+    if (!Find(id)) return;
+    m_capture = id;
+    SDL_CaptureMouse(SDL_TRUE); // may be refused when we are not in the foreground; routing still holds
+}
+
+void SdlDisplay::ReleaseMouse() {
+    if (!m_capture) return;
+    m_capture = 0;
+    SDL_CaptureMouse(SDL_FALSE);
+}
+
+std::string SdlDisplay::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void SdlDisplay::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+} // namespace plush::display

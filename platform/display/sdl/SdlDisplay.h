@@ -1,0 +1,90 @@
+// Real windows through SDL2: every surface an SDL window presented through its window
+// surface (software, no GL), SDL's input translated into display events in screen coordinates.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Display.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace plush::display {
+
+class SdlDisplay : public Display {
+  public:
+    // Null, with `error` saying why, when no display can be opened.
+    static std::unique_ptr<SdlDisplay> Open(std::string& error);
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    SurfaceId CreateSurface(const SurfaceDesc& desc) override;
+    void DestroySurface(SurfaceId id) override;
+    void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect,
+                        const raster::Rect& clientRect) override;
+    void ShowSurface(SurfaceId id, bool visible) override;
+    void RaiseSurface(SurfaceId id) override;
+    void SetTitle(SurfaceId id, const std::string& title) override;
+    void SetIcon(const raster::Surface& icon) override;
+    // A framed surface's SDL window is its client area (the system draws the frame), so only
+    // the client part of the pixels is shown; a popup is shown whole.
+    void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) override;
+
+    bool PollEvent(Event& event) override;
+    bool WaitEvent(Event& event, int timeoutMs) override;
+    std::uint64_t NowMs() override;
+
+    raster::Rect ScreenRect() const override;
+    raster::Rect WorkArea() const override;
+
+    void CaptureMouse(SurfaceId id) override;
+    void ReleaseMouse() override;
+
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
+  private:
+    struct Window {
+        SDL_Window* window = nullptr;
+        SurfaceDesc desc;
+    };
+
+    SdlDisplay() = default;
+
+    Window* Find(SurfaceId id);
+    SurfaceId SurfaceOfWindow(std::uint32_t windowId) const;
+    // The part of the window's pixels its SDL window shows, in window coordinates.
+    static raster::Rect ShownPart(const SurfaceDesc& desc);
+    void PlaceWindow(const Window& w);
+
+    // Event translation; false when an SDL event means nothing to the window system.
+    bool Translate(const SDL_Event& in, Event& out);
+    bool TranslateWindowEvent(const SDL_Event& in, Event& out);
+    bool TranslateMoved(SurfaceId id, Event& out);
+    bool TranslateFocusGained(SurfaceId id, Event& out);
+    bool TranslateFocusLost(SurfaceId id, Event& out);
+    bool PopupGainsFocusNext();
+    void ReturnFocusFromPopup();
+    void PointerEvent(EventType type, std::uint32_t windowId, int localX, int localY, Event& out);
+    // Where a window shows on the screen, as SDL last heard from the system.
+    raster::Rect ScreenRectOf(SDL_Window* window) const;
+    // The surface under a screen point: popups first, then the window SDL named, then other
+    // windows, each kind from the top of the stack down.
+    SurfaceId HitTest(int x, int y, SurfaceId named) const;
+    void MoveToTop(SurfaceId id);
+
+    std::map<SurfaceId, Window> m_windows;
+    std::vector<SurfaceId> m_stack; // bottom to top as far as we know: creation, raising, activation
+    SurfaceId m_nextId = 1;
+    SurfaceId m_capture = 0;
+    SurfaceId m_focus = 0;
+    SDL_Surface* m_icon = nullptr;
+};
+
+} // namespace plush::display

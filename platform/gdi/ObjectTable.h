@@ -1,0 +1,35 @@
+// The GDI object table: every bitmap, brush, pen, font, region and device
+// context lives here behind a generation-checked handle.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/win32/HandleTable.h"
+
+namespace plush::gdi {
+
+win32::HandleTable<GdiObject>& Objects();
+
+template <class H> H AddObject(std::uint8_t kind, std::unique_ptr<GdiObject> object) {
+    return win32::HandleFromBits<H>(Objects().Add(kind, std::move(object)));
+}
+
+// The object of type T behind a handle of T's kind, or null.
+template <class T, class H> T* Find(H handle) {
+    return static_cast<T*>(Objects().Lookup(win32::HandleBits(handle), T::kKind));
+}
+
+// The device context behind a memory or surface DC handle, or null.
+DeviceContext* FindDc(HDC hdc);
+
+// The brush a FillRect-style call names: a brush handle, or a system colour index + 1.
+const BrushObject* FindBrushArg(HBRUSH brush);
+
+// Stock objects, created with the table: they are never deleted and never counted.
+HGDIOBJ StockObject(int index);
+HBITMAP StockBitmap(); // the 1 × 1 bitmap a new memory DC holds
+HBRUSH SysColorBrushHandle(int index);
+
+} // namespace plush::gdi

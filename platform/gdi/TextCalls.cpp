@@ -1,0 +1,239 @@
+// Text output and measuring: TextOutA, ExtTextOutA, DrawTextA and the metric queries.
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectTable.h"
+#include "platform/gdi/Painting.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
+
+using namespace plush;
+using namespace plush::gdi;
+
+namespace {
+
+const FontObject* DcFontObject(const DeviceContext& dc) {
+    const FontObject* f = Find<FontObject>(dc.attr.font);
+    return f ? f : Find<FontObject>(static_cast<HFONT>(StockObject(SYSTEM_FONT)));
+}
+
+// The DC's font, opened on first use; null only when no font at all can be opened.
+const text::Font* DcFont(const DeviceContext& dc) {
+    try {
+        const FontObject* f = DcFontObject(dc);
+        return f ? &f->Resolve() : nullptr;
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+std::string_view RunOf(LPCSTR text, long long length) {
+    if (!text || length <= 0) return {};
+    return {text, static_cast<std::size_t>(length)};
+}
+
+raster::Rect Clipped(const raster::Rect& r, const raster::Rect* limit) {
+    return limit ? raster::Intersect(r, *limit) : r;
+}
+
+// Glyphs may reach past their advance (italics, overhangs); drawing is kept
+// within this margin of the cell so the damage reported covers it.
+int Overhang(const text::Font& font) {
+    return font.Metrics().height / 2 + 2;
+}
+
+int RunWidth(const text::Font& font, std::string_view run, const INT* advances) {
+    if (!advances) return font.MeasureWidth(run);
+    int width = 0;
+    std::size_t count = text::CountCodePoints(run);
+    for (std::size_t i = 0; i < count; ++i)
+        width += advances[i];
+    return width;
+}
+
+// Draws one run whose cell's top-left is (left, top) in surface coordinates;
+// with `advances`, each code point starts that many pixels after the previous one.
+void DrawRun(const DrawTarget& d, const text::Font& font, int left, int top, std::string_view run,
+             const raster::Rect* limit, const INT* advances) {
+    const text::FontMetrics& m = font.Metrics();
+    int width = RunWidth(font, run, advances);
+    if (d.dc->attr.bkMode == OPAQUE)
+        FillClipped(d, Clipped({left, top, left + width, top + m.height}, limit),
+                    ColorPixel(d.dc->attr.bkColor));
+    int margin = Overhang(font);
+    raster::Rect bounds = Clipped(
+        {std::min(left, left + width) - margin, top, std::max(left, left + width) + margin, top + m.height},
+        limit);
+    raster::Pixel color = ColorPixel(d.dc->attr.textColor);
+    d.ForEachClip(bounds, [&](const raster::Rect& clip) {
+        raster::Rect c = raster::Intersect(clip, bounds);
+        if (!advances) {
+            font.Draw(*d.surface, left, top, run, color, c);
+            return;
+        }
+        int pen = left;
+        for (std::size_t pos = 0, i = 0; pos < run.size(); ++i) {
+            std::size_t start = pos;
+            text::DecodeUtf8(run, pos);
+            font.Draw(*d.surface, pen, top, run.substr(start, pos - start), color, c);
+            pen += advances[i];
+        }
+    });
+}
+
+// Where the cell of a run starts for the DC's text alignment.
+POINT CellOrigin(const DeviceContext& dc, const text::Font& font, int x, int y, int width) {
+    UINT align = dc.attr.textAlign;
+    if ((align & TA_CENTER) == TA_CENTER)
+        x -= width / 2;
+    else if (align & TA_RIGHT)
+        x -= width;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        y -= font.Metrics().ascent;
+    else if (align & TA_BOTTOM)
+        y -= font.Metrics().height;
+    return {x, y};
+}
+
+BOOL TextOutClipped(HDC hdc, int x, int y, std::string_view run, const RECT* clipRect, const INT* advances) {
+    DrawTarget d;
+    if (!BeginDraw(hdc, d)) return FALSE;
+    const text::Font* font = DcFont(*d.dc);
+    if (!font) return FALSE;
+    bool updateCp = (d.dc->attr.textAlign & TA_UPDATECP) != 0;
+    if (updateCp) x = d.dc->attr.current.x, y = d.dc->attr.current.y;
+    int width = RunWidth(*font, run, advances);
+    POINT cell = CellOrigin(*d.dc, *font, x, y, width);
+    if (updateCp) d.dc->attr.current.x += width;
+    raster::Rect limit;
+    if (clipRect) limit = d.ToSurface({clipRect->left, clipRect->top, clipRect->right, clipRect->bottom});
+    if (!run.empty())
+        DrawRun(d, *font, Saturate(1ll * cell.x + d.dx), Saturate(1ll * cell.y + d.dy), run,
+                clipRect ? &limit : nullptr, advances);
+    return TRUE;
+}
+
+void FillLineBackgrounds(const DrawTarget& d, const text::Font& font, const text::TextLayoutResult& layout,
+                         const raster::Rect* limit) {
+    raster::Pixel bk = ColorPixel(d.dc->attr.bkColor);
+    for (const text::LaidOutLine& line : layout.lines)
+        FillClipped(
+            d, Clipped({line.x, line.top, line.x + line.width, line.top + font.Metrics().height}, limit), bk);
+}
+
+raster::Rect LinesBounds(const text::Font& font, const text::TextLayoutResult& layout) {
+    raster::Rect b{0, 0, 0, 0};
+    int margin = Overhang(font);
+    for (const text::LaidOutLine& line : layout.lines) {
+        raster::Rect r{line.x - margin, line.top, line.x + line.width + margin,
+                       line.top + font.Metrics().height};
+        b = b.IsEmpty() ? r
+                        : raster::Rect{std::min(b.left, r.left), std::min(b.top, r.top),
+                                       std::max(b.right, r.right), std::max(b.bottom, r.bottom)};
+    }
+    return b;
+}
+
+} // namespace
+
+BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
+    if (length < 0 || (!text && length > 0)) return FALSE;
+    return TextOutClipped(hdc, x, y, RunOf(text, length), nullptr, nullptr);
+}
+
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length,
+                 const INT* dx) {
+    if (!text && length > 0) return FALSE;
+    DrawTarget d;
+    if (!BeginDraw(hdc, d)) return FALSE;
+    if ((options & ETO_OPAQUE) && rect)
+        FillClipped(d, d.ToSurface({rect->left, rect->top, rect->right, rect->bottom}),
+                    ColorPixel(d.dc->attr.bkColor));
+    if (length == 0) return TRUE;
+    // The advance array holds one entry per code point (the text is UTF-8).
+    return TextOutClipped(hdc, x, y, RunOf(text, length), (options & ETO_CLIPPED) ? rect : nullptr, dx);
+}
+
+int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
+    DrawTarget d;
+    if (!text || !rect || !BeginDraw(hdc, d)) return 0;
+    const text::Font* font = DcFont(*d.dc);
+    if (!font) return 0;
+    std::string_view run = length < 0 ? std::string_view(text) : RunOf(text, length);
+    if (format & DT_CALCRECT) {
+        auto layout =
+            text::LayoutText(*font, run, {rect->left, rect->top, rect->right, rect->bottom}, format);
+        *rect = {layout.bounds.left, layout.bounds.top, layout.bounds.right, layout.bounds.bottom};
+        return layout.height;
+    }
+    raster::Rect box = d.ToSurface({rect->left, rect->top, rect->right, rect->bottom});
+    auto layout = text::LayoutText(*font, run, box, format);
+    bool noClip = (format & DT_NOCLIP) != 0;
+    const raster::Rect* limit = noClip ? nullptr : &box;
+    if (d.dc->attr.bkMode == OPAQUE) FillLineBackgrounds(d, *font, layout, limit);
+    raster::Rect bounds = Clipped(LinesBounds(*font, layout), limit);
+    raster::Pixel color = ColorPixel(d.dc->attr.textColor);
+    d.ForEachClip(bounds, [&](const raster::Rect& clip) {
+        text::DrawLayout(*d.surface, *font, layout, color, raster::Intersect(clip, bounds));
+    });
+    return layout.height;
+}
+
+BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !size || length < 0 || (!text && length > 0)) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    *size = {font->MeasureWidth(RunOf(text, length)), font->Metrics().height};
+    return TRUE;
+}
+
+BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !tm) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    const text::FontMetrics& m = font->Metrics();
+    *tm = {};
+    tm->tmHeight = m.height;
+    tm->tmAscent = m.ascent;
+    tm->tmDescent = m.descent;
+    tm->tmInternalLeading = m.internalLeading;
+    tm->tmExternalLeading = m.externalLeading;
+    tm->tmAveCharWidth = m.aveCharWidth;
+    tm->tmMaxCharWidth = m.maxCharWidth;
+    tm->tmWeight = m.weight;
+    tm->tmDigitizedAspectX = 96;
+    tm->tmDigitizedAspectY = 96;
+    tm->tmFirstChar = 0x20;
+    tm->tmLastChar = 0xFF;
+    tm->tmDefaultChar = 0x1F;
+    tm->tmBreakChar = 0x20;
+    tm->tmItalic = m.italic ? 1 : 0;
+    tm->tmUnderlined = m.underline ? 1 : 0;
+    tm->tmStruckOut = m.strikeOut ? 1 : 0;
+    // Low bits: variable pitch (the bit is named "fixed" and means the opposite), vector, outline font.
+    tm->tmPitchAndFamily = 0x01 | 0x02 | 0x04 | FF_SWISS;
+    tm->tmCharSet = m.charset;
+    return TRUE;
+}
+
+int GetTextFaceA(HDC hdc, int size, LPSTR face) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc) return 0;
+    const FontObject* f = DcFontObject(*dc);
+    if (!f) return 0;
+    std::string name(f->logFont.lfFaceName, strnlen(f->logFont.lfFaceName, LF_FACESIZE));
+    if (name.empty())
+        if (const text::Font* font = DcFont(*dc)) name = font->FamilyName();
+    int needed = static_cast<int>(name.size()) + 1;
+    if (!face) return needed;
+    if (size <= 0) return 0;
+    int copied = std::min(needed - 1, size - 1);
+    std::memcpy(face, name.data(), static_cast<std::size_t>(copied));
+    face[copied] = '\0';
+    return copied + 1;
+}

@@ -1,0 +1,173 @@
+// The blending row loops: four pixels at a time in SSE2 (part of every x86-64),
+// the rest two channels at a time in one 32-bit word (B and R, then G and A).
+#include <cstring>
+
+#include "platform/raster/KernelsInternal.h"
+
+#include "platform/raster/KernelsSimdInternal.h"
+
+namespace plush::raster::detail {
+
+namespace {
+
+constexpr std::uint32_t kLaneMask = 0x00FF00FF;
+
+// Div255 on two 16-bit lanes of a word; every lane value stays below 65536 so no carry crosses lanes.
+constexpr std::uint32_t Div255Lanes(std::uint32_t t) {
+    const std::uint32_t x = t + 0x00800080;
+    return ((x + ((x >> 8) & kLaneMask)) >> 8) & kLaneMask;
+}
+
+// Lanes of up to 510 clamp to 255.
+constexpr std::uint32_t SaturateLanes(std::uint32_t sum) {
+    const std::uint32_t over = sum & 0x01000100;
+    return (sum | (over - (over >> 8))) & kLaneMask;
+}
+
+// d255(p * f) per channel.
+constexpr Pixel Scale(Pixel p, std::uint32_t f) {
+    return Div255Lanes((p & kLaneMask) * f) | (Div255Lanes(((p >> 8) & kLaneMask) * f) << 8);
+}
+
+Pixel OverPixel(Pixel s, Pixel d) {
+    const std::uint32_t inverse = 255 - (s >> 24);
+    const std::uint32_t low = SaturateLanes((s & kLaneMask) + Div255Lanes((d & kLaneMask) * inverse));
+    const std::uint32_t high =
+        SaturateLanes(((s >> 8) & kLaneMask) + Div255Lanes(((d >> 8) & kLaneMask) * inverse));
+    return low | (high << 8);
+}
+
+Pixel MixPixel(Pixel s, Pixel d, std::uint32_t f) {
+    const std::uint32_t g = 255 - f;
+    const std::uint32_t low = Div255Lanes((s & kLaneMask) * f + (d & kLaneMask) * g);
+    const std::uint32_t high = Div255Lanes(((s >> 8) & kLaneMask) * f + ((d >> 8) & kLaneMask) * g);
+    return low | (high << 8);
+}
+
+#if defined(__SSE2__)
+
+// The vector loops take a 16-byte aligned dst and return how many pixels they did.
+// Eight pixels a turn: one test finds a run wholly opaque (sA = 255 leaves nothing of d)
+// or wholly clear (s = 0 leaves d as it is).
+int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    const __m128i factor = _mm_set1_epi16(constantAlpha);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(-1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m128i s0 = simd::Load(src + i);
+        __m128i s1 = simd::Load(src + i + 4);
+        if (constantAlpha != 255) {
+            s0 = simd::Scale(s0, factor);
+            s1 = simd::Scale(s1, factor);
+        }
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s0, s1), ones)) & 0x8888) == 0x8888) {
+            simd::StoreAligned(dst + i, s0);
+            simd::StoreAligned(dst + i + 4, s1);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s0, s1), zero)) == 0xFFFF) continue;
+        simd::StoreAligned(dst + i, simd::Over(s0, simd::LoadAligned(dst + i)));
+        simd::StoreAligned(dst + i + 4, simd::Over(s1, simd::LoadAligned(dst + i + 4)));
+    }
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = simd::Load(src + i);
+        if (constantAlpha != 255) s = simd::Scale(s, factor);
+        simd::StoreAligned(dst + i, simd::Over(s, simd::LoadAligned(dst + i)));
+    }
+    return i;
+}
+
+int BlendConstantSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    const __m128i f = _mm_set1_epi16(constantAlpha);
+    const __m128i g = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        simd::StoreAligned(dst + i, simd::Mix(simd::Load(src + i), simd::LoadAligned(dst + i), f, f, g, g));
+    return i;
+}
+
+int BlendCoverageSse2(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        if (four == 0) continue;
+        if (four == 0xFFFFFFFFu) {
+            simd::StoreAligned(dst + i, colors);
+            continue;
+        }
+        const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        const __m128i perPixel = _mm_unpacklo_epi16(bytes, bytes); // c0 c0 c1 c1 c2 c2 c3 c3
+        const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), perPixel);
+        simd::StoreAligned(dst + i, simd::Mix(colors, simd::LoadAligned(dst + i), simd::SpreadLow(perPixel),
+                                              simd::SpreadHigh(perPixel), simd::SpreadLow(inverse),
+                                              simd::SpreadHigh(inverse)));
+    }
+    return i;
+}
+
+#else
+
+int BlendPerPixelSse2(Pixel*, const Pixel*, int, std::uint8_t) {
+    return 0;
+}
+int BlendConstantSse2(Pixel*, const Pixel*, int, std::uint8_t) {
+    return 0;
+}
+int BlendCoverageSse2(Pixel*, const std::uint8_t*, int, Pixel) {
+    return 0;
+}
+
+#endif
+
+// Pixels before dst reaches a 16-byte boundary: the vector loop then never splits a
+// destination load or store across cache lines.
+int UnalignedHead(const Pixel* dst, int n) {
+#if defined(__SSE2__)
+    const int head = static_cast<int>((16 - (reinterpret_cast<std::uintptr_t>(dst) & 15)) & 15) / 4;
+    return head < n ? head : n;
+#else
+    (void)dst;
+    return n;
+#endif
+}
+
+} // namespace
+
+void BlendSpanPerPixel(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    const auto one = [&](int i) {
+        const Pixel s = constantAlpha == 255 ? src[i] : Scale(src[i], constantAlpha);
+        dst[i] = OverPixel(s, dst[i]);
+    };
+    const int head = UnalignedHead(dst, n);
+    for (int i = 0; i < head; ++i)
+        one(i);
+    for (int i = head + BlendPerPixelSse2(dst + head, src + head, n - head, constantAlpha); i < n; ++i)
+        one(i);
+}
+
+void BlendSpanConstant(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    const auto one = [&](int i) { dst[i] = MixPixel(src[i], dst[i], constantAlpha); };
+    const int head = UnalignedHead(dst, n);
+    for (int i = 0; i < head; ++i)
+        one(i);
+    for (int i = head + BlendConstantSse2(dst + head, src + head, n - head, constantAlpha); i < n; ++i)
+        one(i);
+}
+
+void BlendSpanCoverage(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
+    const auto one = [&](int i) {
+        const std::uint32_t c = coverage[i];
+        if (c != 0) dst[i] = c == 255 ? color : MixPixel(color, dst[i], c);
+    };
+    const int head = UnalignedHead(dst, n);
+    for (int i = 0; i < head; ++i)
+        one(i);
+    for (int i = head + BlendCoverageSse2(dst + head, coverage + head, n - head, color); i < n; ++i)
+        one(i);
+}
+
+} // namespace plush::raster::detail

@@ -1,0 +1,138 @@
+// Fill and unscaled Copy: one row operation per scan line, whole-surface spans in one go.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/raster/KernelsInternal.h"
+#include "platform/raster/KernelsSimdInternal.h"
+
+namespace plush::raster {
+
+namespace detail {
+
+namespace {
+
+void FillRow(Pixel* p, std::size_t n, Pixel value) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= n; i += 16) {
+        simd::Store(p + i, four);
+        simd::Store(p + i + 4, four);
+        simd::Store(p + i + 8, four);
+        simd::Store(p + i + 12, four);
+    }
+    for (; i + 4 <= n; i += 4)
+        simd::Store(p + i, four);
+#endif
+    for (; i < n; ++i)
+        p[i] = value;
+}
+
+// Copies too big for the cache write around it, as a bulk memcpy does: no read of
+// the destination lines before they are overwritten.
+constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
+
+void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i)
+        dst[i] = src[i];
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = simd::Load(src + i);
+        const __m128i b = simd::Load(src + i + 4);
+        const __m128i c = simd::Load(src + i + 8);
+        const __m128i d = simd::Load(src + i + 12);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), a);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 4), b);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 8), c);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 12), d);
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = src[i];
+}
+
+// One axis: source positions [src.begin, src.end) move by `offset`; the destination
+// range that survives the source size and the allowed destination range.
+Span64 ClipAxis(Span64 src, std::int64_t offset, int srcSize, int dstLow, int dstHigh) {
+    src.begin = std::max<std::int64_t>(src.begin, 0);
+    src.end = std::min<std::int64_t>(src.end, srcSize);
+    return {std::max<std::int64_t>(src.begin + offset, dstLow),
+            std::min<std::int64_t>(src.end + offset, dstHigh)};
+}
+
+} // namespace
+
+bool ClipUnscaled(const Surface& dst, std::int64_t dstX, std::int64_t dstY, const Surface& src, Span64 srcX,
+                  Span64 srcY, const Rect& clip, UnscaledArea& out) {
+    const Rect area = ClipToSurface(dst, clip);
+    if (area.IsEmpty() || srcX.IsEmpty() || srcY.IsEmpty()) return false;
+    const std::int64_t dx = dstX - srcX.begin;
+    const std::int64_t dy = dstY - srcY.begin;
+    const Span64 xs = ClipAxis(srcX, dx, src.Width(), area.left, area.right);
+    const Span64 ys = ClipAxis(srcY, dy, src.Height(), area.top, area.bottom);
+    if (xs.IsEmpty() || ys.IsEmpty()) return false;
+    out.dstLeft = static_cast<int>(xs.begin);
+    out.dstTop = static_cast<int>(ys.begin);
+    out.srcLeft = static_cast<int>(xs.begin - dx);
+    out.srcTop = static_cast<int>(ys.begin - dy);
+    out.width = static_cast<int>(xs.end - xs.begin);
+    out.height = static_cast<int>(ys.end - ys.begin);
+    return true;
+}
+
+void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& a) {
+    const std::size_t rowBytes = static_cast<std::size_t>(a.width) * sizeof(Pixel);
+    if (&dst != &src) {
+        if (a.width == dst.Width() && a.width == src.Width()) {
+            std::memcpy(dst.Row(a.dstTop), src.Row(a.srcTop), rowBytes * static_cast<std::size_t>(a.height));
+            return;
+        }
+        if (rowBytes * static_cast<std::size_t>(a.height) >= kStreamingBytes) {
+            for (int j = 0; j < a.height; ++j)
+                StreamRow(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft,
+                          static_cast<std::size_t>(a.width));
+#if defined(__SSE2__)
+            _mm_sfence();
+#endif
+            return;
+        }
+        for (int j = 0; j < a.height; ++j)
+            std::memcpy(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft, rowBytes);
+        return;
+    }
+    // Same surface: rows go in the order that reads each source row before it is
+    // overwritten, and memmove takes care of overlap within a row.
+    if (a.dstTop <= a.srcTop) {
+        for (int j = 0; j < a.height; ++j)
+            std::memmove(dst.Row(a.dstTop + j) + a.dstLeft, dst.Row(a.srcTop + j) + a.srcLeft, rowBytes);
+    } else {
+        for (int j = a.height - 1; j >= 0; --j)
+            std::memmove(dst.Row(a.dstTop + j) + a.dstLeft, dst.Row(a.srcTop + j) + a.srcLeft, rowBytes);
+    }
+}
+
+} // namespace detail
+
+void Fill(Surface& dst, const Rect& rect, Pixel value, const Rect& clip) {
+    const Rect area = Intersect(rect, detail::ClipToSurface(dst, clip));
+    if (area.IsEmpty()) return;
+    const std::size_t width = static_cast<std::size_t>(area.Width());
+    if (width == static_cast<std::size_t>(dst.Width())) {
+        // Whole rows are one contiguous run.
+        detail::FillRow(dst.Row(area.top), width * static_cast<std::size_t>(area.Height()), value);
+        return;
+    }
+    for (int y = area.top; y < area.bottom; ++y)
+        detail::FillRow(dst.Row(y) + area.left, width, value);
+}
+
+void Copy(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& srcRect, const Rect& clip) {
+    detail::UnscaledArea area;
+    if (!detail::ClipUnscaled(dst, dstX, dstY, src, {srcRect.left, srcRect.right},
+                              {srcRect.top, srcRect.bottom}, clip, area))
+        return;
+    detail::CopyBlock(dst, src, area);
+}
+
+} // namespace plush::raster

@@ -1,0 +1,162 @@
+// Clipping and the per-axis source tables of scaled copies. All arithmetic on
+// positions and extents is 64-bit: any int start plus any int extent fits.
+#include <algorithm>
+
+#include "platform/raster/KernelsInternal.h"
+
+namespace plush::raster::detail {
+
+namespace {
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// floor((a + b·i) / c) for i = i0, i0+1, … with one division up front instead of one per step.
+// The callers keep |a + b·i| below 2^63: b·i is at most 2·2^31·2^31.
+class FloorStepper {
+  public:
+    FloorStepper(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t i0)
+        : m_c(c), m_stepQuotient(b / c), m_stepRemainder(b % c) {
+        const std::int64_t n = a + b * i0;
+        m_quotient = FloorDiv(n, c);
+        m_remainder = n - m_quotient * c;
+    }
+    std::int64_t Value() const { return m_quotient; }
+    void Next() {
+        m_quotient += m_stepQuotient;
+        m_remainder += m_stepRemainder;
+        if (m_remainder >= m_c) {
+            m_remainder -= m_c;
+            ++m_quotient;
+        }
+    }
+
+  private:
+    std::int64_t m_c;
+    std::int64_t m_stepQuotient;
+    std::int64_t m_stepRemainder;
+    std::int64_t m_quotient = 0;
+    std::int64_t m_remainder = 0;
+};
+
+// Collects the groups of destination indices iLow … iHigh−1 into slots in position order.
+class AxisBuilder {
+  public:
+    AxisBuilder(const AxisSpec& spec, std::int64_t iLow, std::int64_t iHigh, std::int64_t kMin,
+                std::int64_t kMax)
+        : m_spec(spec), m_iLow(iLow), m_iHigh(iHigh), m_kMin(kMin), m_kMax(kMax),
+          m_first(static_cast<std::size_t>(iHigh - iLow)), m_last(m_first.size()), m_validLow(iHigh),
+          m_validHigh(iLow) {}
+
+    // Source indices kLo … kHi meet at destination index i.
+    void Store(std::int64_t i, std::int64_t kLo, std::int64_t kHi) {
+        kLo = std::max(kLo, m_kMin);
+        kHi = std::min(kHi, m_kMax);
+        if (kLo > kHi) return;
+        m_validLow = std::min(m_validLow, i);
+        m_validHigh = std::max(m_validHigh, i + 1);
+        m_singles = m_singles && kLo == kHi;
+        const std::size_t slot = static_cast<std::size_t>(Forward() ? i - m_iLow : m_iHigh - 1 - i);
+        m_first[slot] = SourcePosition(kLo);
+        m_last[slot] = SourcePosition(kHi);
+    }
+
+    AxisMap Finish(std::int64_t lowPosition) {
+        AxisMap map;
+        if (m_validLow >= m_validHigh) return map;
+        const std::int64_t slotBegin = Forward() ? m_validLow - m_iLow : m_iHigh - m_validHigh;
+        const std::int64_t slotEnd = slotBegin + (m_validHigh - m_validLow);
+        map.dstBegin = static_cast<int>(lowPosition + slotBegin);
+        map.first.assign(m_first.begin() + slotBegin, m_first.begin() + slotEnd);
+        map.last.assign(m_last.begin() + slotBegin, m_last.begin() + slotEnd);
+        map.singles = m_singles;
+        return map;
+    }
+
+  private:
+    bool Forward() const { return m_spec.dstExtent > 0; }
+    int SourcePosition(std::int64_t k) const {
+        return static_cast<int>(m_spec.srcExtent > 0 ? m_spec.srcStart + k : m_spec.srcStart - k);
+    }
+
+    const AxisSpec& m_spec;
+    std::int64_t m_iLow;
+    std::int64_t m_iHigh;
+    std::int64_t m_kMin;
+    std::int64_t m_kMax;
+    std::vector<int> m_first;
+    std::vector<int> m_last;
+    std::int64_t m_validLow;
+    std::int64_t m_validHigh;
+    bool m_singles = true;
+};
+
+} // namespace
+
+Rect ClipToSurface(const Surface& dst, const Rect& clip) {
+    return Intersect(dst.Bounds(), clip);
+}
+
+bool AxisMap::IsStraight(const std::vector<int>& pick) {
+    for (std::size_t j = 1; j < pick.size(); ++j)
+        if (pick[j] != pick[0] + static_cast<int>(j)) return false;
+    return true;
+}
+
+// Rectangle index i sits at position start + i (positive extent) or start − i (negative).
+// Enlarging (D ≥ S), index i shows k = floor(((2i+1)·S − 1) / (2D)); shrinking,
+// k goes to i = floor(((2k+1)·D − 1) / (2S)), so the group of i starts at
+// k = floor((2S·i + D) / (2D)), the smallest k that reaches i.
+AxisMap MapAxis(const AxisSpec& spec) {
+    if (spec.dstExtent == 0 || spec.srcExtent == 0 || spec.srcSize <= 0 || spec.dstLow >= spec.dstHigh)
+        return {};
+    const std::int64_t d = spec.dstExtent > 0 ? spec.dstExtent : -spec.dstExtent;
+    const std::int64_t s = spec.srcExtent > 0 ? spec.srcExtent : -spec.srcExtent;
+
+    const std::int64_t rectLow = spec.dstExtent > 0 ? spec.dstStart : spec.dstStart - d + 1;
+    const std::int64_t low = std::max<std::int64_t>(rectLow, spec.dstLow);
+    const std::int64_t high = std::min<std::int64_t>(rectLow + d, spec.dstHigh);
+    if (low >= high) return {};
+    const std::int64_t iLow = spec.dstExtent > 0 ? low - spec.dstStart : spec.dstStart - (high - 1);
+    const std::int64_t iHigh = iLow + (high - low);
+
+    const std::int64_t srcLast = spec.srcSize - 1;
+    const std::int64_t kMin =
+        std::max<std::int64_t>(0, spec.srcExtent > 0 ? -spec.srcStart : spec.srcStart - srcLast);
+    const std::int64_t kMax = std::min(s - 1, spec.srcExtent > 0 ? srcLast - spec.srcStart : spec.srcStart);
+    if (kMin > kMax) return {};
+
+    AxisBuilder builder(spec, iLow, iHigh, kMin, kMax);
+    if (d >= s) {
+        FloorStepper k(s - 1, 2 * s, 2 * d, iLow);
+        for (std::int64_t i = iLow; i < iHigh; ++i, k.Next())
+            builder.Store(i, k.Value(), k.Value());
+    } else {
+        FloorStepper groupStart(d, 2 * s, 2 * d, iLow);
+        std::int64_t kLo = groupStart.Value();
+        for (std::int64_t i = iLow; i < iHigh; ++i) {
+            groupStart.Next();
+            const std::int64_t kNext = groupStart.Value();
+            builder.Store(i, kLo, kNext - 1);
+            kLo = kNext;
+        }
+    }
+    return builder.Finish(low);
+}
+
+PlaneMap MapPlane(const Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt,
+                  const Rect& clip) {
+    const Rect area = ClipToSurface(dst, clip);
+    if (area.IsEmpty() || src.IsEmpty()) return {};
+    PlaneMap plane;
+    plane.x = MapAxis({dstExt.x, dstExt.width, srcExt.x, srcExt.width, area.left, area.right, src.Width()});
+    if (plane.x.IsEmpty()) return {};
+    plane.y =
+        MapAxis({dstExt.y, dstExt.height, srcExt.y, srcExt.height, area.top, area.bottom, src.Height()});
+    if (plane.y.IsEmpty()) return {};
+    return plane;
+}
+
+} // namespace plush::raster::detail

@@ -1,0 +1,132 @@
+// fontconfig matching of font requests, and the DejaVu Sans fallback.
+#include "platform/text/FontMapper.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace plush::text {
+namespace {
+
+constexpr std::uint8_t kSymbolCharset = 2;
+constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+
+// Loaded once; fontconfig's matcher may be called from any thread on it.
+FcConfig* ProcessConfig() {
+    static FcConfig* config = FcInitLoadConfigAndFonts();
+    return config;
+}
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+PatternPtr BuildPattern(const FontRequest& request) {
+    PatternPtr pattern(FcPatternCreate());
+    if (!pattern) {
+        return nullptr;
+    }
+    if (!request.face.empty()) {
+        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(request.face.c_str()));
+    }
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(NormalisedWeight(request.weight)));
+    FcPatternAddInteger(pattern.get(), FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    if (const char* language = LanguageForCharset(request.charset)) {
+        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language));
+    }
+    if (request.charset == kSymbolCharset) {
+        FcPatternAddBool(pattern.get(), FC_SYMBOL, FcTrue);
+    }
+    return pattern;
+}
+
+std::optional<MappedFace> FaceFromMatch(FcPattern* match) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || file == nullptr) {
+        return std::nullopt;
+    }
+    MappedFace face;
+    face.path = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr) {
+        face.family = reinterpret_cast<const char*>(family);
+    }
+    return face;
+}
+
+} // namespace
+
+int NormalisedWeight(int weight) {
+    return weight <= 0 ? 400 : std::clamp(weight, 100, 900);
+}
+
+const char* LanguageForCharset(std::uint8_t charset) {
+    switch (charset) {
+    case 128:
+        return "ja"; // SHIFTJIS
+    case 129:
+        return "ko"; // HANGUL
+    case 134:
+        return "zh-cn"; // GB2312
+    case 136:
+        return "zh-tw"; // CHINESEBIG5
+    case 161:
+        return "el"; // GREEK
+    case 162:
+        return "tr"; // TURKISH
+    case 177:
+        return "he"; // HEBREW
+    case 178:
+        return "ar"; // ARABIC
+    case 186:
+        return "lt"; // BALTIC
+    case 204:
+        return "ru"; // RUSSIAN
+    case 222:
+        return "th"; // THAI
+    case 238:
+        return "pl"; // EASTEUROPE
+    default:
+        return nullptr; // ANSI, DEFAULT, SYMBOL (asked for as a symbol font) and the rest
+    }
+}
+
+std::optional<MappedFace> MatchInstalledFont(const FontRequest& request) {
+    FcConfig* config = ProcessConfig();
+    if (config == nullptr) {
+        return std::nullopt;
+    }
+    PatternPtr pattern = BuildPattern(request);
+    if (!pattern) {
+        return std::nullopt;
+    }
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(config, pattern.get(), &result));
+    if (!match || result != FcResultMatch) {
+        return std::nullopt;
+    }
+    return FaceFromMatch(match.get());
+}
+
+MappedFace FallbackFace(const FontRequest& request) {
+    const bool bold = NormalisedWeight(request.weight) >= 600;
+    const char* styled = bold ? (request.italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
+                              : (request.italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
+    MappedFace face;
+    face.family = "DejaVu Sans";
+    face.path = std::string(kDejaVuDir) + styled;
+    std::error_code error;
+    if (!std::filesystem::exists(face.path, error)) {
+        face.path = std::string(kDejaVuDir) + "DejaVuSans.ttf";
+    }
+    return face;
+}
+
+} // namespace plush::text

@@ -1,0 +1,246 @@
+// Opening a FreeType face for a request, its cell metrics, and measuring.
+#include "platform/text/FreeTypeFont.h"
+
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/text/FontSizing.h"
+#include "platform/text/Utf8.h"
+
+namespace plush::text {
+namespace {
+
+// Light hinting snaps horizontal stems and heights to the pixel grid without
+// distorting glyph shapes, which keeps small UI text crisp and even; embedded
+// bitmaps are skipped so every size is antialiased the same way.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
+
+// The slant FreeType's own oblique uses: about 12 degrees.
+constexpr FT_Fixed kObliqueShear = 0x0366A;
+
+DesignMetrics ReadDesign(FT_Face face) {
+    DesignMetrics d;
+    d.unitsPerEm = face->units_per_EM;
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (hhea != nullptr) {
+        d.hheaAscent = hhea->Ascender;
+        d.hheaDescent = hhea->Descender;
+        d.lineGap = hhea->Line_Gap;
+        d.advanceWidthMax = hhea->advance_Width_Max;
+    } else {
+        d.hheaAscent = face->ascender;
+        d.hheaDescent = face->descender;
+        d.lineGap = std::max(0, face->height - (face->ascender - face->descender));
+        d.advanceWidthMax = face->max_advance_width;
+    }
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 != nullptr && os2->version != 0xFFFF) {
+        d.winAscent = os2->usWinAscent;
+        d.winDescent = os2->usWinDescent;
+        d.xAvgCharWidth = os2->xAvgCharWidth;
+        d.strikeoutPosition = os2->yStrikeoutPosition;
+        d.strikeoutSize = os2->yStrikeoutSize;
+    } else {
+        d.winAscent = d.hheaAscent;
+        d.winDescent = -d.hheaDescent;
+    }
+    const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST));
+    if (post != nullptr) {
+        d.underlinePosition = post->underlinePosition;
+        d.underlineThickness = post->underlineThickness;
+    } else {
+        // FreeType gives the centre of the stem; the cell wants its top.
+        d.underlinePosition = face->underline_position + face->underline_thickness / 2;
+        d.underlineThickness = face->underline_thickness;
+    }
+    return d;
+}
+
+// The file's own style: the match fontconfig reports may already claim a
+// style its own synthesis rules would add.
+struct OwnStyle {
+    int weight = 400;
+    bool italic = false;
+};
+
+OwnStyle StyleOf(FT_Face face) {
+    OwnStyle style;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 != nullptr && os2->version != 0xFFFF && os2->usWeightClass >= 1 && os2->usWeightClass <= 1000) {
+        style.weight = os2->usWeightClass;
+    } else {
+        style.weight = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0 ? 700 : 400;
+    }
+    style.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    return style;
+}
+
+struct FaceCloser {
+    FT_Face face;
+    ~FaceCloser() {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+    }
+};
+
+} // namespace
+
+std::shared_ptr<FreeTypeFont> FreeTypeFont::Open(const FontRequest& request, const MappedFace& face) {
+    std::lock_guard lock(FreeTypeMutex());
+    FT_Library library = FreeTypeLibrary();
+    if (library == nullptr) {
+        throw std::runtime_error("FreeType could not be initialised");
+    }
+    FaceCloser opened{nullptr};
+    if (FT_New_Face(library, face.path.c_str(), face.index, &opened.face) != 0) {
+        throw std::runtime_error("cannot open font file " + face.path);
+    }
+    if (!FT_IS_SCALABLE(opened.face) || opened.face->units_per_EM == 0) {
+        throw std::runtime_error("font file is not scalable: " + face.path);
+    }
+    std::shared_ptr<FreeTypeFont> font(new FreeTypeFont(request, face, opened.face));
+    opened.face = nullptr;
+    font->SetUpSize();
+    font->FillAsciiTable();
+    return font;
+}
+
+FreeTypeFont::FreeTypeFont(const FontRequest& request, const MappedFace& face, FT_Face ftFace)
+    : m_request(request), m_family(face.family), m_path(face.path), m_face(ftFace) {
+    if (m_family.empty() && m_face->family_name != nullptr) {
+        m_family = m_face->family_name;
+    }
+}
+
+FreeTypeFont::~FreeTypeFont() {
+    std::lock_guard lock(FreeTypeMutex());
+    FT_Done_Face(m_face);
+}
+
+void FreeTypeFont::SetUpSize() {
+    const OwnStyle own = StyleOf(m_face);
+    const PixelSize size = ComputePixelSize(ReadDesign(m_face), m_request.height);
+    m_emPixels = size.emPixels;
+    if (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(m_emPixels)) != 0) {
+        throw std::runtime_error("font file has no usable size: " + m_path);
+    }
+    const int requestedWeight = NormalisedWeight(m_request.weight);
+    // A file lighter than semi-bold is thickened when bold is asked for; the
+    // pixels added to each stroke are also added to each advance.
+    if (requestedWeight >= 600 && own.weight < 600) {
+        m_boldStrength = std::max(1, RoundedDiv(m_emPixels, 24)) * 64L;
+    }
+    m_synthesiseItalic = m_request.italic && !own.italic;
+    m_metrics = size.metrics;
+    m_metrics.weight = m_boldStrength > 0 ? requestedWeight : own.weight;
+    m_metrics.italic = m_request.italic;
+    m_metrics.underline = m_request.underline;
+    m_metrics.strikeOut = m_request.strikeOut;
+    m_metrics.charset = m_request.charset;
+}
+
+// Fills the table MeasureWidth uses for ASCII, then the metrics that depend on advances.
+void FreeTypeFont::FillAsciiTable() {
+    int widest = 0;
+    for (char32_t c = 0; c < m_ascii.size(); ++c) {
+        CodePointGlyph glyph;
+        glyph.index = FT_Get_Char_Index(m_face, c);
+        glyph.advance = LoadStyled(glyph.index) ? LoadedAdvance() : 0;
+        m_ascii[c] = glyph;
+        widest = std::max(widest, glyph.advance);
+    }
+    // Synthesised bold widens every advance; without OS/2's average width the
+    // width of 'x', which is already widened, stands in for it.
+    const int boldExtra = static_cast<int>(m_boldStrength / 64);
+    if (m_metrics.aveCharWidth > 0) {
+        m_metrics.aveCharWidth += boldExtra;
+    } else {
+        m_metrics.aveCharWidth = m_ascii['x'].advance;
+    }
+    m_metrics.maxCharWidth = std::max(m_metrics.maxCharWidth + boldExtra, widest);
+}
+
+bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
+    if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0 &&
+        (index == 0 || FT_Load_Glyph(m_face, 0, kLoadFlags) != 0)) {
+        return false;
+    }
+    FT_GlyphSlot slot = m_face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return true;
+    }
+    if (m_boldStrength > 0) {
+        FT_Outline_EmboldenXY(&slot->outline, m_boldStrength, 0);
+    }
+    if (m_synthesiseItalic) {
+        FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
+        FT_Outline_Transform(&slot->outline, &shear);
+    }
+    return true;
+}
+
+int FreeTypeFont::LoadedAdvance() const {
+    const FT_Pos advance = m_face->glyph->advance.x + m_boldStrength;
+    return std::max(0, static_cast<int>((advance + 32) >> 6));
+}
+
+CodePointGlyph FreeTypeFont::LookUp(char32_t codePoint) const {
+    if (codePoint < m_ascii.size()) {
+        return m_ascii[codePoint];
+    }
+    if (const CodePointGlyph* cached = m_cache.FindCodePoint(codePoint)) {
+        return *cached;
+    }
+    CodePointGlyph glyph;
+    glyph.index = FT_Get_Char_Index(m_face, codePoint);
+    glyph.advance = LoadStyled(glyph.index) ? LoadedAdvance() : 0;
+    m_cache.AddCodePoint(codePoint, glyph);
+    return glyph;
+}
+
+int FreeTypeFont::MeasureWidth(std::string_view utf8) const {
+    std::unique_lock lock(FreeTypeMutex(), std::defer_lock);
+    int width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[pos]);
+        if (byte < 0x80) {
+            width += m_ascii[byte].advance;
+            ++pos;
+            continue;
+        }
+        const char32_t codePoint = DecodeUtf8(utf8, pos);
+        if (!lock.owns_lock()) {
+            lock.lock();
+        }
+        width += LookUp(codePoint).advance;
+    }
+    return width;
+}
+
+std::vector<int> FreeTypeFont::PrefixWidths(std::string_view utf8) const {
+    std::vector<int> widths;
+    widths.reserve(utf8.size());
+    std::unique_lock lock(FreeTypeMutex(), std::defer_lock);
+    int width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[pos]);
+        if (byte < 0x80) {
+            width += m_ascii[byte].advance;
+            ++pos;
+        } else {
+            const char32_t codePoint = DecodeUtf8(utf8, pos);
+            if (!lock.owns_lock()) {
+                lock.lock();
+            }
+            width += LookUp(codePoint).advance;
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+} // namespace plush::text

@@ -1,0 +1,62 @@
+// A Font backed by one FreeType face at one pixel size, with synthesised bold
+// and italic where the file lacks them.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/text/Font.h"
+#include "platform/text/FontMapper.h"
+#include "platform/text/FreeTypeLibrary.h"
+#include "platform/text/GlyphCache.h"
+
+namespace plush::text {
+
+class FreeTypeFont final : public Font {
+  public:
+    // Opens the mapped file for the request; raises std::runtime_error when the
+    // file cannot be opened or is not a scalable font.
+    static std::shared_ptr<FreeTypeFont> Open(const FontRequest& request, const MappedFace& face);
+    ~FreeTypeFont() override;
+    FreeTypeFont(const FreeTypeFont&) = delete;
+    FreeTypeFont& operator=(const FreeTypeFont&) = delete;
+
+    const FontRequest& Request() const override { return m_request; }
+    const FontMetrics& Metrics() const override { return m_metrics; }
+    const std::string& FamilyName() const override { return m_family; }
+    const std::string& FilePath() const override { return m_path; }
+
+    int MeasureWidth(std::string_view utf8) const override;
+    std::vector<int> PrefixWidths(std::string_view utf8) const override;
+    void Draw(raster::Surface& dst, int x, int top, std::string_view utf8, raster::Pixel color,
+              const raster::Rect& clip) const override;
+
+    bool SynthesisedBold() const { return m_boldStrength > 0; }
+    bool SynthesisedItalic() const { return m_synthesiseItalic; }
+
+  private:
+    FreeTypeFont(const FontRequest& request, const MappedFace& face, FT_Face ftFace);
+    void SetUpSize();
+    void FillAsciiTable();
+
+    // Call with the FreeType lock held.
+    CodePointGlyph LookUp(char32_t codePoint) const;
+    const GlyphBitmap* Bitmap(std::uint32_t index) const;
+    bool LoadStyled(std::uint32_t index) const;
+    int LoadedAdvance() const; // of the glyph LoadStyled loaded last
+    void DrawDecorations(raster::Surface& dst, int x, int right, int baseline, raster::Pixel color,
+                         const raster::Rect& clip) const;
+
+    FontRequest m_request;
+    FontMetrics m_metrics;
+    std::string m_family;
+    std::string m_path;
+    FT_Face m_face = nullptr;
+    int m_emPixels = 0;
+    long m_boldStrength = 0; // 26.6 pixels the outlines are widened by; 0 when the file is bold enough
+    bool m_synthesiseItalic = false;
+    std::array<CodePointGlyph, 128> m_ascii{};
+    mutable GlyphCache m_cache;
+};
+
+} // namespace plush::text

@@ -1,0 +1,18 @@
+// The process's one FreeType library and the lock every FreeType call is made under.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <mutex>
+
+namespace plush::text {
+
+// FreeType objects are not safe to use from several threads at once, so
+// opening faces, loading and rendering glyphs all hold this lock.
+std::mutex& FreeTypeMutex();
+
+// Initialised on first use; nullptr when FreeType cannot start. Call with the lock held.
+FT_Library FreeTypeLibrary();
+
+} // namespace plush::text

@@ -1,0 +1,144 @@
+// Prefix processing, run measuring, wrapping and ellipsis cuts.
+#include "platform/text/LayoutRun.h"
+
+#include "platform/text/Utf8.h"
+
+namespace plush::text {
+
+PrefixedText ProcessPrefixes(std::string_view line, PrefixMode mode) {
+    PrefixedText result;
+    if (mode == PrefixMode::Keep) {
+        result.text = line;
+        return result;
+    }
+    result.text.reserve(line.size());
+    for (std::size_t pos = 0; pos < line.size();) {
+        if (line[pos] != '&') {
+            result.text.push_back(line[pos++]);
+            continue;
+        }
+        ++pos;
+        if (pos >= line.size()) {
+            break; // a trailing '&' marks nothing and is dropped
+        }
+        if (line[pos] == '&') {
+            result.text.push_back('&');
+            ++pos;
+            continue;
+        }
+        // The marked character is the whole code point after the '&'; the first mark wins.
+        std::size_t end = pos;
+        DecodeUtf8(line, end);
+        if (mode == PrefixMode::Mark && result.markBegin < 0) {
+            result.markBegin = static_cast<int>(result.text.size());
+            result.markEnd = result.markBegin + static_cast<int>(end - pos);
+        }
+        result.text.append(line.substr(pos, end - pos));
+        pos = end;
+    }
+    return result;
+}
+
+MeasuredRun MeasureRun(const Font& font, std::string_view text) {
+    MeasuredRun run;
+    const std::vector<int> pens = font.PrefixWidths(text);
+    run.offsets.reserve(pens.size() + 1);
+    run.codePoints.reserve(pens.size());
+    run.advances.reserve(pens.size());
+    int previous = 0;
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < pens.size() && pos < text.size(); ++i) {
+        run.offsets.push_back(pos);
+        run.codePoints.push_back(DecodeUtf8(text, pos));
+        run.advances.push_back(pens[i] - previous);
+        previous = pens[i];
+    }
+    run.offsets.push_back(text.size());
+    return run;
+}
+
+int Advance(const MeasuredRun& run, std::size_t index, int pen, int tabWidth) {
+    if (run.codePoints[index] == U'\t' && tabWidth > 0) {
+        return (pen / tabWidth + 1) * tabWidth;
+    }
+    return pen + run.advances[index];
+}
+
+int SpanWidth(const MeasuredRun& run, std::size_t first, std::size_t last, int tabWidth) {
+    int pen = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        pen = Advance(run, i, pen, tabWidth);
+    }
+    return pen;
+}
+
+namespace {
+
+std::size_t SkipSpaces(const MeasuredRun& run, std::size_t i) {
+    while (i < run.Count() && run.codePoints[i] == U' ') {
+        ++i;
+    }
+    return i;
+}
+
+// The end of the line that starts at `first`, and where the next one starts.
+Span NextLine(const MeasuredRun& run, std::size_t first, int width, int tabWidth, LongWords longWords,
+              std::size_t& next) {
+    int pen = 0;
+    std::size_t lastBreak = first; // a space at which the line could end; `first` means none yet
+    bool overlong = false;
+    for (std::size_t i = first; i < run.Count(); ++i) {
+        const bool space = run.codePoints[i] == U' ';
+        if (space && i > first && run.codePoints[i - 1] != U' ') {
+            if (overlong) {
+                next = SkipSpaces(run, i);
+                return {first, i};
+            }
+            lastBreak = i;
+        }
+        const int after = Advance(run, i, pen, tabWidth);
+        if (!space && after > width && i > first) {
+            if (lastBreak > first) {
+                next = SkipSpaces(run, lastBreak);
+                return {first, lastBreak};
+            }
+            if (longWords == LongWords::Cut) {
+                next = i;
+                return {first, i};
+            }
+            overlong = true;
+        }
+        pen = after;
+    }
+    next = run.Count();
+    return {first, run.Count()};
+}
+
+} // namespace
+
+std::vector<Span> WrapRun(const MeasuredRun& run, int width, int tabWidth, LongWords longWords) {
+    std::vector<Span> lines;
+    std::size_t first = 0;
+    do {
+        std::size_t next = first;
+        lines.push_back(NextLine(run, first, width, tabWidth, longWords, next));
+        first = next;
+    } while (first < run.Count());
+    return lines;
+}
+
+std::size_t EllipsisKeep(const MeasuredRun& run, Span span, int width, int ellipsisWidth, int tabWidth) {
+    const int room = width - ellipsisWidth;
+    int pen = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = span.first; i < span.last; ++i) {
+        pen = Advance(run, i, pen, tabWidth);
+        if (pen > room) {
+            break;
+        }
+        ++kept;
+    }
+    return kept;
+}
+
+} // namespace plush::text

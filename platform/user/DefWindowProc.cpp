@@ -1,0 +1,181 @@
+// DefWindowProcA: the platform's default handling of the messages a window's
+// procedure leaves alone.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/user/Activation.h"
+#include "platform/user/NonClient.h"
+#include "platform/user/Painting.h"
+#include "platform/user/Placement.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowTree.h"
+
+using namespace plush;
+using namespace plush::user;
+
+namespace {
+
+LRESULT OnNcCreate(WindowObject& w, const CREATESTRUCTA* cs) {
+    if (cs && cs->lpszName && reinterpret_cast<std::uintptr_t>(cs->lpszName) >= 0x10000)
+        w.text = cs->lpszName;
+    return TRUE;
+}
+
+LRESULT OnNcCalcSize(WindowObject& w, WPARAM calcValid, LPARAM lParam) {
+    if (!lParam) return 0;
+    RECT* r =
+        calcValid ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    *r = ClientRectFor(w.style, w.exStyle, *r);
+    return 0;
+}
+
+LRESULT OnNcHitTest(const WindowObject& w, LPARAM lParam) {
+    POINT origin = WindowOriginOnScreen(w);
+    int x = GET_X_LPARAM(lParam) - origin.x;
+    int y = GET_Y_LPARAM(lParam) - origin.y;
+    if (x < 0 || y < 0 || x >= w.Width() || y >= w.Height()) return HTNOWHERE;
+    if (x >= w.client.left && x < w.client.right && y >= w.client.top && y < w.client.bottom) return HTCLIENT;
+    FrameMetrics m = FrameMetricsFor(w.style, w.exStyle);
+    int inset = m.border + m.edge;
+    if (m.caption && y >= m.border && y < m.border + m.caption) return HTCAPTION;
+    if (m.vscroll && x >= w.Width() - inset - m.vscroll && x < w.Width() - inset) return HTVSCROLL;
+    if (m.hscroll && y >= w.Height() - inset - m.hscroll && y < w.Height() - inset) return HTHSCROLL;
+    return HTBORDER;
+}
+
+LRESULT OnEraseBackground(HWND hwnd, const WindowObject& w, HDC dc) {
+    HBRUSH brush = w.windowClass->background;
+    if (!brush || !dc) return 0;
+    auto value = reinterpret_cast<std::uintptr_t>(brush);
+    // A class brush of COLOR_xxx + 1 names a system colour.
+    if (value <= 64) brush = GetSysColorBrush(static_cast<int>(value - 1));
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, brush);
+    return 1;
+}
+
+LRESULT OnSetText(HWND hwnd, WindowObject& w, LPCSTR text) {
+    w.text = text ? text : "";
+    if (w.surface) plush::user::SetSurfaceTitle(hwnd);
+    if ((w.style & WS_CAPTION) == WS_CAPTION)
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    return TRUE;
+}
+
+LRESULT OnGetText(const WindowObject& w, WPARAM size, LPSTR buffer) {
+    if (!buffer || size == 0) return 0;
+    std::size_t n = std::min<std::size_t>(w.text.size(), size - 1);
+    std::memcpy(buffer, w.text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+void OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || !wp) return;
+    if (!(wp->flags & kSwpNoClientMove))
+        SendToWindow(hwnd, WM_MOVE, 0,
+                     MAKELPARAM(static_cast<WORD>(w->rect.left + w->client.left),
+                                static_cast<WORD>(w->rect.top + w->client.top)));
+    if (!(w = FindWindow(hwnd))) return;
+    if (!(wp->flags & kSwpNoClientSize))
+        SendToWindow(hwnd, WM_SIZE, SIZE_RESTORED,
+                     MAKELPARAM(static_cast<WORD>(w->ClientWidth()), static_cast<WORD>(w->ClientHeight())));
+}
+
+LRESULT OnMouseActivate(const WindowObject& w, WPARAM wParam, LPARAM lParam) {
+    if (w.IsChild() && FindWindow(w.parent)) {
+        LRESULT r = SendMessageA(w.parent, WM_MOUSEACTIVATE, wParam, lParam);
+        if (r) return r;
+    }
+    return MA_ACTIVATE;
+}
+
+LRESULT OnControlColour(HDC dc, UINT msg) {
+    bool field = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(field ? COLOR_WINDOW : COLOR_3DFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(field ? COLOR_WINDOW : COLOR_3DFACE));
+}
+
+// Messages a child hands on to its parent when it does not handle them itself.
+LRESULT ToParent(const WindowObject& w, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (w.IsChild() && FindWindow(w.parent)) return SendMessageA(w.parent, msg, wParam, lParam);
+    return 0;
+}
+
+} // namespace
+
+LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return 0;
+    switch (msg) {
+    case WM_NCCREATE:
+        return OnNcCreate(*w, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_NCCALCSIZE:
+        return OnNcCalcSize(*w, wParam, lParam);
+    case WM_NCHITTEST:
+        return OnNcHitTest(*w, lParam);
+    case WM_NCPAINT:
+        PaintDefaultFrame(hwnd);
+        return 0;
+    case WM_NCACTIVATE:
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        return TRUE;
+    case WM_ERASEBKGND:
+        return OnEraseBackground(hwnd, *w, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SETREDRAW:
+        SetRedrawFlag(hwnd, wParam != 0);
+        return 0;
+    case WM_SETTEXT:
+        return OnSetText(hwnd, *w, reinterpret_cast<LPCSTR>(lParam));
+    case WM_GETTEXT:
+        return OnGetText(*w, wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
+        return 0;
+    case WM_MOUSEACTIVATE:
+        return OnMouseActivate(*w, wParam, lParam);
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) SetFocus(hwnd);
+        return 0;
+    case WM_CANCELMODE:
+        if (GetCapture() == hwnd) ReleaseCapture();
+        return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return OnControlColour(reinterpret_cast<HDC>(wParam), msg);
+    case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU:
+        return ToParent(*w, msg, wParam, lParam);
+    case WM_SETCURSOR:
+        return w->IsChild() ? ToParent(*w, msg, wParam, lParam) : FALSE;
+    default:
+        return 0;
+    }
+}
+
+LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return plush::win32::ProcedureTable::Instance().Invoke(proc.Value(), hwnd, msg, wParam, lParam);
+}

@@ -1,0 +1,124 @@
+// Keyboard focus, activation of top-level windows and mouse capture.
+#include "platform/user/Activation.h"
+#include "platform/user/Input.h"
+#include "platform/user/Painting.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowTree.h"
+
+using namespace plush;
+using namespace plush::user;
+
+namespace {
+
+HWND Activate(HWND hwnd, WORD how) {
+    WindowManager& wm = WindowManager::Instance();
+    HWND old = wm.active;
+    if (hwnd == old) return old;
+    if (old && FindWindow(old)) {
+        SendToWindow(old, WM_NCACTIVATE, FALSE, 0);
+        SendToWindow(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(hwnd));
+    }
+    wm.active = hwnd;
+    if (!hwnd) return old;
+    // Raised without a placement of its own: the activation is part of whatever showed or clicked it.
+    if (WindowObject* w = FindWindow(hwnd)) {
+        LinkWindow(*w, HWND_TOP);
+        SyncTopLevelSurface(hwnd, false, true);
+    }
+    SendToWindow(hwnd, WM_NCACTIVATE, TRUE, 0);
+    SendToWindow(hwnd, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(old));
+    return old;
+}
+
+} // namespace
+
+void plush::user::ActivateByClick(HWND hwnd) {
+    HWND root = RootOf(hwnd);
+    if (root && WindowManager::Instance().active != root) Activate(root, WA_CLICKACTIVE);
+}
+
+void plush::user::DeactivateDestroyed(HWND hwnd) {
+    WindowManager& wm = WindowManager::Instance();
+    if (wm.active != hwnd) return;
+    WindowObject* w = FindWindow(hwnd);
+    HWND next = w ? w->owner : nullptr;
+    if (next && (!IsWindowVisible(next) || !IsWindowEnabled(next))) next = nullptr;
+    if (!next) {
+        for (HWND top : wm.topLevels) {
+            WindowObject* t = FindWindow(top);
+            if (top != hwnd && t && t->IsVisibleFlag() && !t->IsDisabledFlag() &&
+                !(t->exStyle & WS_EX_TOPMOST)) {
+                next = top;
+                break;
+            }
+        }
+    }
+    Activate(next, WA_ACTIVE);
+}
+
+HWND SetActiveWindow(HWND hwnd) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || w->IsChild()) return nullptr;
+    return Activate(hwnd, WA_ACTIVE);
+}
+
+HWND GetActiveWindow() {
+    return WindowManager::Instance().active;
+}
+HWND GetForegroundWindow() {
+    return WindowManager::Instance().active;
+}
+BOOL SetForegroundWindow(HWND hwnd) {
+    return SetActiveWindow(hwnd) || GetActiveWindow() == hwnd ? TRUE : FALSE;
+}
+
+HWND SetFocus(HWND hwnd) {
+    WindowManager& wm = WindowManager::Instance();
+    HWND old = wm.focus;
+    if (hwnd && !FindWindow(hwnd)) return nullptr;
+    if (hwnd == old) return old;
+    if (hwnd) {
+        HWND root = RootOf(hwnd);
+        if (root != wm.active) Activate(root, WA_ACTIVE);
+        if (wm.focus == hwnd) return old; // activation already focused it
+        old = wm.focus;
+    }
+    if (old && FindWindow(old)) SendToWindow(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    if (hwnd && !FindWindow(hwnd)) return old;
+    wm.focus = hwnd;
+    if (hwnd) SendToWindow(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return old;
+}
+
+HWND GetFocus() {
+    return WindowManager::Instance().focus;
+}
+
+HWND SetCapture(HWND hwnd) {
+    WindowManager& wm = WindowManager::Instance();
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return nullptr;
+    HWND old = wm.capture;
+    if (old == hwnd) return old;
+    wm.capture = hwnd;
+    if (WindowObject* root = FindWindow(RootOf(hwnd)); root && root->surface)
+        wm.Display().CaptureMouse(root->surface->id);
+    if (old && FindWindow(old)) SendToWindow(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
+    CheckMouseLeave();
+    return old;
+}
+
+BOOL ReleaseCapture() {
+    WindowManager& wm = WindowManager::Instance();
+    HWND old = wm.capture;
+    if (!old) return TRUE;
+    wm.capture = nullptr;
+    wm.Display().ReleaseMouse();
+    if (FindWindow(old)) SendToWindow(old, WM_CAPTURECHANGED, 0, 0);
+    CheckMouseLeave(); // the platform's capture change counts as a pointer move
+    return TRUE;
+}
+
+HWND GetCapture() {
+    return WindowManager::Instance().capture;
+}

@@ -1,0 +1,364 @@
+// Pointer, keyboard and text events become WM_MOUSE*/WM_*BUTTON*, WM_KEY*,
+// WM_SYSKEY* and WM_CHAR. Positions arrive in screen coordinates.
+#include "platform/user/Input.h"
+
+#include <cstdlib>
+
+#include "platform/text/Utf8.h"
+#include "platform/user/Activation.h"
+#include "platform/user/Placement.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowTree.h"
+#include "platform/win32/VirtualKeys.h"
+
+namespace plush::user {
+
+namespace {
+
+struct ClickMemory {
+    HWND hwnd = nullptr;
+    display::MouseButton button = display::MouseButton::Left;
+    POINT pt{};
+    std::uint64_t timeMs = 0;
+    bool armed = false;
+};
+
+struct InputState {
+    std::deque<MSG> queue;
+    ClickMemory lastClick;
+    HWND tracked = nullptr;                // the window waiting for WM_MOUSELEAVE
+    display::SurfaceId pointerSurface = 0; // where the display last saw the pointer
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+constexpr UINT kDoubleClickMs = 500;
+
+BYTE& Key(int vk) {
+    return WindowManager::Instance().keyState[static_cast<std::size_t>(vk & 0xFF)];
+}
+bool IsDown(int vk) {
+    return (Key(vk) & 0x80) != 0;
+}
+
+void SetKey(int vk, bool down) {
+    BYTE& k = Key(vk);
+    if (down && !(k & 0x80)) k ^= 0x01;
+    k = static_cast<BYTE>(down ? (k | 0x80) : (k & ~0x80));
+}
+
+void SyncModifiers(unsigned modifiers) {
+    SetKey(VK_SHIFT, modifiers & display::kModShift);
+    SetKey(VK_CONTROL, modifiers & display::kModCtrl);
+    SetKey(VK_MENU, modifiers & display::kModAlt);
+}
+
+WPARAM MouseKeys() {
+    WPARAM mk = 0;
+    if (IsDown(VK_LBUTTON)) mk |= MK_LBUTTON;
+    if (IsDown(VK_RBUTTON)) mk |= MK_RBUTTON;
+    if (IsDown(VK_MBUTTON)) mk |= MK_MBUTTON;
+    if (IsDown(VK_SHIFT)) mk |= MK_SHIFT;
+    if (IsDown(VK_CONTROL)) mk |= MK_CONTROL;
+    return mk;
+}
+
+int ButtonKey(display::MouseButton b) {
+    switch (b) {
+    case display::MouseButton::Right:
+        return VK_RBUTTON;
+    case display::MouseButton::Middle:
+        return VK_MBUTTON;
+    default:
+        return VK_LBUTTON;
+    }
+}
+
+UINT ButtonMessage(display::MouseButton b, int kind) { // kind 0 down, 1 up, 2 double click
+    UINT base = b == display::MouseButton::Right    ? WM_RBUTTONDOWN
+                : b == display::MouseButton::Middle ? WM_MBUTTONDOWN
+                                                    : WM_LBUTTONDOWN;
+    return base + static_cast<UINT>(kind);
+}
+
+void Queue(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowManager& wm = WindowManager::Instance();
+    std::deque<MSG>& q = State().queue;
+    // Pointer moves to the same window collapse into the latest, as the platform's do.
+    if (msg == WM_MOUSEMOVE && !q.empty() && q.back().message == WM_MOUSEMOVE && q.back().hwnd == hwnd) {
+        q.back().wParam = wParam, q.back().lParam = lParam;
+        return;
+    }
+    q.push_back({hwnd, msg, wParam, lParam, wm.messageTime, wm.cursor});
+}
+
+HWND WindowOfSurface(display::SurfaceId id) {
+    for (HWND top : WindowManager::Instance().topLevels)
+        if (WindowObject* w = FindWindow(top); w && w->surface && w->surface->id == id) return top;
+    return nullptr;
+}
+
+// The display knows which surface is really under the pointer (a real window
+// system stacks windows itself); the window tree answers within it.
+HWND PointerTarget() {
+    WindowManager& wm = WindowManager::Instance();
+    if (wm.capture) return wm.capture;
+    if (display::SurfaceId surface = State().pointerSurface)
+        if (HWND root = WindowOfSurface(surface))
+            if (HWND hit = WindowUnderPointIn(root, wm.cursor)) return hit;
+    return WindowUnderPoint(wm.cursor);
+}
+
+LPARAM PointParam(int x, int y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
+bool AcceptsInput(HWND hwnd) {
+    for (WindowObject* w = FindWindow(hwnd); w; w = w->IsChild() ? FindWindow(w->parent) : nullptr)
+        if (w->IsDisabledFlag()) return false;
+    return hwnd != nullptr;
+}
+
+// The window the pointer is over for leave tracking: the capture window counts as under it.
+HWND HoverWindow(LRESULT* hitOut) {
+    WindowManager& wm = WindowManager::Instance();
+    if (wm.capture) {
+        if (hitOut) *hitOut = HTCLIENT;
+        return wm.capture;
+    }
+    HWND under = PointerTarget();
+    if (!under || !AcceptsInput(under)) return nullptr;
+    LRESULT hit = SendMessageA(under, WM_NCHITTEST, 0, PointParam(wm.cursor.x, wm.cursor.y));
+    if (hitOut) *hitOut = hit;
+    return hit == HTCLIENT ? under : nullptr;
+}
+
+bool IsDoubleClick(HWND target, display::MouseButton button, POINT pt, std::uint64_t timeMs) {
+    ClickMemory& last = State().lastClick;
+    WindowObject* w = FindWindow(target);
+    bool dbl = w && (w->windowClass->style & CS_DBLCLKS) && last.armed && last.hwnd == target &&
+               last.button == button && timeMs - last.timeMs <= kDoubleClickMs &&
+               std::abs(pt.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+               std::abs(pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    last = {target, button, pt, timeMs, !dbl};
+    return dbl;
+}
+
+// WM_MOUSEACTIVATE may activate the clicked window's top-level window and may eat the click.
+bool ActivateOnPress(HWND target, LRESULT hit, UINT msg) {
+    WindowManager& wm = WindowManager::Instance();
+    HWND root = RootOf(target);
+    WindowObject* r = FindWindow(root);
+    if (!r || root == wm.active || (r->exStyle & WS_EX_NOACTIVATE)) return true;
+    LRESULT how = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
+                               MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
+    if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) ActivateByClick(root);
+    return how != MA_ACTIVATEANDEAT && how != MA_NOACTIVATEANDEAT;
+}
+
+void DeliverPointer(const display::Event& e, HWND target, LRESULT hit, int kind) {
+    WindowObject* w = FindWindow(target);
+    if (!w) return;
+    POINT client = WindowManager::Instance().cursor;
+    ScreenToClient(target, &client);
+    if (e.type == display::EventType::MouseMove) {
+        if (hit == HTCLIENT)
+            Queue(target, WM_MOUSEMOVE, MouseKeys(), PointParam(client.x, client.y));
+        else
+            Queue(target, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), PointParam(e.x, e.y));
+        return;
+    }
+    UINT msg = ButtonMessage(e.button, kind);
+    if (hit == HTCLIENT)
+        Queue(target, msg, MouseKeys(), PointParam(client.x, client.y));
+    else if (e.button == display::MouseButton::Left)
+        Queue(target, msg - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit),
+              PointParam(e.x, e.y));
+}
+
+void HandlePointer(const display::Event& e) {
+    WindowManager& wm = WindowManager::Instance();
+    wm.cursor = {e.x, e.y};
+    bool press = e.type == display::EventType::MouseDown;
+    if (press || e.type == display::EventType::MouseUp) SetKey(ButtonKey(e.button), press);
+    State().pointerSurface = e.surface;
+    HWND target = PointerTarget();
+    CheckMouseLeave();
+    if (!target || (!wm.capture && !AcceptsInput(target))) return; // a disabled window's input goes nowhere
+    LRESULT hit = HTCLIENT;
+    if (!wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
+    if (e.type == display::EventType::MouseMove) return DeliverPointer(e, target, hit, 0);
+    if (press) {
+        UINT down = ButtonMessage(e.button, 0);
+        if (!wm.capture && !ActivateOnPress(target, hit, down)) return;
+        if (!FindWindow(target)) return;
+        bool dbl = hit == HTCLIENT && IsDoubleClick(target, e.button, wm.cursor, e.timeMs);
+        return DeliverPointer(e, target, hit, dbl ? 2 : 0);
+    }
+    DeliverPointer(e, target, hit, 1);
+}
+
+void HandleWheel(const display::Event& e) {
+    WindowManager& wm = WindowManager::Instance();
+    wm.cursor = {e.x, e.y};
+    // The wheel goes to the window under the pointer (or the capture window).
+    State().pointerSurface = e.surface;
+    HWND target = PointerTarget();
+    if (!target || (!wm.capture && !AcceptsInput(target))) return;
+    WPARAM w = MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(e.wheelNotches * WHEEL_DELTA));
+    Queue(target, WM_MOUSEWHEEL, w, PointParam(e.x, e.y));
+}
+
+void HandleKey(const display::Event& e) {
+    WindowManager& wm = WindowManager::Instance();
+    bool down = e.type == display::EventType::KeyDown;
+    bool wasDown = IsDown(e.virtualKey);
+    SyncModifiers(e.modifiers);
+    SetKey(e.virtualKey, down);
+    bool alt = IsDown(VK_MENU) || e.virtualKey == VK_MENU;
+    HWND target = wm.focus ? wm.focus : wm.active;
+    if (!target) return;
+    bool sys = (alt && !IsDown(VK_CONTROL)) || e.virtualKey == VK_F10 || !wm.focus;
+    UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM lp = 1 | (alt ? (1 << 29) : 0) | ((wasDown || !down) ? (1 << 30) : 0);
+    if (!down) lp |= static_cast<LPARAM>(1u << 31);
+    Queue(target, msg, static_cast<WPARAM>(e.virtualKey), lp);
+}
+
+void HandleText(const display::Event& e) {
+    HWND target = WindowManager::Instance().focus;
+    if (!target) return;
+    std::size_t pos = 0;
+    while (pos < e.text.size()) {
+        char32_t cp = text::DecodeUtf8(e.text, pos);
+        Queue(target, WM_CHAR, static_cast<WPARAM>(cp), 1);
+    }
+}
+
+void HandleSurfaceEvent(const display::Event& e) {
+    HWND hwnd = WindowOfSurface(e.surface);
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return;
+    if (e.type == display::EventType::Close) {
+        PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (e.type == display::EventType::Exposed) {
+        w->surface->AddDirty(w->surface->pixels.Bounds());
+    } else if (e.type == display::EventType::FocusIn) {
+        if (!w->IsDisabledFlag() && !(w->exStyle & WS_EX_NOACTIVATE) && (w->style & WS_POPUP) == 0)
+            SetActiveWindow(hwnd);
+    }
+}
+
+} // namespace
+
+std::deque<MSG>& InputQueue() {
+    return State().queue;
+}
+HWND& LeaveTrackedWindow() {
+    return State().tracked;
+}
+
+void HandleDisplayEvent(const display::Event& e) {
+    WindowManager& wm = WindowManager::Instance();
+    wm.messageTime = static_cast<DWORD>(e.timeMs);
+    switch (e.type) {
+    case display::EventType::MouseMove:
+    case display::EventType::MouseDown:
+    case display::EventType::MouseUp:
+        SyncModifiers(e.modifiers);
+        return HandlePointer(e);
+    case display::EventType::Wheel:
+        SyncModifiers(e.modifiers);
+        return HandleWheel(e);
+    case display::EventType::KeyDown:
+    case display::EventType::KeyUp:
+        return HandleKey(e);
+    case display::EventType::Text:
+        return HandleText(e);
+    case display::EventType::Quit:
+        PostQuitMessage(0);
+        return;
+    case display::EventType::Close:
+    case display::EventType::Exposed:
+    case display::EventType::FocusIn:
+        return HandleSurfaceEvent(e);
+    default:
+        return;
+    }
+}
+
+void CheckMouseLeave() {
+    InputState& s = State();
+    if (!s.tracked) return;
+    if (!FindWindow(s.tracked)) {
+        s.tracked = nullptr;
+        return;
+    }
+    if (HoverWindow(nullptr) == s.tracked) return;
+    HWND leaving = s.tracked;
+    s.tracked = nullptr;
+    PostMessageA(leaving, WM_MOUSELEAVE, 0, 0);
+}
+
+void ForgetWindowInput(HWND hwnd) {
+    InputState& s = State();
+    if (s.tracked == hwnd) s.tracked = nullptr;
+    if (s.lastClick.hwnd == hwnd) s.lastClick = {};
+    std::erase_if(s.queue, [&](const MSG& m) { return m.hwnd == hwnd; });
+}
+
+void ResetInput() {
+    State() = InputState{};
+}
+
+} // namespace plush::user
+
+using namespace plush;
+using namespace plush::user;
+
+SHORT GetKeyState(int virtualKey) {
+    BYTE k = WindowManager::Instance().keyState[static_cast<std::size_t>(virtualKey & 0xFF)];
+    return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+SHORT GetAsyncKeyState(int virtualKey) {
+    return static_cast<SHORT>(GetKeyState(virtualKey) & 0x8000);
+}
+
+BOOL GetCursorPos(POINT* point) {
+    if (!point) return FALSE;
+    *point = WindowManager::Instance().cursor;
+    return TRUE;
+}
+
+UINT GetDoubleClickTime() {
+    return 500;
+}
+
+// One WM_MOUSELEAVE per request, posted when the pointer leaves the client
+// area (to a child, another window, or while another window has the capture).
+BOOL _TrackMouseEvent(TRACKMOUSEEVENT* track) {
+    if (!track || (track->cbSize != sizeof(TRACKMOUSEEVENT) && track->cbSize != 16)) return FALSE;
+    HWND& current = LeaveTrackedWindow();
+    if (track->dwFlags & TME_QUERY) {
+        track->dwFlags = current ? TME_LEAVE : 0;
+        track->hwndTrack = current;
+        return TRUE;
+    }
+    if (!(track->dwFlags & TME_LEAVE)) return TRUE; // FIXME: hover tracking is not done
+    if (track->dwFlags & TME_CANCEL) {
+        if (current == track->hwndTrack) current = nullptr;
+        return TRUE;
+    }
+    if (!FindWindow(track->hwndTrack)) return FALSE;
+    current = track->hwndTrack;
+    CheckMouseLeave(); // a pointer already outside gets its WM_MOUSELEAVE at once
+    return TRUE;
+}
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
+    return _TrackMouseEvent(track);
+}

@@ -1,0 +1,175 @@
+// Update regions: invalidating and validating, painting on request
+// (BeginPaint/EndPaint, WM_NCPAINT, WM_ERASEBKGND) and painting at once.
+#include <algorithm>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/user/Caret.h"
+#include "platform/user/Painting.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowTree.h"
+
+using namespace plush;
+using namespace plush::user;
+
+namespace {
+
+raster::Rect ClientBounds(const WindowObject& w) {
+    return {0, 0, w.ClientWidth(), w.ClientHeight()};
+}
+
+raster::Region AreaOf(const WindowObject& w, const RECT* rect, HRGN region) {
+    raster::Region area(ClientBounds(w));
+    if (rect) area.Intersect(raster::Rect{rect->left, rect->top, rect->right, rect->bottom});
+    // FIXME: a region argument counts by its bounding box.
+    if (region) {
+        RECT box;
+        if (GetRgnBox(region, &box)) area.Intersect(raster::Rect{box.left, box.top, box.right, box.bottom});
+    }
+    return area;
+}
+
+void ApplyToWindow(WindowObject& w, const raster::Region& area, UINT flags) {
+    if (flags & RDW_INVALIDATE) {
+        if (!area.IsEmpty()) w.update.Union(area);
+        if (flags & RDW_ERASE) w.erasePending = true;
+        if (flags & RDW_FRAME) w.framePending = true;
+    }
+    if (flags & RDW_INTERNALPAINT) w.internalPaint = true;
+    if (flags & RDW_VALIDATE) {
+        w.update.Subtract(area);
+        if (w.update.IsEmpty()) w.erasePending = false;
+        if (flags & RDW_NOFRAME) w.framePending = false;
+    }
+    if (flags & RDW_NOINTERNALPAINT) w.internalPaint = false;
+    if (flags & RDW_NOERASE) w.erasePending = false;
+}
+
+// Children take part only with RDW_ALLCHILDREN: a parent never paints over them.
+void ApplyToChildren(const WindowObject& w, const raster::Region& area, UINT flags) {
+    if (!(flags & RDW_ALLCHILDREN) || (flags & RDW_NOCHILDREN)) return;
+    std::vector<HWND> children = w.children;
+    for (HWND child : children) {
+        WindowObject* c = FindWindow(child);
+        if (!c || !IsDrawable(child)) continue;
+        raster::Region sub = area;
+        sub.Offset(-(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
+        sub.Intersect(ClientBounds(*c));
+        bool touchesWindow = area.Intersects({c->rect.left, c->rect.top, c->rect.right, c->rect.bottom});
+        if (!touchesWindow) continue;
+        UINT childFlags = flags;
+        ApplyToWindow(*c, sub, childFlags);
+        ApplyToChildren(*c, sub, childFlags);
+    }
+}
+
+void SendFramePaint(HWND hwnd) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || !w->framePending) return;
+    w->framePending = false;
+    SendToWindow(hwnd, WM_NCPAINT, 1, 0);
+}
+
+void PaintNow(HWND hwnd, UINT flags) {
+    if (flags & RDW_UPDATENOW) {
+        UpdateWindow(hwnd);
+    } else if (flags & RDW_ERASENOW) {
+        SendFramePaint(hwnd);
+    }
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || !(flags & RDW_ALLCHILDREN)) return;
+    std::vector<HWND> children = w->children;
+    for (HWND child : children)
+        PaintNow(child, flags);
+}
+
+} // namespace
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
+    if (!hwnd) {
+        std::vector<HWND> tops = WindowManager::Instance().topLevels;
+        for (HWND top : tops)
+            RedrawWindow(top, nullptr, nullptr, flags | RDW_ALLCHILDREN);
+        return TRUE;
+    }
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return FALSE;
+    if (!IsDrawable(hwnd)) return TRUE; // nothing of it is on screen to be painted again
+    raster::Region area = AreaOf(*w, rect, region);
+    ApplyToWindow(*w, area, flags);
+    raster::Region childArea = area;
+    // Children sit in client coordinates of this window; so does the area.
+    ApplyToChildren(*w, childArea, flags);
+    if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(hwnd, flags);
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    return RedrawWindow(hwnd, rect, nullptr, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect) {
+    if (!hwnd) return FALSE;
+    return RedrawWindow(hwnd, rect, nullptr, RDW_VALIDATE);
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return FALSE;
+    if (!NeedsPaint(hwnd)) return TRUE;
+    if (w->update.IsEmpty() && !w->internalPaint) {
+        SendFramePaint(hwnd);
+        return TRUE;
+    }
+    SendToWindow(hwnd, WM_PAINT, 0, 0);
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return FALSE;
+    const raster::Rect& b = w->update.Bounds();
+    if (rect) *rect = {b.left, b.top, b.right, b.bottom};
+    if (erase && w->erasePending && !w->update.IsEmpty()) {
+        w->erasePending = false;
+        HDC dc = MakeWindowDC(hwnd, DCArea::Client, nullptr);
+        SendToWindow(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        ReleaseDC(hwnd, dc);
+    }
+    return w->update.IsEmpty() ? FALSE : TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || !ps) return nullptr;
+    *ps = PAINTSTRUCT{};
+    HideCaretForPaint(hwnd);
+    SendFramePaint(hwnd);
+    if (!(w = FindWindow(hwnd))) return nullptr;
+    raster::Region paint = w->update;
+    bool erase = w->erasePending;
+    w->update.Clear();
+    w->erasePending = false;
+    w->internalPaint = false;
+    POINT o{0, 0};
+    ClientToScreen(hwnd, &o);
+    // The paint clip is the update region, placed in the backing surface's coordinates.
+    WindowObject* r = FindWindow(RootOf(hwnd));
+    POINT rootOrigin = r ? WindowOriginOnScreen(*r) : POINT{0, 0};
+    raster::Region clip = paint;
+    clip.Offset(o.x - rootOrigin.x, o.y - rootOrigin.y);
+    HDC dc = MakeWindowDC(hwnd, DCArea::Client, &clip);
+    ps->hdc = dc;
+    const raster::Rect& b = paint.Bounds();
+    ps->rcPaint = {b.left, b.top, b.right, b.bottom};
+    ps->fErase = FALSE;
+    if (erase && dc)
+        ps->fErase = SendToWindow(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
+    return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+    if (!ps) return FALSE;
+    if (ps->hdc) ReleaseDC(hwnd, ps->hdc);
+    ShowCaretAfterPaint(hwnd);
+    return TRUE;
+}

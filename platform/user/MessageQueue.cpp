@@ -1,0 +1,209 @@
+// Sent and posted messages and the loop that retrieves them: posted messages
+// first, then input, then WM_QUIT, then WM_PAINT for windows with an update
+// region (parents first), then due timers. When nothing is waiting the dirty
+// parts of the windows are presented.
+#include "platform/user/MessageQueue.h"
+
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/user/Input.h"
+#include "platform/user/Painting.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowTree.h"
+#include "platform/win32/VirtualKeys.h"
+
+using namespace plush;
+using namespace plush::user;
+
+namespace {
+
+IdleFeeder& Feeder() {
+    static IdleFeeder feeder;
+    return feeder;
+}
+
+bool InRange(UINT msg, UINT min, UINT max) {
+    return (min == 0 && max == 0) || (msg >= min && msg <= max);
+}
+
+bool MatchesWindow(HWND msgWindow, HWND filter) {
+    if (!filter) return true;
+    if (filter == reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1))) return msgWindow == nullptr;
+    return msgWindow == filter || IsChild(filter, msgWindow);
+}
+
+bool TakeFrom(std::deque<MSG>& q, MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        if (!MatchesWindow(it->hwnd, hwnd) || !InRange(it->message, min, max)) continue;
+        *out = *it;
+        if (remove) q.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void PollDisplay() {
+    display::Display& d = WindowManager::Instance().Display();
+    display::Event e;
+    while (d.PollEvent(e))
+        HandleDisplayEvent(e);
+}
+
+MSG Make(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowManager& wm = WindowManager::Instance();
+    return {hwnd, msg, wParam, lParam, static_cast<DWORD>(wm.Display().NowMs()), wm.cursor};
+}
+
+bool PeekPaintOrTimer(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
+    WindowManager& wm = WindowManager::Instance();
+    if (InRange(WM_PAINT, min, max)) {
+        if (HWND paint = NextWindowToPaint(hwnd)) {
+            *out = Make(paint, WM_PAINT, 0, 0);
+            return true;
+        }
+    }
+    PresentAll();
+    if (InRange(WM_TIMER, min, max)) {
+        if (auto t = wm.timers.TakeDue(hwnd, wm.Display().NowMs(), remove)) {
+            *out = Make(t->hwnd, WM_TIMER, t->id, reinterpret_cast<LPARAM>(t->proc));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Blocks until something arrives. A headless display gets nothing more once
+// idle, so there the wait ends the loop as WM_QUIT would.
+bool WaitForInput() {
+    WindowManager& wm = WindowManager::Instance();
+    if (FeedIdle()) return true;
+    display::Display& d = wm.Display();
+    if (dynamic_cast<display::HeadlessDisplay*>(&d)) return false;
+    display::Event e;
+    if (d.WaitEvent(e, wm.timers.MsToNext(d.NowMs()))) HandleDisplayEvent(e);
+    return true;
+}
+
+} // namespace
+
+void plush::user::SetIdleFeeder(IdleFeeder feeder) {
+    Feeder() = std::move(feeder);
+}
+
+bool plush::user::FeedIdle() {
+    IdleFeeder& f = Feeder();
+    return f && f();
+}
+
+LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return SendToWindow(hwnd, msg, wParam, lParam);
+}
+
+BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (hwnd && !FindWindow(hwnd)) return FALSE;
+    WindowManager::Instance().posted.push_back(Make(hwnd, msg, wParam, lParam));
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+    WindowManager& wm = WindowManager::Instance();
+    wm.quitPosted = true;
+    wm.quitCode = exitCode;
+}
+
+BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
+    if (!msg) return FALSE;
+    WindowManager& wm = WindowManager::Instance();
+    bool remove = (removeFlags & PM_REMOVE) != 0;
+    if (TakeFrom(wm.posted, msg, hwnd, filterMin, filterMax, remove)) return TRUE;
+    PollDisplay(); // input may post messages of its own (WM_MOUSELEAVE)
+    if (TakeFrom(wm.posted, msg, hwnd, filterMin, filterMax, remove)) return TRUE;
+    if (TakeFrom(InputQueue(), msg, hwnd, filterMin, filterMax, remove)) return TRUE;
+    if (wm.quitPosted) {
+        *msg = Make(nullptr, WM_QUIT, static_cast<WPARAM>(wm.quitCode), 0);
+        if (remove) wm.quitPosted = false;
+        return TRUE;
+    }
+    return PeekPaintOrTimer(msg, hwnd, filterMin, filterMax, remove) ? TRUE : FALSE;
+}
+
+BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+    if (!msg) return FALSE;
+    for (;;) {
+        if (PeekMessageA(msg, hwnd, filterMin, filterMax, PM_REMOVE))
+            return msg->message == WM_QUIT ? FALSE : TRUE;
+        if (!WaitForInput()) {
+            *msg = Make(nullptr, WM_QUIT, 0, 0);
+            return FALSE;
+        }
+    }
+}
+
+BOOL WaitMessage() {
+    return WaitForInput() ? TRUE : FALSE;
+}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+    if (!msg) return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        return 0;
+    }
+    if (!msg->hwnd) return 0;
+    WindowManager::Instance().messageTime = msg->time;
+    LRESULT r = SendToWindow(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    // A window that leaves its update region alone gets it validated, so a
+    // faulty WM_PAINT handler cannot keep the loop spinning.
+    if (WindowObject* w = FindWindow(msg->hwnd); w && msg->message == WM_PAINT) {
+        w->update.Clear();
+        w->erasePending = w->framePending = w->internalPaint = false;
+    }
+    return r;
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    // Keys that type control characters; printable text arrives as text events.
+    int ch = 0;
+    int vk = static_cast<int>(msg->wParam);
+    bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+    switch (vk) {
+    case VK_RETURN:
+        ch = 13;
+        break;
+    case VK_BACK:
+        ch = 8;
+        break;
+    case VK_ESCAPE:
+        ch = 27;
+        break;
+    case VK_TAB:
+        ch = 9;
+        break;
+    default:
+        if (ctrl && !alt && vk >= 'A' && vk <= 'Z') ch = vk - 'A' + 1;
+    }
+    if (ch) PostMessageA(msg->hwnd, WM_CHAR, static_cast<WPARAM>(ch), msg->lParam);
+    return TRUE;
+}
+
+DWORD GetMessageTime() {
+    return WindowManager::Instance().messageTime;
+}
+BOOL InSendMessage() {
+    return FALSE;
+}
+
+void plush::user::PumpUntilIdle() {
+    // A bound keeps a window that repaints itself endlessly from hanging the caller.
+    constexpr int kMaxMessages = 1'000'000;
+    MSG msg;
+    for (int i = 0; i < kMaxMessages && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    PresentAll();
+}

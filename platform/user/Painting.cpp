@@ -1,0 +1,144 @@
+// Window DCs and their visible regions. Children and the siblings above a
+// window are always clipped out, so each window's pixels are its own and
+// painting does not depend on the order windows paint in.
+#include "platform/user/Painting.h"
+
+#include <algorithm>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/SurfaceDC.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowTree.h"
+
+namespace plush::user {
+
+namespace {
+
+struct LiveDC {
+    HDC dc;
+    HWND root;
+};
+
+std::vector<LiveDC>& LiveDCs() {
+    static std::vector<LiveDC> dcs;
+    return dcs;
+}
+
+raster::Rect WindowRectInRoot(const WindowObject& w) {
+    POINT o = WindowOriginInRoot(w);
+    return {o.x, o.y, o.x + w.Width(), o.y + w.Height()};
+}
+
+raster::Rect ClientRectInRoot(const WindowObject& w) {
+    POINT o = WindowOriginInRoot(w);
+    return {o.x + w.client.left, o.y + w.client.top, o.x + w.client.right, o.y + w.client.bottom};
+}
+
+void SubtractSiblingsAbove(raster::Region& region, const WindowObject& w, const std::vector<HWND>& siblings) {
+    for (HWND s : siblings) {
+        if (s == w.handle) break;
+        if (WindowObject* sw = FindWindow(s); sw && sw->IsVisibleFlag())
+            region.Subtract(WindowRectInRoot(*sw));
+    }
+}
+
+} // namespace
+
+bool IsDrawable(HWND hwnd) {
+    for (WindowObject* w = FindWindow(hwnd); w; w = w->IsChild() ? FindWindow(w->parent) : nullptr) {
+        if (!w->IsVisibleFlag() || !w->redraw) return false;
+        if (!w->IsChild()) return w->surface != nullptr;
+    }
+    return false;
+}
+
+void SetRedrawFlag(HWND hwnd, bool on) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return;
+    w->redraw = on;
+    if (!on) {
+        // While redraw is off the window is as good as hidden: what was waiting is dropped.
+        for (HWND h : SubtreeOf(hwnd))
+            if (WindowObject* d = FindWindow(h)) {
+                d->update.Clear();
+                d->erasePending = d->framePending = d->internalPaint = false;
+            }
+    }
+}
+
+raster::Region VisibleRegion(HWND hwnd, DCArea area) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || !IsDrawable(hwnd)) return {};
+    raster::Region region(area == DCArea::Client ? ClientRectInRoot(*w) : WindowRectInRoot(*w));
+    // A child shows only inside this window's client area, so only that part of it is cut out.
+    raster::Rect client = ClientRectInRoot(*w);
+    for (HWND child : w->children)
+        if (WindowObject* c = FindWindow(child); c && c->IsVisibleFlag())
+            region.Subtract(raster::Intersect(WindowRectInRoot(*c), client));
+    const WindowObject* cur = w;
+    while (cur->IsChild()) {
+        const WindowObject* parent = FindWindow(cur->parent);
+        if (!parent) break;
+        region.Intersect(ClientRectInRoot(*parent));
+        SubtractSiblingsAbove(region, *cur, parent->children);
+        cur = parent;
+    }
+    if (cur->surface) region.Intersect(cur->surface->pixels.Bounds());
+    return region;
+}
+
+HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip) {
+    WindowObject* w = FindWindow(hwnd);
+    if (!w) return nullptr;
+    HWND root = RootOf(hwnd);
+    WindowObject* r = FindWindow(root);
+    if (!r || !r->surface) return nullptr;
+    raster::Region visible = VisibleRegion(hwnd, area);
+    if (clip) visible.Intersect(*clip);
+    POINT o = WindowOriginInRoot(*w);
+    if (area == DCArea::Client) o.x += w->client.left, o.y += w->client.top;
+    HDC dc = gdi::CreateSurfaceDC(&r->surface->pixels, o, visible, [root](const raster::Rect& damaged) {
+        if (WindowObject* top = FindWindow(root); top && top->surface) top->surface->AddDirty(damaged);
+    });
+    if (dc) LiveDCs().push_back({dc, root});
+    return dc;
+}
+
+void RetireWindowDCs(HWND hwnd) {
+    static raster::Surface nowhere;
+    for (LiveDC& live : LiveDCs())
+        if (live.root == hwnd) gdi::RetargetSurfaceDC(live.dc, &nowhere, {0, 0}, raster::Region());
+}
+
+bool NeedsPaint(HWND hwnd) {
+    WindowObject* w = FindWindow(hwnd);
+    return w && (!w->update.IsEmpty() || w->internalPaint || w->framePending) && IsDrawable(hwnd);
+}
+
+HWND NextWindowToPaint(HWND filter) {
+    for (HWND top : WindowManager::Instance().topLevels)
+        for (HWND h : SubtreeOf(top))
+            if ((!filter || h == filter || IsChild(filter, h)) && NeedsPaint(h)) return h;
+    return nullptr;
+}
+
+} // namespace plush::user
+
+using namespace plush;
+using namespace plush::user;
+
+HDC GetDC(HWND hwnd) {
+    return MakeWindowDC(hwnd, DCArea::Client, nullptr);
+}
+HDC GetWindowDC(HWND hwnd) {
+    return MakeWindowDC(hwnd, DCArea::Window, nullptr);
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    auto& dcs = LiveDCs();
+    auto it = std::find_if(dcs.begin(), dcs.end(), [&](const LiveDC& l) { return l.dc == dc; });
+    if (it == dcs.end()) return 0;
+    dcs.erase(it);
+    DeleteDC(dc);
+    return 1;
+}

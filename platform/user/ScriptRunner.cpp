@@ -1,0 +1,116 @@
+// The script runner. It feeds one action at a time, so the same stepping
+// serves the top-level replay loop and any modal loop entered on the way.
+#include "platform/user/ScriptRunner.h"
+
+#include "platform/display/ScriptEvents.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Painting.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowTree.h"
+
+namespace plush::user {
+
+namespace {
+
+class ScriptRun {
+  public:
+    ScriptRun(const std::vector<display::ScriptAction>& actions, HWND mainWindow, const std::string& fileName)
+        : m_actions(actions), m_main(mainWindow), m_file(fileName) {}
+
+    // Performs the next action; false when none is left.
+    bool Step() {
+        if (m_next >= m_actions.size()) return false;
+        const display::ScriptAction& action = m_actions[m_next++];
+        Perform(action);
+        return true;
+    }
+
+  private:
+    display::HeadlessDisplay& Headless(int line) {
+        auto* headless = dynamic_cast<display::HeadlessDisplay*>(&CurrentDisplay());
+        if (!headless) throw display::ScriptError(m_file, line, "scripts run on the headless display only");
+        return *headless;
+    }
+
+    display::ScreenPoint ClientOrigin(int line) {
+        POINT o{0, 0};
+        if (!ClientToScreen(m_main, &o)) throw display::ScriptError(m_file, line, "the main window is gone");
+        return {o.x, o.y};
+    }
+
+    void Perform(const display::ScriptAction& action) {
+        display::HeadlessDisplay& d = Headless(action.line);
+        switch (action.kind) {
+        case display::ScriptActionKind::Wait:
+            Wait(d, action.n);
+            break;
+        case display::ScriptActionKind::Shot:
+            Shoot(action, [&] { d.WriteScreenshot(action.text); });
+            break;
+        case display::ScriptActionKind::ClientShot: {
+            WindowObject* w = FindWindow(m_main);
+            if (!w || !w->surface) throw display::ScriptError(m_file, action.line, "the main window is gone");
+            display::SurfaceId id = w->surface->id;
+            Shoot(action, [&] { d.WriteSurfaceShot(id, display::ShotArea::Client, action.text); });
+            break;
+        }
+        default: {
+            display::ScreenPoint origin = ClientOrigin(action.line);
+            for (display::Event& e : display::EventsForAction(action, origin, m_pointer))
+                d.PushEvent(e);
+            PumpUntilIdle();
+        }
+        }
+    }
+
+    // Virtual time moves from timer to timer, so each fires when it is due.
+    void Wait(display::HeadlessDisplay& d, int ms) {
+        std::uint64_t end = d.NowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
+        PumpUntilIdle();
+        while (d.NowMs() < end) {
+            int next = WindowManager::Instance().timers.MsToNext(d.NowMs());
+            std::uint64_t step =
+                next < 0 ? end - d.NowMs() : std::min<std::uint64_t>(end - d.NowMs(), std::max(next, 1));
+            d.AdvanceTime(step);
+            PumpUntilIdle();
+        }
+    }
+
+    template <class F> void Shoot(const display::ScriptAction& action, F&& write) {
+        PumpUntilIdle();
+        try {
+            write();
+        } catch (const std::exception& e) {
+            throw display::ScriptError(m_file, action.line, e.what());
+        }
+    }
+
+    const std::vector<display::ScriptAction>& m_actions;
+    HWND m_main;
+    std::string m_file;
+    std::size_t m_next = 0;
+    display::ScreenPoint m_pointer{};
+};
+
+// Restores the previous feeder however the run ends.
+class FeederScope {
+  public:
+    explicit FeederScope(IdleFeeder feeder) { SetIdleFeeder(std::move(feeder)); }
+    ~FeederScope() { SetIdleFeeder(nullptr); }
+    FeederScope(const FeederScope&) = delete;
+    FeederScope& operator=(const FeederScope&) = delete;
+};
+
+} // namespace
+
+void RunScript(const std::vector<display::ScriptAction>& actions, HWND mainWindow,
+               const std::string& fileName) {
+    ScriptRun run(actions, mainWindow, fileName);
+    FeederScope scope([&run] { return run.Step(); });
+    PumpUntilIdle();
+    while (run.Step())
+        PumpUntilIdle();
+}
+
+} // namespace plush::user

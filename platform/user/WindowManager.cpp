@@ -1,0 +1,82 @@
+// The window manager's state and the one place a window's procedure is called.
+#include "platform/user/WindowManager.h"
+
+#include "platform/display/headless/HeadlessDisplay.h"
+
+namespace plush::user {
+
+WindowManager& WindowManager::Instance() {
+    static WindowManager manager;
+    return manager;
+}
+
+WindowObject* WindowManager::Find(HWND hwnd) const {
+    const WindowSlot* slot = m_windows.Lookup(win32::HandleBits(hwnd), kWindowKind);
+    return slot ? slot->window.get() : nullptr;
+}
+
+std::shared_ptr<WindowObject> WindowManager::Hold(HWND hwnd) const {
+    const WindowSlot* slot = m_windows.Lookup(win32::HandleBits(hwnd), kWindowKind);
+    return slot ? slot->window : nullptr;
+}
+
+HWND WindowManager::Add(std::shared_ptr<WindowObject> window) {
+    auto slot = std::make_unique<WindowSlot>();
+    WindowObject* raw = window.get();
+    slot->window = std::move(window);
+    HWND hwnd = win32::HandleFromBits<HWND>(m_windows.Add(kWindowKind, std::move(slot)));
+    raw->handle = hwnd;
+    return hwnd;
+}
+
+void WindowManager::Remove(HWND hwnd) {
+    m_windows.Remove(win32::HandleBits(hwnd));
+}
+
+std::vector<HWND> WindowManager::AllWindows() const {
+    std::vector<HWND> all;
+    m_windows.ForEach(
+        [&](std::uint64_t value, const WindowSlot&) { all.push_back(win32::HandleFromBits<HWND>(value)); });
+    return all;
+}
+
+display::Display& WindowManager::Display() {
+    if (!m_display) m_display = std::make_unique<display::HeadlessDisplay>();
+    return *m_display;
+}
+
+void WindowManager::SetDisplay(std::unique_ptr<display::Display> display) {
+    m_display = std::move(display);
+}
+
+void WindowManager::Reset() {
+    for (HWND hwnd : AllWindows()) {
+        if (WindowObject* w = Find(hwnd); w && w->surface && m_display)
+            m_display->DestroySurface(w->surface->id);
+        Remove(hwnd);
+    }
+    classes.Clear();
+    topLevels.clear();
+    posted.clear();
+    quitPosted = false;
+    quitCode = 0;
+    focus = active = capture = nullptr;
+    timers.Clear();
+    keyState.fill(0);
+    cursor = {};
+    messageTime = 0;
+    sendDepth = 0;
+}
+
+LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowManager& wm = WindowManager::Instance();
+    std::shared_ptr<WindowObject> keep = wm.Hold(hwnd);
+    if (!keep) return 0;
+    ++wm.sendDepth;
+    WNDPROC proc = keep->proc;
+    LRESULT result = win32::ProcedureTable::Instance().Invoke(proc.Value(), hwnd, msg, wParam, lParam);
+    --wm.sendDepth;
+    return result;
+}
+
+} // namespace plush::user

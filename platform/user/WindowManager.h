@@ -1,0 +1,65 @@
+// The window manager's state: the handle table of windows, the classes, the
+// queue, focus, capture, activation and the display. One per process, used
+// from the user-interface thread only.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Display.h"
+#include "platform/user/Timers.h"
+#include "platform/user/WindowClass.h"
+#include "platform/user/WindowObject.h"
+#include "platform/win32/HandleTable.h"
+
+namespace plush::user {
+
+struct WindowSlot {
+    std::shared_ptr<WindowObject> window;
+};
+
+class WindowManager {
+  public:
+    static WindowManager& Instance();
+
+    // Null for a stale, forged or null handle.
+    WindowObject* Find(HWND hwnd) const;
+    // Keeps a window alive across a call that might destroy it.
+    std::shared_ptr<WindowObject> Hold(HWND hwnd) const;
+    HWND Add(std::shared_ptr<WindowObject> window);
+    void Remove(HWND hwnd);
+    std::vector<HWND> AllWindows() const;
+
+    display::Display& Display();
+    void SetDisplay(std::unique_ptr<display::Display> display);
+    bool HasDisplay() const { return m_display != nullptr; }
+
+    void Reset();
+
+    WindowClassRegistry classes;
+    std::vector<HWND> topLevels; // z-order, topmost first
+    std::deque<MSG> posted;
+    bool quitPosted = false;
+    int quitCode = 0;
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    HWND capture = nullptr;
+    Timers timers;
+    std::array<BYTE, 256> keyState{}; // bit 7 down, bit 0 toggled
+    POINT cursor{};
+    DWORD messageTime = 0;
+    int sendDepth = 0;
+
+  private:
+    static constexpr std::uint8_t kWindowKind = 1;
+
+    win32::HandleTable<WindowSlot> m_windows;
+    std::unique_ptr<display::Display> m_display;
+};
+
+// Sends a message straight to a window's procedure; 0 for a bad handle.
+LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+} // namespace plush::user

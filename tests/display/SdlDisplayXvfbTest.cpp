@@ -1,0 +1,388 @@
+// Real SDL windows on a private Xvfb server: placement, presented pixels, clicks with screen
+// coordinates, a popup over a framed window, capture and pointer leave. Skips without Xvfb/xdotool.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/display/VirtualKeys.h"
+#include "platform/display/sdl/SdlDisplay.h"
+#include "platform/raster/Codecs.h"
+#include "tests/support/XvfbServer.h"
+#include "tests/support/TestOutput.h"
+
+namespace plush::display {
+namespace {
+
+using raster::MakePixel;
+using raster::Pixel;
+using raster::Rect;
+
+constexpr Pixel kRed = MakePixel(0, 0, 255, 255);
+constexpr Pixel kGreen = MakePixel(0, 255, 0, 255);
+constexpr Pixel kBlue = MakePixel(255, 0, 0, 255);
+constexpr Pixel kGrey = MakePixel(128, 128, 128, 255);
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// Ends the whole run if a test hangs in the X server, rather than hanging the suite.
+class Watchdog {
+  public:
+    Watchdog(pid_t server, std::chrono::seconds limit)
+        : m_thread([this, server, limit] {
+              std::unique_lock lock(m_mutex);
+              if (m_cv.wait_for(lock, limit, [this] { return m_done; })) return;
+              std::fprintf(stderr, "SDL test did not finish in %lld s; stopping Xvfb\n",
+                           static_cast<long long>(limit.count()));
+              kill(server, SIGKILL);
+              std::_Exit(1);
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_one();
+        m_thread.join();
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+raster::Surface Solid(int width, int height, Pixel p) {
+    raster::Surface s(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            s.Set(x, y, p);
+    return s;
+}
+
+bool SameColour(Pixel a, Pixel b) {
+    return (a & 0xFFFFFF) == (b & 0xFFFFFF);
+}
+
+class SdlOnXvfb : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "import", "xprop"}) {
+            if (!plush::test::HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
+        }
+        std::string error;
+        m_server = plush::test::XvfbServer::Start(1024, 768, error);
+        ASSERT_TRUE(m_server) << error;
+        m_watchdog.emplace(m_server->Pid(), std::chrono::seconds(60));
+        m_env.emplace_back(std::make_unique<ScopedEnv>("DISPLAY", m_server->DisplayName().c_str()));
+        m_env.emplace_back(std::make_unique<ScopedEnv>("WAYLAND_DISPLAY", nullptr));
+        m_env.emplace_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", "x11"));
+        m_display = SdlDisplay::Open(error);
+        ASSERT_TRUE(m_display) << error;
+    }
+
+    void TearDown() override {
+        m_display.reset(); // before the server goes: SDL must not lose its connection
+        m_server.reset();
+        m_watchdog.reset();
+        m_env.clear();
+    }
+
+    SurfaceId Show(SurfaceKind kind, Rect windowRect, Rect clientRect, const raster::Surface& pixels) {
+        SurfaceDesc desc;
+        desc.kind = kind;
+        desc.title = kind == SurfaceKind::Framed ? "plush-xvfb-framed" : "plush-xvfb-popup";
+        desc.windowRect = windowRect;
+        desc.clientRect = clientRect;
+        const SurfaceId id = m_display->CreateSurface(desc);
+        EXPECT_NE(id, 0u);
+        m_display->ShowSurface(id, true);
+        Pump(std::chrono::milliseconds(200));
+        const Rect all = pixels.Bounds();
+        m_display->Present(id, pixels, {&all, 1});
+        return id;
+    }
+
+    // Handles events for a while, as a message loop would, and keeps them.
+    std::vector<Event> Pump(std::chrono::milliseconds duration) {
+        std::vector<Event> events;
+        const auto end = std::chrono::steady_clock::now() + duration;
+        Event e;
+        while (std::chrono::steady_clock::now() < end) {
+            if (m_display->WaitEvent(e, 20)) events.push_back(e);
+        }
+        return events;
+    }
+
+    // Events until one matches (within a few seconds); null when none came.
+    std::optional<Event> WaitFor(const std::function<bool(const Event&)>& match) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        Event e;
+        while (std::chrono::steady_clock::now() < end) {
+            if (m_display->WaitEvent(e, 50) && match(e)) return e;
+        }
+        return std::nullopt;
+    }
+
+    static std::function<bool(const Event&)> Is(EventType type) {
+        return [type](const Event& e) { return e.type == type; };
+    }
+
+    void Xdotool(const std::string& args) {
+        int status = 0;
+        plush::test::RunCommand("xdotool " + args, status);
+        EXPECT_EQ(status, 0) << "xdotool " << args;
+    }
+
+    raster::Surface ScreenPixels() {
+        const std::string path = plush::test::OutputPath("xvfb-screen.png");
+        int status = 0;
+        plush::test::RunCommand("import -window root PNG32:" + path, status);
+        EXPECT_EQ(status, 0) << "import failed";
+        return raster::DecodePng(raster::ReadFileBytes(path));
+    }
+
+    std::unique_ptr<plush::test::XvfbServer> m_server;
+    std::optional<Watchdog> m_watchdog;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    std::unique_ptr<SdlDisplay> m_display;
+};
+
+// A framed window of 208 x 130 at (100, 100) whose client area is (4, 26)-(204, 126): the
+// SDL window is the client area, at (104, 126) on the screen, 200 x 100.
+constexpr Rect kFramedRect{100, 100, 308, 230};
+constexpr Rect kFramedClient{4, 26, 204, 126};
+
+raster::Surface FramedPixels() {
+    raster::Surface pixels = Solid(kFramedRect.Width(), kFramedRect.Height(), kGrey);
+    for (int y = kFramedClient.top; y < kFramedClient.bottom; ++y)
+        for (int x = kFramedClient.left; x < kFramedClient.right; ++x)
+            pixels.Set(x, y, kRed);
+    return pixels;
+}
+
+TEST_F(SdlOnXvfb, FramedSurfaceShowsItsClientAreaInPlaceAndPresentsDirtyRects) {
+    const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    raster::Surface screen = ScreenPixels();
+    EXPECT_TRUE(SameColour(screen.At(104, 126), kRed));
+    EXPECT_TRUE(SameColour(screen.At(303, 225), kRed));
+    EXPECT_FALSE(SameColour(screen.At(103, 126), kRed));
+    EXPECT_FALSE(SameColour(screen.At(104, 125), kRed));
+    EXPECT_FALSE(SameColour(screen.At(304, 225), kRed));
+    EXPECT_FALSE(SameColour(screen.At(303, 226), kRed));
+
+    // Only the dirty rect reaches the screen, although every pixel changed.
+    const Rect dirty{14, 36, 24, 46}; // window coordinates: screen (114, 136)-(124, 146)
+    m_display->Present(id, Solid(kFramedRect.Width(), kFramedRect.Height(), kGreen), {&dirty, 1});
+    Pump(std::chrono::milliseconds(100));
+    screen = ScreenPixels();
+    EXPECT_TRUE(SameColour(screen.At(114, 136), kGreen));
+    EXPECT_TRUE(SameColour(screen.At(123, 145), kGreen));
+    EXPECT_TRUE(SameColour(screen.At(113, 136), kRed));
+    EXPECT_TRUE(SameColour(screen.At(124, 145), kRed));
+    EXPECT_TRUE(SameColour(screen.At(123, 146), kRed));
+}
+
+TEST_F(SdlOnXvfb, ClicksArriveInScreenCoordinates) {
+    const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    Xdotool("mousemove 150 170 click 1");
+    const std::optional<Event> down = WaitFor(Is(EventType::MouseDown));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->surface, id);
+    EXPECT_EQ(down->x, 150);
+    EXPECT_EQ(down->y, 170);
+    EXPECT_EQ(down->button, MouseButton::Left);
+    EXPECT_EQ(down->clicks, 1);
+    const std::optional<Event> up = WaitFor(Is(EventType::MouseUp));
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->surface, id);
+    EXPECT_EQ(up->x, 150);
+    EXPECT_EQ(up->y, 170);
+
+    Xdotool("mousemove 160 180 click --repeat 2 --delay 80 3");
+    const auto secondPress = [](const Event& e) { return e.type == EventType::MouseDown && e.clicks == 2; };
+    const std::optional<Event> dbl = WaitFor(secondPress);
+    ASSERT_TRUE(dbl);
+    EXPECT_EQ(dbl->button, MouseButton::Right);
+    EXPECT_EQ(dbl->x, 160);
+    EXPECT_EQ(dbl->y, 180);
+
+    Xdotool("mousemove 170 190 click 5"); // X button 5: one notch towards the user
+    const std::optional<Event> wheel = WaitFor(Is(EventType::Wheel));
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->surface, id);
+    EXPECT_EQ(wheel->wheelNotches, -1);
+    EXPECT_EQ(wheel->x, 170);
+    EXPECT_EQ(wheel->y, 190);
+}
+
+TEST_F(SdlOnXvfb, PopupShowsAboveTheFramedSurfaceAndCaptureRoutesItsClicks) {
+    const SurfaceId framed = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    const Rect popupRect{150, 160, 230, 260}; // reaches below the framed window's client area
+    const SurfaceId popup = Show(SurfaceKind::Popup, popupRect, {0, 0, 80, 100}, Solid(80, 100, kBlue));
+    const raster::Surface screen = ScreenPixels();
+    EXPECT_TRUE(SameColour(screen.At(150, 160), kBlue));
+    EXPECT_TRUE(SameColour(screen.At(229, 259), kBlue));
+    EXPECT_TRUE(SameColour(screen.At(200, 200), kBlue));
+    EXPECT_TRUE(SameColour(screen.At(149, 160), kRed));
+    EXPECT_TRUE(SameColour(screen.At(230, 200), kRed));
+    EXPECT_FALSE(SameColour(screen.At(229, 260), kBlue));
+
+    Xdotool("mousemove 200 240 click 1");
+    std::optional<Event> down = WaitFor(Is(EventType::MouseDown));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->surface, popup);
+    EXPECT_EQ(down->x, 200);
+    EXPECT_EQ(down->y, 240);
+    ASSERT_TRUE(WaitFor(Is(EventType::MouseUp)));
+
+    m_display->CaptureMouse(framed);
+    Xdotool("mousemove 210 250 click 1");
+    down = WaitFor(Is(EventType::MouseDown));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->surface, framed);
+    EXPECT_EQ(down->x, 210);
+    EXPECT_EQ(down->y, 250);
+    ASSERT_TRUE(WaitFor(Is(EventType::MouseUp)));
+    m_display->ReleaseMouse();
+
+    // Leaving every surface is a move to no surface.
+    Xdotool("mousemove 600 600");
+    const auto leftAll = [](const Event& e) { return e.type == EventType::MouseMove && e.surface == 0; };
+    const std::optional<Event> left = WaitFor(leftAll);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->x, 600);
+    EXPECT_EQ(left->y, 600);
+}
+
+TEST_F(SdlOnXvfb, KeysAndTextReachTheFocusedSurface) {
+    const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    Xdotool("mousemove 150 170");
+    Xdotool("search --name plush-xvfb-framed windowfocus --sync");
+    Pump(std::chrono::milliseconds(100));
+    Xdotool("key Down");
+    const std::optional<Event> key = WaitFor(Is(EventType::KeyDown));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->virtualKey, VK_DOWN);
+    EXPECT_EQ(key->surface, id);
+    Xdotool("type q");
+    const std::optional<Event> text = WaitFor(Is(EventType::Text));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "q");
+    EXPECT_EQ(text->surface, id);
+}
+
+TEST_F(SdlOnXvfb, OurMovesAreQuietAndTheSystemsAreReported) {
+    const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    const Rect movedRect{200, 150, 408, 280};
+    m_display->SetSurfaceRect(id, movedRect, kFramedClient);
+    const Rect all = FramedPixels().Bounds();
+    m_display->Present(id, FramedPixels(), {&all, 1});
+    for (const Event& e : Pump(std::chrono::milliseconds(300)))
+        EXPECT_NE(e.type, EventType::Moved);
+    const raster::Surface screen = ScreenPixels();
+    EXPECT_TRUE(SameColour(screen.At(204, 176), kRed));
+    EXPECT_FALSE(SameColour(screen.At(203, 176), kRed));
+
+    int status = 0;
+    const std::string window = plush::test::RunCommand("xdotool search --name plush-xvfb-framed", status);
+    ASSERT_EQ(status, 0);
+    Xdotool("windowmove " + window.substr(0, window.find('\n')) + " 300 320");
+    const std::optional<Event> moved = WaitFor(Is(EventType::Moved));
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->surface, id);
+    EXPECT_EQ(moved->rect, (Rect{296, 294, 504, 424})); // the client area is at (300, 320)
+}
+
+TEST_F(SdlOnXvfb, ClipboardTextRoundTrips) {
+    Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    m_display->SetClipboardText("C:\\ — Zürich");
+    EXPECT_EQ(m_display->ClipboardText(), "C:\\ — Zürich");
+}
+
+TEST_F(SdlOnXvfb, TitleAndIconReachTheFramedWindow) {
+    const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    raster::Surface icon = Solid(2, 3, kBlue);
+    icon.Set(0, 0, MakePixel(0, 0, 255, 128)); // straight alpha: half-transparent red
+    m_display->SetIcon(icon);
+    m_display->SetTitle(id, "plush-renamed");
+    Pump(std::chrono::milliseconds(100));
+    int status = 0;
+    std::string window = plush::test::RunCommand("xdotool search --name plush-renamed", status);
+    ASSERT_EQ(status, 0) << "no window with the new title";
+    window = window.substr(0, window.find('\n'));
+    const std::string property =
+        plush::test::RunCommand("xprop -id " + window + " -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON", status);
+    // Width, height, then the pixels row by row as 0xAARRGGBB: 0x80FF0000, then opaque blue.
+    const std::string blue = "4278190335";
+    EXPECT_EQ(property, "_NET_WM_ICON(CARDINAL)=2, 3, 2164195328, " + blue + ", " + blue + ", " + blue +
+                            ", " + blue + ", " + blue);
+}
+
+TEST_F(SdlOnXvfb, PopupsNeverTakeTheKeyboard) {
+    const SurfaceId framed = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    Xdotool("mousemove 150 170");
+    Xdotool("search --name plush-xvfb-framed windowfocus --sync");
+    Pump(std::chrono::milliseconds(100));
+    SurfaceDesc desc;
+    desc.kind = SurfaceKind::Popup;
+    desc.windowRect = {150, 160, 230, 260};
+    desc.clientRect = {0, 0, 80, 100};
+    const SurfaceId popup = m_display->CreateSurface(desc);
+    m_display->ShowSurface(popup, true);
+    std::vector<Event> events = Pump(std::chrono::milliseconds(300));
+    m_display->ShowSurface(popup, false);
+    for (const Event& e : Pump(std::chrono::milliseconds(300))) events.push_back(e);
+    for (const Event& e : events) {
+        EXPECT_NE(e.type, EventType::FocusIn);
+        EXPECT_NE(e.type, EventType::FocusOut);
+    }
+    Xdotool("key Up");
+    const std::optional<Event> key = WaitFor(Is(EventType::KeyDown));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->surface, framed);
+    EXPECT_EQ(key->virtualKey, VK_UP);
+}
+
+TEST(SdlDisplayOpen, SaysWhyWithoutADisplay) {
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    std::string error;
+    EXPECT_EQ(SdlDisplay::Open(error), nullptr);
+    EXPECT_EQ(error, "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+TEST(SdlDisplayOpen, SaysWhyWhenTheServerIsNotThere) {
+    ScopedEnv display("DISPLAY", ":239");
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    std::string error;
+    EXPECT_EQ(SdlDisplay::Open(error), nullptr);
+    EXPECT_EQ(error.rfind("cannot open the display: ", 0), 0u) << error;
+}
+
+} // namespace
+} // namespace plush::display

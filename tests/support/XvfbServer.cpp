@@ -1,0 +1,124 @@
+// Starting and stopping Xvfb, and running the X tools tests call.
+#include "tests/support/XvfbServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace plush::test {
+namespace {
+
+constexpr int kReadyTimeoutMs = 10000;
+
+// Waits for the server to write its display number on `fd` (it does so once it
+// accepts clients); the number, or −1 when the server did not come up.
+int WaitReady(int fd) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadyTimeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buffer[32];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return -1; // the server exited
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
+    }
+    return -1;
+}
+
+void StopProcess(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// The server picks the first free display number itself (no race between tests
+// starting servers at once) and reports it; pid 0 when it did not come up.
+pid_t Launch(int width, int height, int& number) {
+    int ready[2];
+    if (pipe(ready) != 0) return 0;
+    fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd = std::to_string(ready[1]);
+    std::vector<std::string> args{"Xvfb", "-screen", "0", screen, "-nolisten", "tcp", "-displayfd", fd};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    number = spawned == 0 ? WaitReady(ready[0]) : -1;
+    const bool up = number >= 0;
+    close(ready[0]);
+    if (spawned != 0) return 0;
+    if (!up) {
+        StopProcess(pid);
+        return 0;
+    }
+    return pid;
+}
+
+} // namespace
+
+bool HaveProgram(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+std::string RunCommand(const std::string& command, int& status, int timeoutSeconds) {
+    const std::string limited = "timeout -s KILL " + std::to_string(timeoutSeconds) + " " + command;
+    FILE* pipe = popen(limited.c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return {};
+    }
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    const int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return output;
+}
+
+std::unique_ptr<XvfbServer> XvfbServer::Start(int width, int height, std::string& error) {
+    int number = -1;
+    if (const pid_t pid = Launch(width, height, number))
+        return std::unique_ptr<XvfbServer>(new XvfbServer(pid, ":" + std::to_string(number)));
+    error = "Xvfb did not come up";
+    return nullptr;
+}
+
+XvfbServer::~XvfbServer() {
+    StopProcess(m_pid);
+}
+
+} // namespace plush::test

@@ -1,0 +1,187 @@
+// Drawing text with DejaVu Sans: ink lands inside the rectangle and the clip, in the given colour.
+#include <gtest/gtest.h>
+
+#include "platform/raster/Kernels.h"
+#include "platform/text/TextLayout.h"
+
+namespace plush::text {
+namespace {
+
+using namespace layout;
+
+const raster::Pixel kBackground = raster::MakePixel(255, 255, 255, 255);
+const raster::Pixel kRed = raster::MakePixel(0, 0, 200, 255);
+
+std::shared_ptr<const Font> DejaVu(bool underline = false) {
+    FontRequest request;
+    request.face = "DejaVu Sans";
+    request.height = -11;
+    request.underline = underline;
+    return OpenFont(request);
+}
+
+raster::Surface Canvas() {
+    raster::Surface surface(120, 50);
+    raster::Fill(surface, surface.Bounds(), kBackground, surface.Bounds());
+    return surface;
+}
+
+// Inked pixels inside and outside a rectangle, and whether every fully covered
+// pixel has exactly the text colour.
+struct Ink {
+    int inside = 0;
+    int outside = 0;
+    int fullyCovered = 0;
+    bool coveredInColour = true;
+};
+
+Ink CountInk(const raster::Surface& surface, const raster::Rect& region, raster::Pixel colour) {
+    Ink ink;
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            const raster::Pixel p = surface.At(x, y);
+            if (p == kBackground) {
+                continue;
+            }
+            (region.Contains(x, y) ? ink.inside : ink.outside) += 1;
+            // Red at full coverage: no green or blue of the white background is left.
+            if (raster::PixelG(p) == 0) {
+                ++ink.fullyCovered;
+                ink.coveredInColour = ink.coveredInColour && p == colour;
+            }
+        }
+    }
+    return ink;
+}
+
+int InkInRows(const raster::Surface& surface, int top, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            count += surface.At(x, y) != kBackground ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(TextDraw, InkStaysInsideTheRectangleInTheGivenColour) {
+    const auto font = DejaVu();
+    raster::Surface surface = Canvas();
+    const raster::Rect rect{10, 10, 110, 40};
+    DrawLayout(surface, *font, LayoutText(*font, "Hello, World", rect, kSingleLine | kVCenter), kRed,
+               surface.Bounds());
+    const Ink ink = CountInk(surface, rect, kRed);
+    EXPECT_GT(ink.inside, 60);
+    EXPECT_EQ(ink.outside, 0);
+    EXPECT_GT(ink.fullyCovered, 4);
+    EXPECT_TRUE(ink.coveredInColour);
+    // Centred in 30 rows: the cell starts at 10 + (30 − 13) / 2 = 18, the baseline at 28.
+    EXPECT_EQ(InkInRows(surface, 10, 18), 0);
+    EXPECT_GT(InkInRows(surface, 26, 28), 0);
+    EXPECT_EQ(InkInRows(surface, 31, 50), 0);
+}
+
+TEST(TextDraw, TextIsClippedToTheRectangleUnlessNoClipAndAlwaysToTheClip) {
+    const auto font = DejaVu();
+    const raster::Rect rect{10, 10, 40, 30};
+    raster::Surface clipped = Canvas();
+    DrawLayout(clipped, *font, LayoutText(*font, "WWWWWWWWWW", rect, kSingleLine), kRed, clipped.Bounds());
+    EXPECT_EQ(CountInk(clipped, rect, kRed).outside, 0);
+    EXPECT_GT(CountInk(clipped, rect, kRed).inside, 0);
+
+    raster::Surface unclipped = Canvas();
+    DrawLayout(unclipped, *font, LayoutText(*font, "WWWWWWWWWW", rect, kSingleLine | kNoClip), kRed,
+               unclipped.Bounds());
+    EXPECT_GT(CountInk(unclipped, rect, kRed).outside, 0);
+
+    raster::Surface narrow = Canvas();
+    const raster::Rect clip{15, 0, 25, 50};
+    DrawLayout(narrow, *font, LayoutText(*font, "WWWWWWWWWW", rect, kSingleLine | kNoClip), kRed, clip);
+    const Ink ink = CountInk(narrow, clip, kRed);
+    EXPECT_GT(ink.inside, 0);
+    EXPECT_EQ(ink.outside, 0);
+}
+
+TEST(TextDraw, ClipsOutsideTheSurfaceAreSafe) {
+    const auto font = DejaVu();
+    raster::Surface surface = Canvas();
+    const raster::Rect huge{-100000, -100000, 100000, 100000};
+    DrawLayout(surface, *font, LayoutText(*font, "Edge", {-5, -8, 20, 5}, kSingleLine), kRed, huge);
+    DrawLayout(surface, *font, LayoutText(*font, "Edge", {110, 45, 300, 300}, kSingleLine), kRed, huge);
+    EXPECT_GT(CountInk(surface, surface.Bounds(), kRed).inside, 0);
+    raster::Surface empty;
+    DrawLayout(empty, *font, LayoutText(*font, "Edge", {0, 0, 50, 20}, kSingleLine), kRed, huge);
+}
+
+// The row under the baseline where underlines go: 'F' and 'i' have no ink there.
+int UnderlineRowInk(const Font& font, std::string_view text, unsigned format) {
+    raster::Surface surface = Canvas();
+    DrawLayout(surface, font, LayoutText(font, text, {10, 10, 110, 30}, kSingleLine | format), kRed,
+               surface.Bounds());
+    const int row = 10 + font.Metrics().ascent + font.Metrics().underlineOffset;
+    return InkInRows(surface, row, row + font.Metrics().underlineThickness);
+}
+
+TEST(TextDraw, PrefixAndFontUnderlines) {
+    const auto font = DejaVu();
+    const int fWidth = font->MeasureWidth("F");
+    EXPECT_EQ(UnderlineRowInk(*font, "Fi", kNoPrefix), 0);
+    EXPECT_EQ(UnderlineRowInk(*font, "&Fi", 0), fWidth);
+    EXPECT_EQ(UnderlineRowInk(*font, "&Fi", kHidePrefix), 0);
+    EXPECT_EQ(UnderlineRowInk(*font, "&Fi", kPrefixOnly), fWidth);
+    const auto underlined = DejaVu(true);
+    EXPECT_EQ(UnderlineRowInk(*underlined, "Fi", kNoPrefix), underlined->MeasureWidth("Fi"));
+
+    // Prefix only: the underline is all that is drawn.
+    raster::Surface surface = Canvas();
+    DrawLayout(surface, *font, LayoutText(*font, "&Fi", {10, 10, 110, 30}, kSingleLine | kPrefixOnly), kRed,
+               surface.Bounds());
+    EXPECT_EQ(InkInRows(surface, 0, 50), fWidth);
+}
+
+TEST(TextDraw, StrikeOutRowIsSolidAcrossTheRun) {
+    FontRequest request;
+    request.face = "DejaVu Sans";
+    request.height = -11;
+    request.strikeOut = true;
+    const auto font = OpenFont(request);
+    raster::Surface surface = Canvas();
+    font->Draw(surface, 10, 10, "ace", kRed, surface.Bounds());
+    // At em 11 the strike-out's top row is 3 above the baseline (10 + 10), one row thick.
+    ASSERT_EQ(font->Metrics().strikeOutOffset, 3);
+    const int row = 10 + font->Metrics().ascent - 3;
+    int solid = 0;
+    for (int x = 0; x < surface.Width(); ++x) {
+        solid += surface.At(x, row) == kRed ? 1 : 0;
+    }
+    EXPECT_EQ(solid, font->MeasureWidth("ace"));
+    EXPECT_EQ(surface.At(9, row), kBackground);
+    EXPECT_EQ(surface.At(10 + font->MeasureWidth("ace"), row), kBackground);
+}
+
+TEST(TextDraw, MissingGlyphsDrawTheNotdefBoxAndInvalidBytesAreMeasured) {
+    const auto font = DejaVu();
+    // U+E000 (private use) is not in DejaVu Sans; U+FFFD is.
+    EXPECT_GT(font->MeasureWidth("\xEE\x80\x80"), 0);
+    EXPECT_EQ(font->MeasureWidth("\xFF"), font->MeasureWidth("\xEF\xBF\xBD"));
+    EXPECT_EQ(font->PrefixWidths("a\xFF"
+                                 "b")
+                  .size(),
+              3u);
+    raster::Surface surface = Canvas();
+    font->Draw(surface, 10, 10, "\xEE\x80\x80", kRed, surface.Bounds());
+    EXPECT_GT(CountInk(surface, surface.Bounds(), kRed).inside, 10);
+}
+
+TEST(TextDraw, MeasuringMatchesTheSumOfItsParts) {
+    const auto font = DejaVu();
+    const std::string text = "Plush \xD0\x96 combo";
+    const std::vector<int> prefix = font->PrefixWidths(text);
+    ASSERT_FALSE(prefix.empty());
+    EXPECT_EQ(prefix.back(), font->MeasureWidth(text));
+    EXPECT_EQ(font->MeasureWidth("Plush "), prefix[5]);
+    EXPECT_EQ(font->MeasureWidth(text), font->MeasureWidth("Plush ") + font->MeasureWidth("\xD0\x96 combo"));
+}
+
+} // namespace
+} // namespace plush::text
