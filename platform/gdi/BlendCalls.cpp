@@ -30,7 +30,7 @@ BOOL GdiAlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int sr
     raster::BlendOp op{blend.SourceConstantAlpha, (blend.AlphaFormat & AC_SRC_ALPHA) != 0};
     raster::Extent dstExt{Saturate(1ll * x + d.dx), Saturate(1ll * y + d.dy), Saturate(width),
                           Saturate(height)};
-    d.ForEachClip({dstExt.x, dstExt.y, dstExt.x + width, dstExt.y + height}, [&](const raster::Rect& clip) {
+    d.ForEachClip(ExtentRect(dstExt.x, dstExt.y, width, height), [&](const raster::Rect& clip) {
         raster::Blend(*d.surface, dstExt, *s.surface, s.extent, op, clip);
     });
     return TRUE;

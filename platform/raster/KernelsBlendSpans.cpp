@@ -1,9 +1,8 @@
-// The blending row loops: four pixels at a time in SSE2 (part of every x86-64),
-// the rest two channels at a time in one 32-bit word (B and R, then G and A).
+// The blending row loops: four pixels at a time in SSE2 (part of every x86-64); spans
+// under four pixels two channels at a time in one 32-bit word (B and R, then G and A).
 #include <cstring>
 
 #include "platform/raster/KernelsInternal.h"
-
 #include "platform/raster/KernelsSimdInternal.h"
 
 namespace plush::raster::detail {
@@ -47,35 +46,31 @@ Pixel MixPixel(Pixel s, Pixel d, std::uint32_t f) {
 #if defined(__SSE2__)
 
 // The vector loops take a 16-byte aligned dst and return how many pixels they did.
-// Eight pixels a turn: one test finds a run wholly opaque (sA = 255 leaves nothing of d)
-// or wholly clear (s = 0 leaves d as it is).
-int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+// sA = 255 leaves nothing of d, s = 0 leaves d as it is: four pixels at a time skip the arithmetic.
+enum class SourceScale { None, ByConstant };
+
+template <SourceScale kScale>
+int BlendPerPixelLoop(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
     const __m128i factor = _mm_set1_epi16(constantAlpha);
     const __m128i zero = _mm_setzero_si128();
     const __m128i ones = _mm_set1_epi8(-1);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        __m128i s0 = simd::Load(src + i);
-        __m128i s1 = simd::Load(src + i + 4);
-        if (constantAlpha != 255) {
-            s0 = simd::Scale(s0, factor);
-            s1 = simd::Scale(s1, factor);
-        }
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s0, s1), ones)) & 0x8888) == 0x8888) {
-            simd::StoreAligned(dst + i, s0);
-            simd::StoreAligned(dst + i + 4, s1);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s0, s1), zero)) == 0xFFFF) continue;
-        simd::StoreAligned(dst + i, simd::Over(s0, simd::LoadAligned(dst + i)));
-        simd::StoreAligned(dst + i + 4, simd::Over(s1, simd::LoadAligned(dst + i + 4)));
-    }
     for (; i + 4 <= n; i += 4) {
         __m128i s = simd::Load(src + i);
-        if (constantAlpha != 255) s = simd::Scale(s, factor);
+        if constexpr (kScale == SourceScale::ByConstant) s = simd::Scale(s, factor);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, ones)) & 0x8888) == 0x8888) {
+            simd::StoreAligned(dst + i, s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
         simd::StoreAligned(dst + i, simd::Over(s, simd::LoadAligned(dst + i)));
     }
     return i;
+}
+
+int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    return constantAlpha == 255 ? BlendPerPixelLoop<SourceScale::None>(dst, src, n, constantAlpha)
+                                : BlendPerPixelLoop<SourceScale::ByConstant>(dst, src, n, constantAlpha);
 }
 
 int BlendConstantSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
@@ -87,87 +82,107 @@ int BlendConstantSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constant
     return i;
 }
 
+// d255(color · c + d · (255 − c)) with c from four coverage bytes.
+__m128i CoverageMix(__m128i colors, __m128i d, std::uint32_t four) {
+    const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), _mm_setzero_si128());
+    const __m128i perPixel = _mm_unpacklo_epi16(bytes, bytes); // c0 c0 c1 c1 c2 c2 c3 c3
+    const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), perPixel);
+    return simd::Mix(colors, d, simd::SpreadLow(perPixel), simd::SpreadHigh(perPixel),
+                     simd::SpreadLow(inverse), simd::SpreadHigh(inverse));
+}
+
+std::uint32_t FourBytes(const std::uint8_t* p) {
+    std::uint32_t four;
+    std::memcpy(&four, p, sizeof four);
+    return four;
+}
+
 int BlendCoverageSse2(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
-    const __m128i zero = _mm_setzero_si128();
     const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        std::uint32_t four;
-        std::memcpy(&four, coverage + i, sizeof four);
+        const std::uint32_t four = FourBytes(coverage + i);
         if (four == 0) continue;
         if (four == 0xFFFFFFFFu) {
             simd::StoreAligned(dst + i, colors);
             continue;
         }
-        const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
-        const __m128i perPixel = _mm_unpacklo_epi16(bytes, bytes); // c0 c0 c1 c1 c2 c2 c3 c3
-        const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), perPixel);
-        simd::StoreAligned(dst + i, simd::Mix(colors, simd::LoadAligned(dst + i), simd::SpreadLow(perPixel),
-                                              simd::SpreadHigh(perPixel), simd::SpreadLow(inverse),
-                                              simd::SpreadHigh(inverse)));
+        simd::StoreAligned(dst + i, CoverageMix(colors, simd::LoadAligned(dst + i), four));
     }
     return i;
 }
 
-#else
+// Pixels before dst reaches a 16-byte boundary, so that the loops above never split a
+// destination block across cache lines.
+int UnalignedHead(const Pixel* dst) {
+    return static_cast<int>((16 - (reinterpret_cast<std::uintptr_t>(dst) & 15)) & 15) / 4;
+}
 
-int BlendPerPixelSse2(Pixel*, const Pixel*, int, std::uint8_t) {
-    return 0;
-}
-int BlendConstantSse2(Pixel*, const Pixel*, int, std::uint8_t) {
-    return 0;
-}
-int BlendCoverageSse2(Pixel*, const std::uint8_t*, int, Pixel) {
-    return 0;
+// A span of four or more pixels: the loop runs on aligned blocks from the first boundary,
+// and the ragged ends become one block at the very start and one at the very end. Those two
+// are worked out from the original pixels before anything is written, so the pixels they
+// share with the loop receive the same value twice.
+template <typename Block, typename Loop> void VectorSpan(Pixel* dst, int n, Block block, Loop loop) {
+    const __m128i first = block(0);
+    const __m128i last = block(n - 4);
+    const int head = UnalignedHead(dst);
+    loop(head, n - head);
+    simd::Store(dst, first);
+    simd::Store(dst + n - 4, last);
 }
 
 #endif
-
-// Pixels before dst reaches a 16-byte boundary: the vector loop then never splits a
-// destination load or store across cache lines.
-int UnalignedHead(const Pixel* dst, int n) {
-#if defined(__SSE2__)
-    const int head = static_cast<int>((16 - (reinterpret_cast<std::uintptr_t>(dst) & 15)) & 15) / 4;
-    return head < n ? head : n;
-#else
-    (void)dst;
-    return n;
-#endif
-}
 
 } // namespace
 
 void BlendSpanPerPixel(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
-    const auto one = [&](int i) {
-        const Pixel s = constantAlpha == 255 ? src[i] : Scale(src[i], constantAlpha);
-        dst[i] = OverPixel(s, dst[i]);
-    };
-    const int head = UnalignedHead(dst, n);
-    for (int i = 0; i < head; ++i)
-        one(i);
-    for (int i = head + BlendPerPixelSse2(dst + head, src + head, n - head, constantAlpha); i < n; ++i)
-        one(i);
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i factor = _mm_set1_epi16(constantAlpha);
+        VectorSpan(
+            dst, n,
+            [&](int i) {
+                __m128i s = simd::Load(src + i);
+                if (constantAlpha != 255) s = simd::Scale(s, factor);
+                return simd::Over(s, simd::Load(dst + i));
+            },
+            [&](int from, int count) { BlendPerPixelSse2(dst + from, src + from, count, constantAlpha); });
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i)
+        dst[i] = OverPixel(constantAlpha == 255 ? src[i] : Scale(src[i], constantAlpha), dst[i]);
 }
 
 void BlendSpanConstant(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
-    const auto one = [&](int i) { dst[i] = MixPixel(src[i], dst[i], constantAlpha); };
-    const int head = UnalignedHead(dst, n);
-    for (int i = 0; i < head; ++i)
-        one(i);
-    for (int i = head + BlendConstantSse2(dst + head, src + head, n - head, constantAlpha); i < n; ++i)
-        one(i);
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i f = _mm_set1_epi16(constantAlpha);
+        const __m128i g = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
+        VectorSpan(
+            dst, n, [&](int i) { return simd::Mix(simd::Load(src + i), simd::Load(dst + i), f, f, g, g); },
+            [&](int from, int count) { BlendConstantSse2(dst + from, src + from, count, constantAlpha); });
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i)
+        dst[i] = MixPixel(src[i], dst[i], constantAlpha);
 }
 
 void BlendSpanCoverage(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
-    const auto one = [&](int i) {
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+        VectorSpan(
+            dst, n, [&](int i) { return CoverageMix(colors, simd::Load(dst + i), FourBytes(coverage + i)); },
+            [&](int from, int count) { BlendCoverageSse2(dst + from, coverage + from, count, color); });
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i) {
         const std::uint32_t c = coverage[i];
         if (c != 0) dst[i] = c == 255 ? color : MixPixel(color, dst[i], c);
-    };
-    const int head = UnalignedHead(dst, n);
-    for (int i = 0; i < head; ++i)
-        one(i);
-    for (int i = head + BlendCoverageSse2(dst + head, coverage + head, n - head, color); i < n; ++i)
-        one(i);
+    }
 }
 
 } // namespace plush::raster::detail

@@ -53,7 +53,7 @@ constexpr Span64 Covered(std::int64_t start, std::int64_t extent) {
 
 // One axis of a scaled copy: the rectangles as start and signed extent, and the
 // allowed range of destination positions (surface ∩ clip) and source positions.
-struct AxisSpec {
+struct AxisGeometry {
     std::int64_t dstStart = 0;
     std::int64_t dstExtent = 0;
     std::int64_t srcStart = 0;
@@ -80,7 +80,7 @@ struct AxisMap {
     static bool IsStraight(const std::vector<int>& pick);
 };
 
-AxisMap MapAxis(const AxisSpec& spec);
+AxisMap MapAxis(const AxisGeometry& spec);
 
 // Both axes of a scaled copy, from Extent pairs; empty when nothing is drawn.
 struct PlaneMap {

@@ -44,9 +44,9 @@ class FloorStepper {
 // Collects the groups of destination indices iLow … iHigh−1 into slots in position order.
 class AxisBuilder {
   public:
-    AxisBuilder(const AxisSpec& spec, std::int64_t iLow, std::int64_t iHigh, std::int64_t kMin,
+    AxisBuilder(const AxisGeometry& axis, std::int64_t iLow, std::int64_t iHigh, std::int64_t kMin,
                 std::int64_t kMax)
-        : m_spec(spec), m_iLow(iLow), m_iHigh(iHigh), m_kMin(kMin), m_kMax(kMax),
+        : m_axis(axis), m_iLow(iLow), m_iHigh(iHigh), m_kMin(kMin), m_kMax(kMax),
           m_first(static_cast<std::size_t>(iHigh - iLow)), m_last(m_first.size()), m_validLow(iHigh),
           m_validHigh(iLow) {}
 
@@ -76,12 +76,12 @@ class AxisBuilder {
     }
 
   private:
-    bool Forward() const { return m_spec.dstExtent > 0; }
+    bool Forward() const { return m_axis.dstExtent > 0; }
     int SourcePosition(std::int64_t k) const {
-        return static_cast<int>(m_spec.srcExtent > 0 ? m_spec.srcStart + k : m_spec.srcStart - k);
+        return static_cast<int>(m_axis.srcExtent > 0 ? m_axis.srcStart + k : m_axis.srcStart - k);
     }
 
-    const AxisSpec& m_spec;
+    const AxisGeometry& m_axis;
     std::int64_t m_iLow;
     std::int64_t m_iHigh;
     std::int64_t m_kMin;
@@ -109,26 +109,26 @@ bool AxisMap::IsStraight(const std::vector<int>& pick) {
 // Enlarging (D ≥ S), index i shows k = floor(((2i+1)·S − 1) / (2D)); shrinking,
 // k goes to i = floor(((2k+1)·D − 1) / (2S)), so the group of i starts at
 // k = floor((2S·i + D) / (2D)), the smallest k that reaches i.
-AxisMap MapAxis(const AxisSpec& spec) {
-    if (spec.dstExtent == 0 || spec.srcExtent == 0 || spec.srcSize <= 0 || spec.dstLow >= spec.dstHigh)
+AxisMap MapAxis(const AxisGeometry& axis) {
+    if (axis.dstExtent == 0 || axis.srcExtent == 0 || axis.srcSize <= 0 || axis.dstLow >= axis.dstHigh)
         return {};
-    const std::int64_t d = spec.dstExtent > 0 ? spec.dstExtent : -spec.dstExtent;
-    const std::int64_t s = spec.srcExtent > 0 ? spec.srcExtent : -spec.srcExtent;
+    const std::int64_t d = axis.dstExtent > 0 ? axis.dstExtent : -axis.dstExtent;
+    const std::int64_t s = axis.srcExtent > 0 ? axis.srcExtent : -axis.srcExtent;
 
-    const std::int64_t rectLow = spec.dstExtent > 0 ? spec.dstStart : spec.dstStart - d + 1;
-    const std::int64_t low = std::max<std::int64_t>(rectLow, spec.dstLow);
-    const std::int64_t high = std::min<std::int64_t>(rectLow + d, spec.dstHigh);
+    const std::int64_t rectLow = axis.dstExtent > 0 ? axis.dstStart : axis.dstStart - d + 1;
+    const std::int64_t low = std::max<std::int64_t>(rectLow, axis.dstLow);
+    const std::int64_t high = std::min<std::int64_t>(rectLow + d, axis.dstHigh);
     if (low >= high) return {};
-    const std::int64_t iLow = spec.dstExtent > 0 ? low - spec.dstStart : spec.dstStart - (high - 1);
+    const std::int64_t iLow = axis.dstExtent > 0 ? low - axis.dstStart : axis.dstStart - (high - 1);
     const std::int64_t iHigh = iLow + (high - low);
 
-    const std::int64_t srcLast = spec.srcSize - 1;
+    const std::int64_t srcLast = axis.srcSize - 1;
     const std::int64_t kMin =
-        std::max<std::int64_t>(0, spec.srcExtent > 0 ? -spec.srcStart : spec.srcStart - srcLast);
-    const std::int64_t kMax = std::min(s - 1, spec.srcExtent > 0 ? srcLast - spec.srcStart : spec.srcStart);
+        std::max<std::int64_t>(0, axis.srcExtent > 0 ? -axis.srcStart : axis.srcStart - srcLast);
+    const std::int64_t kMax = std::min(s - 1, axis.srcExtent > 0 ? srcLast - axis.srcStart : axis.srcStart);
     if (kMin > kMax) return {};
 
-    AxisBuilder builder(spec, iLow, iHigh, kMin, kMax);
+    AxisBuilder builder(axis, iLow, iHigh, kMin, kMax);
     if (d >= s) {
         FloorStepper k(s - 1, 2 * s, 2 * d, iLow);
         for (std::int64_t i = iLow; i < iHigh; ++i, k.Next())

@@ -56,25 +56,25 @@ void TapsFor(std::int64_t i, std::int64_t d, std::int64_t s, std::int64_t kMin, 
     std::erase_if(taps, [&](const Tap& t) { return t.k < kMin || t.k > kMax || t.weight <= 0.0; });
 }
 
-FilterTaps FilterAxis(const AxisSpec& spec) {
+FilterTaps FilterAxis(const AxisGeometry& axis) {
     FilterTaps result;
-    if (spec.dstExtent == 0 || spec.srcExtent == 0 || spec.srcSize <= 0 || spec.dstLow >= spec.dstHigh)
+    if (axis.dstExtent == 0 || axis.srcExtent == 0 || axis.srcSize <= 0 || axis.dstLow >= axis.dstHigh)
         return result;
-    const std::int64_t d = std::abs(spec.dstExtent);
-    const std::int64_t s = std::abs(spec.srcExtent);
-    const std::int64_t rectLow = spec.dstExtent > 0 ? spec.dstStart : spec.dstStart - d + 1;
-    const std::int64_t low = std::max<std::int64_t>(rectLow, spec.dstLow);
-    const std::int64_t high = std::min<std::int64_t>(rectLow + d, spec.dstHigh);
-    const std::int64_t srcLast = spec.srcSize - 1;
+    const std::int64_t d = std::abs(axis.dstExtent);
+    const std::int64_t s = std::abs(axis.srcExtent);
+    const std::int64_t rectLow = axis.dstExtent > 0 ? axis.dstStart : axis.dstStart - d + 1;
+    const std::int64_t low = std::max<std::int64_t>(rectLow, axis.dstLow);
+    const std::int64_t high = std::min<std::int64_t>(rectLow + d, axis.dstHigh);
+    const std::int64_t srcLast = axis.srcSize - 1;
     const std::int64_t kMin =
-        std::max<std::int64_t>(0, spec.srcExtent > 0 ? -spec.srcStart : spec.srcStart - srcLast);
-    const std::int64_t kMax = std::min(s - 1, spec.srcExtent > 0 ? srcLast - spec.srcStart : spec.srcStart);
+        std::max<std::int64_t>(0, axis.srcExtent > 0 ? -axis.srcStart : axis.srcStart - srcLast);
+    const std::int64_t kMax = std::min(s - 1, axis.srcExtent > 0 ? srcLast - axis.srcStart : axis.srcStart);
     if (low >= high || kMin > kMax) return result;
 
     std::vector<Tap> taps;
     bool started = false;
     for (std::int64_t x = low; x < high; ++x) {
-        const std::int64_t i = spec.dstExtent > 0 ? x - spec.dstStart : spec.dstStart - x;
+        const std::int64_t i = axis.dstExtent > 0 ? x - axis.dstStart : axis.dstStart - x;
         TapsFor(i, d, s, kMin, kMax, taps);
         if (!started) {
             if (taps.empty()) continue;
@@ -85,7 +85,7 @@ FilterTaps FilterAxis(const AxisSpec& spec) {
         for (const Tap& t : taps)
             total += t.weight;
         for (const Tap& t : taps) {
-            const std::int64_t position = spec.srcExtent > 0 ? spec.srcStart + t.k : spec.srcStart - t.k;
+            const std::int64_t position = axis.srcExtent > 0 ? axis.srcStart + t.k : axis.srcStart - t.k;
             result.positions.push_back(static_cast<int>(position));
             result.weights.push_back(static_cast<float>(t.weight / total));
         }

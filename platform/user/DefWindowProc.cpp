@@ -8,8 +8,10 @@
 #include "platform/user/NonClient.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Placement.h"
+#include "platform/user/ScrollBars.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
+#include "platform/win32/VirtualKeys.h"
 
 using namespace plush;
 using namespace plush::user;
@@ -59,8 +61,7 @@ LRESULT OnEraseBackground(HWND hwnd, const WindowObject& w, HDC dc) {
 LRESULT OnSetText(HWND hwnd, WindowObject& w, LPCSTR text) {
     w.text = text ? text : "";
     if (w.surface) plush::user::SetSurfaceTitle(hwnd);
-    if ((w.style & WS_CAPTION) == WS_CAPTION)
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    if ((w.style & WS_CAPTION) == WS_CAPTION) InvalidateFrame(hwnd);
     return TRUE;
 }
 
@@ -122,7 +123,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         PaintDefaultFrame(hwnd);
         return 0;
     case WM_NCACTIVATE:
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        InvalidateFrame(hwnd);
         return TRUE;
     case WM_ERASEBKGND:
         return OnEraseBackground(hwnd, *w, reinterpret_cast<HDC>(wParam));
@@ -143,6 +144,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return static_cast<LRESULT>(w->text.size());
     case WM_CLOSE:
         DestroyWindow(hwnd);
+        return 0;
+    case WM_SYSKEYDOWN:
+        // Alt+F4 closes the top-level window.
+        if (wParam == static_cast<WPARAM>(VK_F4) && (lParam & (1 << 29)))
+            SendMessageA(RootOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
@@ -166,6 +172,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
         return OnControlColour(reinterpret_cast<HDC>(wParam), msg);
+    case WM_NCLBUTTONDOWN:
+        if (wParam == static_cast<WPARAM>(HTVSCROLL) || wParam == static_cast<WPARAM>(HTHSCROLL))
+            PressScrollBar(hwnd, wParam == static_cast<WPARAM>(HTVSCROLL) ? SB_VERT : SB_HORZ,
+                           {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:
         return ToParent(*w, msg, wParam, lParam);

@@ -179,6 +179,7 @@ void DeliverPointer(const display::Event& e, HWND target, LRESULT hit, int kind)
               PointParam(e.x, e.y));
 }
 
+// FIXME: WM_SETCURSOR is not sent and cursor shapes are not set; the display shows its default pointer.
 void HandlePointer(const display::Event& e) {
     WindowManager& wm = WindowManager::Instance();
     wm.cursor = {e.x, e.y};

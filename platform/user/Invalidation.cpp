@@ -69,11 +69,37 @@ void SendFramePaint(HWND hwnd) {
     SendToWindow(hwnd, WM_NCPAINT, 1, 0);
 }
 
+// A client DC clipped to a region of the client area.
+HDC UpdateRegionDC(HWND hwnd, const raster::Region& region) {
+    WindowObject* w = FindWindow(hwnd);
+    WindowObject* r = FindWindow(RootOf(hwnd));
+    if (!w || !r) return nullptr;
+    POINT o = ClientOriginOnScreen(*w);
+    POINT rootOrigin = WindowOriginOnScreen(*r);
+    raster::Region clip = region;
+    clip.Offset(o.x - rootOrigin.x, o.y - rootOrigin.y);
+    return MakeWindowDC(hwnd, DCArea::Client, &clip);
+}
+
+// The frame and the background at once (a window being shown gets them before it is
+// told it moved); the update region stays for the WM_PAINT that follows.
+void EraseNow(HWND hwnd) {
+    SendFramePaint(hwnd);
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || !w->erasePending || w->update.IsEmpty()) return;
+    w->erasePending = false;
+    HDC dc = UpdateRegionDC(hwnd, w->update);
+    if (!dc) return;
+    bool erased = SendToWindow(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
+    ReleaseDC(hwnd, dc);
+    if ((w = FindWindow(hwnd))) w->eraseRefused = !erased;
+}
+
 void PaintNow(HWND hwnd, UINT flags) {
     if (flags & RDW_UPDATENOW) {
         UpdateWindow(hwnd);
     } else if (flags & RDW_ERASENOW) {
-        SendFramePaint(hwnd);
+        EraseNow(hwnd);
     }
     WindowObject* w = FindWindow(hwnd);
     if (!w || !(flags & RDW_ALLCHILDREN)) return;
@@ -83,6 +109,15 @@ void PaintNow(HWND hwnd, UINT flags) {
 }
 
 } // namespace
+
+void plush::user::PaintFrameNow(HWND hwnd) {
+    SendFramePaint(hwnd);
+}
+
+void plush::user::InvalidateFrame(HWND hwnd) {
+    RECT none{0, 0, 0, 0};
+    RedrawWindow(hwnd, &none, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     if (!hwnd) {
@@ -147,21 +182,14 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!(w = FindWindow(hwnd))) return nullptr;
     raster::Region paint = w->update;
     bool erase = w->erasePending;
+    bool refused = w->eraseRefused;
     w->update.Clear();
-    w->erasePending = false;
-    w->internalPaint = false;
-    POINT o{0, 0};
-    ClientToScreen(hwnd, &o);
-    // The paint clip is the update region, placed in the backing surface's coordinates.
-    WindowObject* r = FindWindow(RootOf(hwnd));
-    POINT rootOrigin = r ? WindowOriginOnScreen(*r) : POINT{0, 0};
-    raster::Region clip = paint;
-    clip.Offset(o.x - rootOrigin.x, o.y - rootOrigin.y);
-    HDC dc = MakeWindowDC(hwnd, DCArea::Client, &clip);
+    w->erasePending = w->eraseRefused = w->internalPaint = false;
+    HDC dc = UpdateRegionDC(hwnd, paint);
     ps->hdc = dc;
     const raster::Rect& b = paint.Bounds();
     ps->rcPaint = {b.left, b.top, b.right, b.bottom};
-    ps->fErase = FALSE;
+    ps->fErase = refused ? TRUE : FALSE;
     if (erase && dc)
         ps->fErase = SendToWindow(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
     return dc;

@@ -41,11 +41,19 @@ bool TakeFrom(std::deque<MSG>& q, MSG* out, HWND hwnd, UINT min, UINT max, bool 
     return false;
 }
 
-void PollDisplay() {
-    display::Display& d = WindowManager::Instance().Display();
-    display::Event e;
-    while (d.PollEvent(e))
+// Display events become messages one at a time, when the queue has run dry, so
+// each is routed with the capture and windows as they are by then.
+bool TakeInput(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
+    WindowManager& wm = WindowManager::Instance();
+    display::Display& d = wm.Display();
+    for (;;) {
+        if (TakeFrom(InputQueue(), out, hwnd, min, max, remove)) return true;
+        display::Event e;
+        if (!d.PollEvent(e)) return false;
         HandleDisplayEvent(e);
+        // Input may post messages of its own (WM_MOUSELEAVE).
+        if (TakeFrom(wm.posted, out, hwnd, min, max, remove)) return true;
+    }
 }
 
 MSG Make(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -56,9 +64,13 @@ MSG Make(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 bool PeekPaintOrTimer(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
     WindowManager& wm = WindowManager::Instance();
     if (InRange(WM_PAINT, min, max)) {
-        if (HWND paint = NextWindowToPaint(hwnd)) {
-            *out = Make(paint, WM_PAINT, 0, 0);
-            return true;
+        // A frame that waits alone gets its WM_NCPAINT here; only a client area gets WM_PAINT.
+        while (HWND paint = NextWindowToPaint(hwnd)) {
+            if (NeedsClientPaint(paint)) {
+                *out = Make(paint, WM_PAINT, 0, 0);
+                return true;
+            }
+            PaintFrameNow(paint);
         }
     }
     PresentAll();
@@ -115,9 +127,7 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     WindowManager& wm = WindowManager::Instance();
     bool remove = (removeFlags & PM_REMOVE) != 0;
     if (TakeFrom(wm.posted, msg, hwnd, filterMin, filterMax, remove)) return TRUE;
-    PollDisplay(); // input may post messages of its own (WM_MOUSELEAVE)
-    if (TakeFrom(wm.posted, msg, hwnd, filterMin, filterMax, remove)) return TRUE;
-    if (TakeFrom(InputQueue(), msg, hwnd, filterMin, filterMax, remove)) return TRUE;
+    if (TakeInput(msg, hwnd, filterMin, filterMax, remove)) return TRUE;
     if (wm.quitPosted) {
         *msg = Make(nullptr, WM_QUIT, static_cast<WPARAM>(wm.quitCode), 0);
         if (remove) wm.quitPosted = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/user/ScrollBars.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
 
@@ -98,11 +99,9 @@ void PaintEdge(HDC dc, RECT& r, int edge) {
     r = Shrink(r, edge);
 }
 
-// FIXME: the scroll bars a window's own WS_VSCROLL / WS_HSCROLL give it are only
-// filled with the scroll-bar colour; arrows and thumb are not drawn yet.
-void PaintScrollAreas(HDC dc, const RECT& r, const FrameMetrics& m) {
-    if (m.vscroll) Fill(dc, r.right - m.vscroll, r.top, r.right, r.bottom - m.hscroll, COLOR_SCROLLBAR);
-    if (m.hscroll) Fill(dc, r.left, r.bottom - m.hscroll, r.right - m.vscroll, r.bottom, COLOR_SCROLLBAR);
+void PaintScrollAreas(HWND hwnd, HDC dc, const RECT& r, const FrameMetrics& m) {
+    if (m.vscroll) PaintScrollBar(hwnd, dc, SB_VERT);
+    if (m.hscroll) PaintScrollBar(hwnd, dc, SB_HORZ);
     if (m.vscroll && m.hscroll)
         Fill(dc, r.right - m.vscroll, r.bottom - m.hscroll, r.right, r.bottom, COLOR_3DFACE);
 }
@@ -120,7 +119,7 @@ void PaintDefaultFrame(HWND hwnd) {
     PaintBorder(dc, r, m, w->style);
     if (m.caption) PaintCaption(hwnd, dc, r, m.caption);
     PaintEdge(dc, r, m.edge);
-    PaintScrollAreas(dc, r, m);
+    PaintScrollAreas(hwnd, dc, r, m);
     ReleaseDC(hwnd, dc);
 }
 

@@ -107,12 +107,17 @@ HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip) {
 void RetireWindowDCs(HWND hwnd) {
     static raster::Surface nowhere;
     for (LiveDC& live : LiveDCs())
-        if (live.root == hwnd) gdi::RetargetSurfaceDC(live.dc, &nowhere, {0, 0}, raster::Region());
+        if (hwnd && live.root == hwnd) gdi::RetargetSurfaceDC(live.dc, &nowhere, {0, 0}, raster::Region());
 }
 
 bool NeedsPaint(HWND hwnd) {
     WindowObject* w = FindWindow(hwnd);
     return w && (!w->update.IsEmpty() || w->internalPaint || w->framePending) && IsDrawable(hwnd);
+}
+
+bool NeedsClientPaint(HWND hwnd) {
+    WindowObject* w = FindWindow(hwnd);
+    return w && (!w->update.IsEmpty() || w->internalPaint) && IsDrawable(hwnd);
 }
 
 HWND NextWindowToPaint(HWND filter) {
@@ -127,11 +132,23 @@ HWND NextWindowToPaint(HWND filter) {
 using namespace plush;
 using namespace plush::user;
 
+namespace {
+
+// The screen's DC serves for measuring text and making compatible bitmaps;
+// nothing draws on the screen itself, so a memory DC does.
+HDC ScreenDC() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (dc) LiveDCs().push_back({dc, nullptr});
+    return dc;
+}
+
+} // namespace
+
 HDC GetDC(HWND hwnd) {
-    return MakeWindowDC(hwnd, DCArea::Client, nullptr);
+    return hwnd ? MakeWindowDC(hwnd, DCArea::Client, nullptr) : ScreenDC();
 }
 HDC GetWindowDC(HWND hwnd) {
-    return MakeWindowDC(hwnd, DCArea::Window, nullptr);
+    return hwnd ? MakeWindowDC(hwnd, DCArea::Window, nullptr) : ScreenDC();
 }
 
 int ReleaseDC(HWND, HDC dc) {

@@ -25,6 +25,12 @@ HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip);
 // The first window (parents before children) that waits for WM_PAINT, or null.
 HWND NextWindowToPaint(HWND filter);
 bool NeedsPaint(HWND hwnd);
+// Marks only the frame for WM_NCPAINT; the client area is left as it is.
+void InvalidateFrame(HWND hwnd);
+// Sends WM_NCPAINT when the window's frame waits for it.
+void PaintFrameNow(HWND hwnd);
+// Whether the client area (not only the frame) waits for WM_PAINT.
+bool NeedsClientPaint(HWND hwnd);
 
 // Copies the dirty parts of every shown top-level surface to the display.
 void PresentAll();

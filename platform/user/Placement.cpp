@@ -60,10 +60,13 @@ void InvalidateAfterChange(HWND hwnd, const RECT& oldRect, bool wasShown, bool m
     }
     if (!shown) return;
     bool whole = sized || !wasShown || (w->IsChild() && moved);
+    // A window that appears or changes size has its frame and background drawn at once; one
+    // that only moved is painted later (its pixels are not carried along).
+    UINT now = (sized || !wasShown) ? RDW_ERASENOW : 0;
     if (whole)
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | now);
     else if (flags & SWP_FRAMECHANGED)
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+        InvalidateFrame(hwnd);
 }
 
 void MoveFocusOutOfHidden(HWND hwnd) {
@@ -120,18 +123,18 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
     if (w->surface) SyncTopLevelSurface(hwnd, sized, !(flags & SWP_NOZORDER));
-    InvalidateAfterChange(hwnd, oldRect, wasShown, moved, sized, flags);
-    if (flags & SWP_HIDEWINDOW) MoveFocusOutOfHidden(hwnd);
-    if (!(w = FindWindow(hwnd))) return TRUE;
-
-    // Activation comes before WM_WINDOWPOSCHANGED, as on the platform.
+    // Activation, then the frame and background, then WM_WINDOWPOSCHANGED, as on the platform.
     if (!w->IsChild() && !(flags & SWP_NOACTIVATE) && !(w->exStyle & WS_EX_NOACTIVATE) &&
         IsShownOnScreen(hwnd))
         SetActiveWindow(hwnd);
     if (!(w = FindWindow(hwnd))) return TRUE;
+    InvalidateAfterChange(hwnd, oldRect, wasShown, moved, sized, flags);
+    if (!(w = FindWindow(hwnd))) return TRUE;
     wp.x = w->rect.left, wp.y = w->rect.top, wp.cx = w->Width(), wp.cy = w->Height();
     wp.flags = flags | ClientChangeFlags(*w, oldRect, oldClient);
     SendToWindow(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+    // A hidden window gives up the focus, the capture and the activation once it is hidden.
+    if (flags & SWP_HIDEWINDOW) MoveFocusOutOfHidden(hwnd);
     return TRUE;
 }
 
@@ -140,6 +143,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
+// FIXME: minimising and maximising are not done; those commands show the window as it is.
 BOOL ShowWindow(HWND hwnd, int cmd) {
     WindowObject* w = FindWindow(hwnd);
     if (!w) return FALSE;

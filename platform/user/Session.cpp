@@ -18,7 +18,12 @@ plush::display::Display& plush::user::CurrentDisplay() {
     return WindowManager::Instance().Display();
 }
 
+namespace {
+void ResetClipboard();
+}
+
 void plush::user::ResetForTests() {
+    ResetClipboard();
     for (HWND top : WindowManager::Instance().topLevels)
         RetireWindowDCs(top);
     ResetCaret();
@@ -94,6 +99,8 @@ ClipboardState& Clipboard() {
     static ClipboardState state;
     return state;
 }
+
+void ResetClipboard() { Clipboard() = {}; }
 
 } // namespace
 

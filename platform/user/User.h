@@ -21,7 +21,7 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc);
 ATOM RegisterClassA(const WNDCLASSA* wc);
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfoExA(HINSTANCE instance, LPCSTR className, WNDCLASSEXA* wc);
-constexpr LPCSTR MAKEINTATOM(ATOM atom) {
+inline LPCSTR MAKEINTATOM(ATOM atom) {
     return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(atom));
 }
 
@@ -41,6 +41,11 @@ HWND GetTopWindow(HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 int GetClassNameA(HWND hwnd, LPSTR buffer, int size);
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+// Every descendant, depth first; stops when the callback returns FALSE.
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam);
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
 LONG_PTR GetWindowLongA(HWND hwnd, int index);
 LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value);
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
@@ -91,6 +96,15 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
+
+// Standard scroll bars
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw);
+BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info);
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
+int GetScrollPos(HWND hwnd, int bar);
+BOOL SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw);
+BOOL GetScrollRange(HWND hwnd, int bar, int* min, int* max);
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
 
 // Focus, activation, capture
 HWND SetFocus(HWND hwnd);

@@ -237,3 +237,33 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     if (shown) ShowWindow(hwnd, SW_SHOWNA);
     return old;
 }
+
+namespace {
+
+// Depth first: each child, then its own children, in z-order.
+bool EnumDescendants(HWND parent, WNDENUMPROC callback, LPARAM lParam) {
+    WindowObject* w = FindWindow(parent);
+    if (!w) return true;
+    std::vector<HWND> children = w->children;
+    for (HWND child : children) {
+        if (!FindWindow(child)) continue;
+        if (!callback(child, lParam) || !EnumDescendants(child, callback, lParam)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam) {
+    if (!callback || !FindWindow(parent)) return FALSE;
+    EnumDescendants(parent, callback, lParam);
+    return TRUE;
+}
+
+// Windows are never minimised or maximised here (ShowWindow shows them as they are).
+BOOL IsIconic(HWND) {
+    return FALSE;
+}
+BOOL IsZoomed(HWND) {
+    return FALSE;
+}

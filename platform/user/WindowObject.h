@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/raster/Region.h"
+#include "platform/user/ScrollBars.h"
 #include "platform/user/TopLevelSurface.h"
 #include "platform/user/WindowClass.h"
 #include "platform/win32/Window.h"
@@ -41,9 +42,12 @@ struct WindowObject {
     // an erase, whether the frame waits for WM_NCPAINT.
     raster::Region update;
     bool erasePending = false;
+    bool eraseRefused = false; // WM_ERASEBKGND answered 0: BeginPaint reports fErase
     bool framePending = false;
     bool internalPaint = false;
     bool redraw = true; // WM_SETREDRAW
+
+    ScrollState scroll[2]; // SB_HORZ, SB_VERT
 
     // Set for top-level windows.
     std::unique_ptr<TopLevelSurface> surface;

@@ -187,7 +187,23 @@ void FormLexer::ReadQuoted(std::string& out) {
     }
 }
 
+// #nnn or #$hh: a character code, written out as UTF-8. A UTF-16 surrogate pair
+// (#55357#56832) makes one character.
 void FormLexer::ReadCharCode(std::string& out) {
+    std::uint32_t code = ReadCode();
+    if (code >= 0xD800 && code <= 0xDBFF && m_pos < m_text.size() && m_text[m_pos] == '#') {
+        const size_t save = m_pos;
+        const std::uint32_t low = ReadCode();
+        if (low >= 0xDC00 && low <= 0xDFFF)
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        else
+            m_pos = save;
+    }
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) Fail(m_line, "bad value: bad character code");
+    AppendUtf8(out, code);
+}
+
+std::uint32_t FormLexer::ReadCode() {
     ++m_pos;
     int base = 10;
     if (m_pos < m_text.size() && m_text[m_pos] == '$') {
@@ -199,11 +215,10 @@ void FormLexer::ReadCharCode(std::string& out) {
     while (m_pos < m_text.size() && (base == 16 ? HexValue(m_text[m_pos]) >= 0 : IsDigit(m_text[m_pos]))) {
         code =
             code * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(HexValue(m_text[m_pos++]));
-        if (++digits > 7) break;
+        if (++digits > 7) Fail(m_line, "bad value: bad character code");
     }
-    if (digits == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        Fail(m_line, "bad value: bad character code");
-    AppendUtf8(out, code);
+    if (digits == 0) Fail(m_line, "bad value: bad character code");
+    return code;
 }
 
 Token FormLexer::ReadBinary() {

@@ -38,6 +38,7 @@ class FormLexer {
     Token ReadBinary();
     void ReadQuoted(std::string& out);
     void ReadCharCode(std::string& out);
+    std::uint32_t ReadCode();
     Token Make(TokenKind kind) const;
 
     std::string_view m_text;

@@ -74,7 +74,15 @@ template <class T, class Parent> TMetaClass MakeClass(std::string name, TMetaCla
     return TMetaClass(std::move(name), &Parent::StaticClass(), cf, itf, std::move(members));
 }
 
-// Defines T::StaticClass() from a MakeClass call, once, on first use.
+// Defines T::StaticClass() from a MakeClass call, once, on first use. A class declares
+// PLUSH_CLASS(T) in its body and, in its .cpp, for instance:
+//
+//   PLUSH_DEFINE_CLASS(TMargin, TPersistent,
+//       {.Properties = {PublishInteger<TMargin>("CX", &TMargin::CX, &TMargin::SetCX, 0),
+//                       PublishEvent<TMargin>("OnChange", &TMargin::FOnChange)}})
+//
+// The builders' class argument is the class that declares the members named; a derived
+// class republishes an inherited property by naming the base, e.g. PublishInteger<TControl>.
 #define PLUSH_DEFINE_CLASS(T, Parent, ...)                                                                   \
     const TMetaClass& T::StaticClass() {                                                                     \
         static const TMetaClass meta = MakeClass<T, Parent>(#T __VA_OPT__(, ) __VA_ARGS__);                  \

@@ -41,8 +41,10 @@ template <class E> class TSet {
     friend constexpr bool operator==(TSet, TSet) = default;
 
   private:
+    // Members beyond the 64th have no bit: such a set cannot hold them.
     static constexpr std::uint64_t Bit(E m) {
-        return std::uint64_t{1} << static_cast<unsigned>(static_cast<std::underlying_type_t<E>>(m));
+        const auto ordinal = static_cast<std::uint64_t>(static_cast<std::underlying_type_t<E>>(m));
+        return ordinal < 64 ? std::uint64_t{1} << ordinal : 0;
     }
     std::uint64_t m_bits = 0;
 };

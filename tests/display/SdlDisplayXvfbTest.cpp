@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -123,6 +124,7 @@ class SdlOnXvfb : public ::testing::Test {
         Pump(std::chrono::milliseconds(200));
         const Rect all = pixels.Bounds();
         m_display->Present(id, pixels, {&all, 1});
+        Pump(std::chrono::milliseconds(100)); // let the server map and draw it under load
         return id;
     }
 
@@ -158,7 +160,8 @@ class SdlOnXvfb : public ::testing::Test {
     }
 
     raster::Surface ScreenPixels() {
-        const std::string path = plush::test::OutputPath("xvfb-screen.png");
+        // One file per process: suites run in parallel.
+        const std::string path = plush::test::OutputPath("xvfb-screen-" + std::to_string(getpid()) + ".png");
         int status = 0;
         plush::test::RunCommand("import -window root PNG32:" + path, status);
         EXPECT_EQ(status, 0) << "import failed";

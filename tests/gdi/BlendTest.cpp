@@ -104,6 +104,8 @@ TEST_F(BlendTest, FailuresAndNoOps) {
         {"zero width", 0, 0, 2, 0, 0, 2, 2, kPerPixel, TRUE, false},
         {"zero source height", 0, 2, 2, 0, 0, 2, 0, kPerPixel, TRUE, false},
         {"destination partly outside", 3, 2, 2, 0, 0, 2, 2, kPerPixel, TRUE, true},
+        {"destination far outside with a huge extent", 2147483000, 2147483647, 2, 0, 0, 2, 2, kPerPixel, TRUE,
+         false},
     };
     MemoryCanvas src(4, 4, 0xFF123456);
     for (const Case& c : cases) {

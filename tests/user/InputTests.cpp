@@ -311,5 +311,14 @@ TEST_F(Input, PressOnADisabledOwnerGoesNowhere) {
     EXPECT_EQ(Of(top, WM_ENABLE).at(0).wParam, static_cast<WPARAM>(FALSE));
 }
 
+TEST_F(Input, AltF4ClosesTheTopLevelWindow) {
+    SetFocus(grandchild);
+    Key(EventType::KeyDown, VK_F4, display::kModAlt);
+    Pump();
+    EXPECT_EQ(Of(top, WM_CLOSE).size(), 1u);
+    EXPECT_FALSE(IsWindow(top));
+    EXPECT_TRUE(IsWindow(other));
+}
+
 } // namespace
 } // namespace plush::test

@@ -26,13 +26,14 @@ TEST_F(MessageOrder, Creation) {
          WS_OVERLAPPEDWINDOW | WS_VISIBLE,
          false,
          {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
-          WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_WINDOWPOSCHANGED}},
+          WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_NCPAINT, WM_ERASEBKGND,
+          WM_WINDOWPOSCHANGED}},
         {"hidden child", 0, true, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
         {"visible child",
          WS_VISIBLE,
          true,
          {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
-          WM_WINDOWPOSCHANGED}},
+          WM_NCPAINT, WM_ERASEBKGND, WM_WINDOWPOSCHANGED}},
     };
     for (const CreationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,59 +98,44 @@ TEST_F(MessageOrder, RefusedCreation) {
 
 struct MoveCase {
     const char* name;
-    int x, y, cx, cy;
+    RECT request; // x, y, cx, cy as SetWindowPos takes them
     UINT flags;
     Seq expected;
     RECT finalRect; // in the parent's client coordinates
 };
 
 TEST_F(MessageOrder, Moves) {
+    // A window that changes size has its frame and background drawn before it is told;
+    // one that only moved is painted later.
     const MoveCase cases[] = {
         {"move",
-         5,
-         6,
-         0,
-         0,
+         {5, 6, 0, 0},
          SWP_NOSIZE | SWP_NOZORDER,
          {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE},
          {5, 6, 35, 26}},
         {"size",
-         0,
-         0,
-         40,
-         50,
+         {0, 0, 40, 50},
          SWP_NOMOVE | SWP_NOZORDER,
-         {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE},
+         {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_NCPAINT, WM_ERASEBKGND, WM_WINDOWPOSCHANGED, WM_SIZE},
          {1, 2, 41, 52}},
         {"move and size",
-         7,
-         8,
-         9,
-         10,
+         {7, 8, 9, 10},
          SWP_NOZORDER,
-         {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE},
+         {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_NCPAINT, WM_ERASEBKGND, WM_WINDOWPOSCHANGED, WM_MOVE,
+          WM_SIZE},
          {7, 8, 16, 18}},
         {"no change",
-         0,
-         0,
-         0,
-         0,
+         {0, 0, 0, 0},
          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER,
          {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED},
          {1, 2, 31, 22}},
         {"frame changed",
-         0,
-         0,
-         0,
-         0,
+         {0, 0, 0, 0},
          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED,
          {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED},
          {1, 2, 31, 22}},
         {"no changing message",
-         3,
-         3,
-         0,
-         0,
+         {3, 3, 0, 0},
          SWP_NOSIZE | SWP_NOZORDER | SWP_NOSENDCHANGING,
          {WM_WINDOWPOSCHANGED, WM_MOVE},
          {3, 3, 33, 23}},
@@ -159,7 +145,8 @@ TEST_F(MessageOrder, Moves) {
         HWND parent = MakeTop(WS_POPUP | WS_VISIBLE, {100, 100, 300, 300});
         HWND child = MakeChild(parent, WS_VISIBLE, {1, 2, 31, 22});
         ClearLog();
-        EXPECT_TRUE(SetWindowPos(child, nullptr, c.x, c.y, c.cx, c.cy, c.flags));
+        const RECT& q = c.request;
+        EXPECT_TRUE(SetWindowPos(child, nullptr, q.left, q.top, q.right, q.bottom, c.flags));
         EXPECT_EQ(Sequence(child), c.expected);
         RECT r;
         GetWindowRect(child, &r);

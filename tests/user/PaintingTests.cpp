@@ -137,7 +137,8 @@ TEST_F(Painting, FrameChangeRepaintsTheFrame) {
     SetWindowPos(top, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     user::PumpUntilIdle();
-    EXPECT_EQ(Only(top, {WM_NCCALCSIZE, WM_PAINT, WM_NCPAINT}), (Seq{WM_NCCALCSIZE, WM_PAINT, WM_NCPAINT}));
+    // Only the frame waits: WM_NCPAINT comes without a WM_PAINT.
+    EXPECT_EQ(Only(top, {WM_NCCALCSIZE, WM_PAINT, WM_NCPAINT}), (Seq{WM_NCCALCSIZE, WM_NCPAINT}));
 }
 
 // ---- A screenshot of a window with children, right pixel for pixel ----
@@ -210,21 +211,50 @@ TEST_F(Painting, ScreenshotOfAWindowWithChildren) {
     DeleteObject(redBrush);
 }
 
+// The headless display, remembering what each Present call was asked to copy.
+class RecordingDisplay : public display::HeadlessDisplay {
+  public:
+    void Present(display::SurfaceId id, const raster::Surface& pixels,
+                 std::span<const raster::Rect> dirty) override {
+        presented.emplace_back(dirty.begin(), dirty.end());
+        HeadlessDisplay::Present(id, pixels, dirty);
+    }
+    std::vector<std::vector<raster::Rect>> presented;
+};
+
 TEST_F(Painting, OnlyDirtyPartsArePresented) {
-    HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 40, 40});
+    auto owned = std::make_unique<RecordingDisplay>();
+    RecordingDisplay* d = owned.get();
+    user::SetDisplay(std::move(owned));
+    HWND top = MakeTop(WS_POPUP | WS_VISIBLE | WS_BORDER, {100, 100, 140, 140});
+    HWND child = MakeChild(top, WS_VISIBLE, {10, 10, 20, 20});
     user::PumpUntilIdle();
-    // Drawing straight into the backing surface (no DC) is not presented ...
+    ASSERT_FALSE(d->presented.empty());
+    EXPECT_EQ(d->presented.back(), (std::vector<raster::Rect>{{0, 0, 40, 40}})); // first showing: all
+    d->presented.clear();
+    user::PumpUntilIdle();
+    EXPECT_TRUE(d->presented.empty()); // nothing changed, nothing presented
+
+    // The child's client area is at (11, 11) in the window: a repaint of its (2,3)-(5,6)
+    // presents that part alone.
+    RECT part{2, 3, 5, 6};
+    InvalidateRect(child, &part, TRUE);
+    user::PumpUntilIdle();
+    ASSERT_EQ(d->presented.size(), 1u);
+    EXPECT_EQ(d->presented[0], (std::vector<raster::Rect>{{13, 14, 16, 17}}));
+
+    // Drawing through a DC outside any paint is presented too, once the queue is empty.
+    d->presented.clear();
     HDC dc = GetDC(top);
-    RECT one{2, 2, 4, 4};
+    RECT one{0, 0, 2, 2};
     HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
     FillRect(dc, &one, blue);
     ReleaseDC(top, dc);
-    user::PumpUntilIdle();
-    // ... but what a DC drew is: the display shows the blue square and the rest as before.
-    raster::Surface shown = Headless().ComposeScreen();
-    EXPECT_EQ(shown.At(3, 3) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_EQ(shown.At(5, 5) & 0xFFFFFF, Opaque(GetSysColor(COLOR_BTNFACE)) & 0xFFFFFF);
     DeleteObject(blue);
+    user::PumpUntilIdle();
+    ASSERT_EQ(d->presented.size(), 1u);
+    EXPECT_EQ(d->presented[0], (std::vector<raster::Rect>{{1, 1, 3, 3}}));
+    EXPECT_EQ(d->ComposeScreen().At(101, 101) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST_F(Painting, PaintingLeavesNoGdiObjectBehind) {
@@ -267,6 +297,18 @@ TEST_F(Painting, CaretIsDrawnByInvertingAndBlinks) {
     user::PumpUntilIdle();
     EXPECT_EQ(at(5, 6), face);
     EXPECT_TRUE(DestroyCaret());
+}
+
+TEST_F(Painting, ScreenDCMeasuresText) {
+    std::size_t before = gdi::LiveObjectCount();
+    HDC dc = GetDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    SIZE size{};
+    EXPECT_TRUE(GetTextExtentPoint32A(dc, "Hello", 5, &size));
+    EXPECT_GT(size.cx, 0);
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 1);
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 0); // once only
+    EXPECT_EQ(gdi::LiveObjectCount(), before);
 }
 
 } // namespace

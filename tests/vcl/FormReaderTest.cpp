@@ -51,6 +51,10 @@ const char* const kFullForm = R"(object Form1: TTestForm
 end
 )";
 
+std::string WidgetForm(const std::string& body) {
+    return "object Form1: TTestForm\n  object Widget1: TTestWidget\n" + body + "\n  end\nend\n";
+}
+
 class FormReaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -123,7 +127,7 @@ TEST_F(FormReaderTest, ValuesArriveInsideReadStateReferencesAfterLoadedInOrder) 
     auto form = Read(kFullForm);
     EXPECT_EQ(TestLog(), (std::vector<std::string>{
                              "SetCount:reading loading", // Widget1's own values, inside its ReadState
-                             "SetCount:reading loading", // Inner
+                             "SetCount:reading loading", // Inner, with Widget1's bracket closed
                              "SetBuddy:not reading",     // references, once everything is read
                              "SetBuddy:not reading",
                              "Loaded:Form1", // then Loaded in reading order, still loading
@@ -136,6 +140,11 @@ TEST_F(FormReaderTest, ValuesArriveInsideReadStateReferencesAfterLoadedInOrder) 
         EXPECT_FALSE(form->Components(i)->ComponentState().Contains(csReading));
     }
     EXPECT_FALSE(form->ComponentState().Contains(csLoading));
+}
+
+TEST_F(FormReaderTest, CharacterCodesBecomeUtf8) {
+    auto form = Read(WidgetForm("    Caption = #65#$e9'x'#55357#56832"));
+    EXPECT_EQ(form->Widget1->FCaption, "A\xC3\xA9x\xF0\x9F\x98\x80");
 }
 
 TEST_F(FormReaderTest, NilReferenceAndUnnamedObjects) {
@@ -160,10 +169,6 @@ struct ErrorCase {
     std::string text;
     const char* expected;
 };
-
-std::string WidgetForm(const std::string& body) {
-    return "object Form1: TTestForm\n  object Widget1: TTestWidget\n" + body + "\n  end\nend\n";
-}
 
 TEST_F(FormReaderTest, EveryErrorNamesFileAndLine) {
     const ErrorCase cases[] = {
@@ -234,6 +239,10 @@ TEST_F(FormReaderTest, EveryErrorNamesFileAndLine) {
         {"binary runs into the next line", WidgetForm("    Data = { AB"),
          "test.dfm:4: bad value: binary data holds a character that is not hexadecimal"},
         {"bad character code", WidgetForm("    Caption = #55296"),
+         "test.dfm:3: bad value: bad character code"},
+        {"lone low surrogate", WidgetForm("    Caption = #56832"),
+         "test.dfm:3: bad value: bad character code"},
+        {"code too large", WidgetForm("    Caption = #99999999"),
          "test.dfm:3: bad value: bad character code"},
         {"stray character", WidgetForm("    Count = @"),
          "test.dfm:3: syntax error: unexpected character '@'"},
@@ -316,6 +325,8 @@ TEST_F(FormReaderTest, ReadsAFileAndNamesAMissingOne) {
     } catch (const EReadError& e) {
         EXPECT_EQ(e.Message(), path + ".missing: cannot open the form description");
     }
+    const std::string dir = plush::test::OutputPath("");
+    EXPECT_THROW(ReadFormFile(&other, dir), EReadError); // a folder is no description
 }
 
 } // namespace

@@ -93,7 +93,8 @@ void TTestWidget::SetCount(int v) {
     const bool loading = ComponentState().Contains(csLoading) && ComponentState().Contains(csReading);
     auto* parent = dynamic_cast<TTestWidget*>(FParent);
     TestLog().push_back(std::string("SetCount:") + (FInReadState ? "reading" : "not reading") +
-                        (loading ? " loading" : "") + (parent && parent->InReadState() ? " parent reading" : ""));
+                        (loading ? " loading" : "") +
+                        (parent && parent->InReadState() ? " parent reading" : ""));
 }
 
 void TTestWidget::SetBuddy(TTestWidget* v) {

@@ -1,0 +1,24 @@
+// Default control font and text height.
+#include "platform/controls/ControlFont.h"
+
+#include "platform/gdi/Gdi.h"
+
+namespace plush::controls {
+
+HFONT ControlFontOrDefault(HFONT font) {
+    if (font && GetObjectType(font) == OBJ_FONT) return font;
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+int FontTextHeight(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return 13;
+    HGDIOBJ old = SelectObject(dc, ControlFontOrDefault(font));
+    TEXTMETRICA tm{};
+    int height = GetTextMetricsA(dc, &tm) ? tm.tmHeight : 13;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return height > 0 ? height : 13;
+}
+
+} // namespace plush::controls

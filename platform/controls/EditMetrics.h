@@ -1,0 +1,41 @@
+// Where each position of an edit's text lies: the x offset of every byte
+// position from the text's start, measured once per change of text or font.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/win32/Types.h"
+
+namespace plush::controls {
+
+class EditMetrics {
+  public:
+    // `mask` (UTF-8, possibly empty) is drawn in place of every code point: the password character.
+    void Measure(HFONT font, std::string_view text, std::string_view mask);
+    void ForgetFont();
+
+    int LineHeight() const { return m_lineHeight; }
+    int TextWidth() const { return m_x.empty() ? 0 : m_x.back(); }
+    // The x of a byte position (clamped to the text).
+    int XOf(std::size_t pos) const;
+    // The code point boundary nearest to x.
+    std::size_t PosAt(int x) const;
+    // The first boundary at or after x, and the last at or before it.
+    std::size_t FirstAtOrAfter(int x) const;
+    std::size_t LastAtOrBefore(int x) const;
+
+  private:
+    int WidthOf(HDC dc, std::string_view piece);
+
+    std::vector<int> m_x; // one entry per byte position 0..size; inside a code point, its start's x
+    std::vector<bool> m_boundary;
+    std::unordered_map<std::string, int> m_widths;
+    HFONT m_font = nullptr;
+    int m_lineHeight = 0;
+};
+
+} // namespace plush::controls

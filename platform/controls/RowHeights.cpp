@@ -1,0 +1,81 @@
+// Prefix sums of row heights in a Fenwick tree.
+#include "platform/controls/RowHeights.h"
+
+#include <bit>
+
+namespace plush::controls {
+
+namespace {
+constexpr std::size_t LowBit(std::size_t i) { return i & (~i + 1); }
+} // namespace
+
+void RowHeights::Append(int height) {
+    m_heights.push_back(height);
+    // Node i covers rows (i - lowbit(i), i]: this row plus the rows before it in that span.
+    std::size_t i = m_heights.size();
+    std::int64_t node = height + Top(i - 1) - Top(i - LowBit(i));
+    if (m_tree.empty()) m_tree.push_back(0);
+    m_tree.push_back(node);
+}
+
+void RowHeights::Insert(std::size_t row, int height) {
+    if (row >= m_heights.size()) return Append(height);
+    m_heights.insert(m_heights.begin() + static_cast<std::ptrdiff_t>(row), height);
+    Rebuild();
+}
+
+void RowHeights::Erase(std::size_t row) {
+    if (row >= m_heights.size()) return;
+    m_heights.erase(m_heights.begin() + static_cast<std::ptrdiff_t>(row));
+    Rebuild();
+}
+
+void RowHeights::Clear() {
+    m_heights.clear();
+    m_tree.clear();
+}
+
+void RowHeights::SetHeight(std::size_t row, int height) {
+    if (row >= m_heights.size()) return;
+    std::int64_t delta = static_cast<std::int64_t>(height) - m_heights[row];
+    m_heights[row] = height;
+    for (std::size_t i = row + 1; i < m_tree.size(); i += LowBit(i)) m_tree[i] += delta;
+}
+
+std::int64_t RowHeights::Top(std::size_t row) const {
+    if (row > m_heights.size()) row = m_heights.size();
+    std::int64_t sum = 0;
+    for (std::size_t i = row; i > 0; i -= LowBit(i)) sum += m_tree[i];
+    return sum;
+}
+
+std::size_t RowHeights::RowAt(std::int64_t offset) const {
+    if (offset < 0) return 0;
+    // Binary lifting: the largest count of rows whose total height is <= offset.
+    std::size_t n = m_heights.size(), pos = 0;
+    std::int64_t rest = offset;
+    for (std::size_t step = n ? std::bit_floor(n) : 0; step; step >>= 1) {
+        if (pos + step <= n && m_tree[pos + step] <= rest) {
+            pos += step;
+            rest -= m_tree[pos];
+        }
+    }
+    return pos; // rows [0, pos) end at or before offset, so row pos covers it
+}
+
+std::size_t RowHeights::FirstRowFrom(std::int64_t offset) const {
+    if (offset <= 0) return 0;
+    std::size_t row = RowAt(offset - 1);
+    return row < m_heights.size() ? row + 1 : row;
+}
+
+void RowHeights::Rebuild() {
+    m_tree.assign(m_heights.size() + 1, 0);
+    for (std::size_t i = 1; i < m_tree.size(); ++i) {
+        m_tree[i] += m_heights[i - 1];
+        std::size_t parent = i + LowBit(i);
+        if (parent < m_tree.size()) m_tree[parent] += m_tree[i];
+    }
+}
+
+} // namespace plush::controls

@@ -1,0 +1,40 @@
+// The heights of a list's rows kept as prefix sums (a Fenwick tree), so that a
+// row's position and the row at a position are found without walking the list.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace plush::controls {
+
+class RowHeights {
+  public:
+    std::size_t Count() const { return m_heights.size(); }
+    int HeightOf(std::size_t row) const { return row < m_heights.size() ? m_heights[row] : 0; }
+
+    // O(log n) amortised.
+    void Append(int height);
+    // O(n): rows after the place move, so the sums are rebuilt.
+    void Insert(std::size_t row, int height);
+    void Erase(std::size_t row);
+    void Clear();
+    // O(log n).
+    void SetHeight(std::size_t row, int height);
+
+    // The top of a row relative to the top of row 0 (the total for row == Count()).
+    std::int64_t Top(std::size_t row) const;
+    std::int64_t Total() const { return Top(m_heights.size()); }
+    // The row that covers `offset` (relative to row 0's top); Count() past the end.
+    std::size_t RowAt(std::int64_t offset) const;
+    // The first row whose top is at or after `offset`.
+    std::size_t FirstRowFrom(std::int64_t offset) const;
+
+  private:
+    void Rebuild();
+
+    std::vector<int> m_heights;
+    std::vector<std::int64_t> m_tree; // 1-based Fenwick tree over m_heights
+};
+
+} // namespace plush::controls

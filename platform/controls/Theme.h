@@ -1,0 +1,120 @@
+// The standard look of the controls: one table of colours and metrics (the
+// system colours plus the version-6 borders and faces) and the drawing helpers
+// every standard control shares, so they all look alike.
+#pragma once
+
+#include "platform/win32/Gdi.h"
+#include "platform/win32/Types.h"
+
+namespace plush::controls {
+
+enum class ThemeColour {
+    // From the system colours.
+    Window,
+    WindowText,
+    Face,
+    FaceText,
+    GrayText,
+    Highlight,
+    HighlightText,
+    // Field borders (edit, list box, closed combo).
+    FieldBorder,
+    FieldBorderHot,
+    FieldBorderFocused,
+    FieldBorderDisabled,
+    ListBorder,
+    // Check box glyph.
+    CheckBorder,
+    CheckBorderHot,
+    CheckBorderPressed,
+    CheckBorderDisabled,
+    CheckFill,
+    CheckFillHot,
+    CheckFillPressed,
+    CheckFillDisabled,
+    CheckMark,
+    CheckMarkDisabled,
+    // Push buttons.
+    ButtonFace,
+    ButtonFaceHot,
+    ButtonFacePressed,
+    ButtonFaceDisabled,
+    ButtonBorder,
+    ButtonBorderHot,
+    ButtonBorderPressed,
+    ButtonBorderDisabled,
+    ButtonBorderDefault,
+    // Scroll bars.
+    ScrollTrack,
+    ScrollThumb,
+    ScrollThumbHot,
+    ScrollThumbPressed,
+    ScrollArrow,
+    ScrollArrowHot,
+    ScrollArrowPressed,
+    ScrollArrowDisabled,
+    ScrollArrowBackHot,
+    ScrollArrowBackPressed,
+    // Message box.
+    DialogBackground,
+    DialogFooter,
+    ErrorBadge,
+    WarningBadge,
+    InformationBadge,
+    BadgeSymbol,
+    WarningSymbol,
+};
+
+COLORREF ThemeColor(ThemeColour colour);
+
+// Metrics of the standard look, in pixels.
+struct ThemeMetrics {
+    static constexpr int kCheckBoxSize = 13;
+    static constexpr int kCheckBoxCaptionGap = 4; // between the box and its caption
+    static constexpr int kFocusPadding = 1;       // focus rectangle outside the caption text
+    static constexpr int kPushButtonWidth = 75;
+    static constexpr int kPushButtonHeight = 23;
+    static constexpr int kPushButtonGap = 7;
+    static constexpr int kScrollBarWidth = 17;
+    static constexpr int kScrollArrowGlyph = 7; // width of an arrow glyph's base
+    static constexpr int kMinThumbLength = 8;
+    static constexpr int kFieldBorder = 1;
+    static constexpr int kEditTextInset = 1; // text starts this far inside an edit's client area
+    static constexpr int kMessageIconSize = 32;
+    static constexpr int kMessageMargin = 12;
+    static constexpr int kMessageTextMaxWidth = 380;
+    static constexpr int kMessageFooterHeight = 41;
+};
+
+// The interaction state a glyph or face is drawn in.
+enum class GlyphState { Normal, Hot, Pressed, Disabled };
+enum class CheckMark { Unchecked, Checked, Indeterminate };
+enum class ButtonEmphasis { Plain, Default };
+enum class ArrowDirection { Up, Down, Left, Right };
+enum class ScrollAxis { Vertical, Horizontal };
+enum class MessageIcon { None, Error, Warning, Information, Question };
+
+// Fills with a colour through the DC brush, leaving the DC's brush colour as it was.
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+// A one-pixel ring just inside the rectangle.
+void DrawFlatBorder(HDC dc, const RECT& rect, COLORREF colour);
+// The dotted focus rectangle (drawing it twice takes it away).
+void DrawFocusRectangle(HDC dc, const RECT& rect);
+
+// The 13 x 13 check box glyph with its top-left corner at `origin`.
+void DrawCheckBoxGlyph(HDC dc, POINT origin, CheckMark mark, GlyphState state);
+// A push button's face, border included; the caption is drawn by the caller.
+void DrawPushButtonFace(HDC dc, const RECT& rect, GlyphState state, ButtonEmphasis emphasis);
+// The text colour of a push button or check box caption.
+COLORREF CaptionColor(GlyphState state);
+
+// Scroll bar parts: an arrow button (background and glyph), the track and the thumb.
+void DrawScrollArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, GlyphState state);
+void DrawScrollTrack(HDC dc, const RECT& rect);
+void DrawScrollThumb(HDC dc, const RECT& rect, ScrollAxis axis, GlyphState state);
+
+// A message box icon, kMessageIconSize square, over pixels already filled with
+// `background`, its edges smoothed against that colour.
+void DrawMessageIcon(HDC dc, POINT origin, MessageIcon icon, COLORREF background);
+
+} // namespace plush::controls

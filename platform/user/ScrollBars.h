@@ -1,0 +1,38 @@
+// The standard scroll bars a window's WS_VSCROLL / WS_HSCROLL give it: their
+// values, their geometry (one owner for painting and hit-testing) and the
+// painter the standard look installs.
+#pragma once
+
+#include <functional>
+
+#include "platform/win32/Window.h"
+
+namespace plush::user {
+
+struct ScrollState {
+    int min = 0;
+    int max = 100;
+    UINT page = 0;
+    int pos = 0;
+    int trackPos = 0;
+};
+
+// The parts of one bar in window coordinates; the thumb is empty when the bar cannot scroll.
+struct ScrollBarParts {
+    RECT bar{};
+    RECT lineUp{};   // the up (or left) arrow
+    RECT lineDown{}; // the down (or right) arrow
+    RECT thumb{};
+};
+
+ScrollBarParts ScrollBarGeometry(HWND hwnd, int bar);
+
+// Draws one bar into a whole-window DC. Without one, the bar area is only filled.
+using ScrollBarPainter = std::function<void(HDC dc, int bar, const ScrollBarParts& parts, bool enabled)>;
+void SetScrollBarPainter(ScrollBarPainter painter);
+void PaintScrollBar(HWND hwnd, HDC windowDC, int bar);
+
+// DefWindowProc's press on a scroll bar: the arrows and the track send WM_VSCROLL / WM_HSCROLL.
+void PressScrollBar(HWND hwnd, int bar, POINT screen);
+
+} // namespace plush::user

@@ -1,0 +1,26 @@
+// Picture references: a form description may name a picture of the program's
+// resources ('skins/item.bmp') in place of storing its bytes. A reference is a
+// relative path that stays inside the resources.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Reads the bytes a valid reference names; raises on failure.
+using TPictureResourceReader = std::function<std::vector<std::uint8_t>(const std::string& Reference)>;
+
+// Replaces how references are read (an embedded resource table, say); an empty reader
+// brings back the default, which reads files under the resource directory.
+void SetPictureResourceReader(TPictureResourceReader Reader);
+// The directory the default reader reads from; the source tree's resources/ unless set.
+void SetPictureResourceDirectory(const std::string& Directory);
+const std::string& PictureResourceDirectory();
+
+// Whether Reference names a file inside the resources: not empty, relative, no ".."
+// part, no backslash or control character.
+bool IsValidPictureReference(const std::string& Reference);
+// The bytes of a referenced picture. An invalid reference or one that cannot be read
+// raises EInvalidGraphic naming it.
+std::vector<std::uint8_t> ReadPictureResource(const std::string& Reference);
