@@ -5,16 +5,17 @@
 
 #include "platform/gdi/Gdi.h"
 
-void DrawThreeSlice(HDC DestDC, int X, int Y, int Width, HDC SrcDC, int SrcX, int SrcY, int SrcWidth, int Height,
-                    int CapWidth) {
+void DrawThreeSlice(HDC DestDC, int X, int Y, int Width, HDC SrcDC, int SrcX, int SrcY, int SrcWidth,
+                    int Height, int CapWidth) {
     const int c = CapWidth;
     BitBlt(DestDC, X, Y, c, Height, SrcDC, SrcX, SrcY, SRCCOPY);
-    StretchBlt(DestDC, X + c, Y, Width - 2 * c, Height, SrcDC, SrcX + c, SrcY, SrcWidth - 2 * c, Height, SRCCOPY);
+    StretchBlt(DestDC, X + c, Y, Width - 2 * c, Height, SrcDC, SrcX + c, SrcY, SrcWidth - 2 * c, Height,
+               SRCCOPY);
     BitBlt(DestDC, X + Width - c, Y, c, Height, SrcDC, SrcX + SrcWidth - c, SrcY, SRCCOPY);
 }
 
-void DrawNineSlice(HDC DestDC, int X, int Y, int Width, int Height, HDC SrcDC, int SrcX, int SrcY, int SrcWidth,
-                   int SrcHeight, int MarginX, int MarginY, bool FillCentre) {
+void DrawNineSlice(HDC DestDC, int X, int Y, int Width, int Height, HDC SrcDC, int SrcX, int SrcY,
+                   int SrcWidth, int SrcHeight, int MarginX, int MarginY, bool FillCentre) {
     const int mx = MarginX;
     const int my = MarginY;
     const int right = X + Width - mx;
@@ -34,9 +35,11 @@ void DrawNineSlice(HDC DestDC, int X, int Y, int Width, int Height, HDC SrcDC, i
     // Edges: left, top, right, bottom.
     StretchBlt(DestDC, X, Y + my, mx, innerHeight, SrcDC, SrcX, SrcY + my, mx, srcInnerHeight, SRCCOPY);
     StretchBlt(DestDC, X + mx, Y, innerWidth, my, SrcDC, SrcX + mx, SrcY, srcInnerWidth, my, SRCCOPY);
-    StretchBlt(DestDC, right, Y + my, mx, innerHeight, SrcDC, srcRight, SrcY + my, mx, srcInnerHeight, SRCCOPY);
-    StretchBlt(DestDC, X + mx, bottom, innerWidth, my, SrcDC, SrcX + mx, srcBottom, srcInnerWidth, my, SRCCOPY);
+    StretchBlt(DestDC, right, Y + my, mx, innerHeight, SrcDC, srcRight, SrcY + my, mx, srcInnerHeight,
+               SRCCOPY);
+    StretchBlt(DestDC, X + mx, bottom, innerWidth, my, SrcDC, SrcX + mx, srcBottom, srcInnerWidth, my,
+               SRCCOPY);
     if (FillCentre)
-        StretchBlt(DestDC, X + mx, Y + my, innerWidth, innerHeight, SrcDC, SrcX + mx, SrcY + my, srcInnerWidth,
-                   srcInnerHeight, SRCCOPY);
+        StretchBlt(DestDC, X + mx, Y + my, innerWidth, innerHeight, SrcDC, SrcX + mx, SrcY + my,
+                   srcInnerWidth, srcInnerHeight, SRCCOPY);
 }

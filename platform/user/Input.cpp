@@ -188,6 +188,7 @@ void HandlePointer(const display::Event& e) {
     State().pointerSurface = e.surface;
     HWND target = PointerTarget();
     CheckMouseLeave();
+    NoteHoverPointer(wm.cursor);
     if (!target || (!wm.capture && !AcceptsInput(target))) return; // a disabled window's input goes nowhere
     LRESULT hit = HTCLIENT;
     if (!wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
@@ -247,6 +248,11 @@ void HandleSurfaceEvent(const display::Event& e) {
         PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     } else if (e.type == display::EventType::Exposed) {
         w->surface->AddDirty(w->surface->pixels.Bounds());
+    } else if (e.type == display::EventType::Moved) {
+        // The user dragged the frame: the window follows with the usual position messages,
+        // so everything placed in screen coordinates (drop-down lists) opens in the right place.
+        SetWindowPos(hwnd, nullptr, e.rect.left, e.rect.top, e.rect.Width(), e.rect.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (e.type == display::EventType::FocusIn) {
         if (!w->IsDisabledFlag() && !(w->exStyle & WS_EX_NOACTIVATE) && (w->style & WS_POPUP) == 0)
             SetActiveWindow(hwnd);
@@ -284,6 +290,7 @@ void HandleDisplayEvent(const display::Event& e) {
         return;
     case display::EventType::Close:
     case display::EventType::Exposed:
+    case display::EventType::Moved:
     case display::EventType::FocusIn:
         return HandleSurfaceEvent(e);
     default:
@@ -308,11 +315,20 @@ void ForgetWindowInput(HWND hwnd) {
     InputState& s = State();
     if (s.tracked == hwnd) s.tracked = nullptr;
     if (s.lastClick.hwnd == hwnd) s.lastClick = {};
+    CancelHover(hwnd);
     std::erase_if(s.queue, [&](const MSG& m) { return m.hwnd == hwnd; });
 }
 
 void ResetInput() {
     State() = InputState{};
+    ResetHover();
+}
+
+HWND TrackingHoverWindow() {
+    return HoverWindow(nullptr);
+}
+WPARAM CurrentMouseKeys() {
+    return MouseKeys();
 }
 
 } // namespace plush::user
@@ -345,18 +361,22 @@ BOOL _TrackMouseEvent(TRACKMOUSEEVENT* track) {
     if (!track || (track->cbSize != sizeof(TRACKMOUSEEVENT) && track->cbSize != 16)) return FALSE;
     HWND& current = LeaveTrackedWindow();
     if (track->dwFlags & TME_QUERY) {
-        track->dwFlags = current ? TME_LEAVE : 0;
-        track->hwndTrack = current;
+        HWND hover = HoverTrackedWindow();
+        track->dwFlags = (current ? TME_LEAVE : 0) | (hover ? TME_HOVER : 0);
+        track->hwndTrack = current ? current : hover;
         return TRUE;
     }
-    if (!(track->dwFlags & TME_LEAVE)) return TRUE; // FIXME: hover tracking is not done
     if (track->dwFlags & TME_CANCEL) {
-        if (current == track->hwndTrack) current = nullptr;
+        if ((track->dwFlags & TME_LEAVE) && current == track->hwndTrack) current = nullptr;
+        if (track->dwFlags & TME_HOVER) CancelHover(track->hwndTrack);
         return TRUE;
     }
     if (!FindWindow(track->hwndTrack)) return FALSE;
-    current = track->hwndTrack;
-    CheckMouseLeave(); // a pointer already outside gets its WM_MOUSELEAVE at once
+    if (track->dwFlags & TME_HOVER) TrackHover(track->hwndTrack, track->dwHoverTime);
+    if (track->dwFlags & TME_LEAVE) {
+        current = track->hwndTrack;
+        CheckMouseLeave(); // a pointer already outside gets its WM_MOUSELEAVE at once
+    }
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,9 @@ using plush::gdi::test::Px;
 constexpr Px kUntouched = 0x5A0A0B0C;
 
 // Every skin pixel names its own column and row.
-constexpr Px SkinPixel(int x, int y) { return 0xC0000000u | (static_cast<Px>(x) << 16) | (static_cast<Px>(y) << 8) | 0x33u; }
+constexpr Px SkinPixel(int x, int y) {
+    return 0xC0000000u | (static_cast<Px>(x) << 16) | (static_cast<Px>(y) << 8) | 0x33u;
+}
 
 enum class Primitive { ThreeSlice, NineSlice };
 
@@ -71,12 +74,16 @@ struct SliceCase {
     Kept kept = {};
 };
 
+void PrintTo(const SliceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void RunPrimitive(const Call& c, HDC dst, HDC src) {
     if (c.primitive == Primitive::ThreeSlice)
         DrawThreeSlice(dst, c.x, c.y, c.width, src, c.srcX, c.srcY, c.srcWidth, c.height, c.marginX);
     else
-        DrawNineSlice(dst, c.x, c.y, c.width, c.height, src, c.srcX, c.srcY, c.srcWidth, c.srcHeight, c.marginX,
-                      c.marginY, c.fillCentre);
+        DrawNineSlice(dst, c.x, c.y, c.width, c.height, src, c.srcX, c.srcY, c.srcWidth, c.srcHeight,
+                      c.marginX, c.marginY, c.fillCentre);
 }
 
 void RunCopies(const std::vector<Copy>& copies, HDC dst, HDC src) {
@@ -84,7 +91,8 @@ void RunCopies(const std::vector<Copy>& copies, HDC dst, HDC src) {
         if (c.srcWidth == Copy::kSameSize)
             BitBlt(dst, c.x, c.y, c.width, c.height, src, c.srcX, c.srcY, SRCCOPY);
         else
-            StretchBlt(dst, c.x, c.y, c.width, c.height, src, c.srcX, c.srcY, c.srcWidth, c.srcHeight, SRCCOPY);
+            StretchBlt(dst, c.x, c.y, c.width, c.height, src, c.srcX, c.srcY, c.srcWidth, c.srcHeight,
+                       SRCCOPY);
     }
 }
 
@@ -92,44 +100,116 @@ Call Three(int x, int y, int width, int srcX, int srcY, int srcWidth, int height
     return {Primitive::ThreeSlice, x, y, width, height, srcX, srcY, srcWidth, 0, cap, 0, false};
 }
 Call Nine(int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight, int mx,
-                int my, bool fill) {
+          int my, bool fill) {
     return {Primitive::NineSlice, x, y, width, height, srcX, srcY, srcWidth, srcHeight, mx, my, fill};
 }
 
 std::vector<SliceCase> Cases() {
     return {
-        {"worked example: 17 x 20 skin over 100 columns, cap 3", 17, 20, 100, 20, Three(0, 0, 100, 0, 0, 17, 20, 3),
+        {"worked example: 17 x 20 skin over 100 columns, cap 3",
+         17,
+         20,
+         100,
+         20,
+         Three(0, 0, 100, 0, 0, 17, 20, 3),
          {{0, 0, 3, 20, 0, 0}, {3, 0, 94, 20, 3, 0, 11, 20}, {97, 0, 3, 20, 14, 0}},
-         Runs({{0, 1}, {1, 1}, {2, 1}, {3, 9}, {4, 8}, {5, 9}, {6, 8}, {7, 9}, {8, 8}, {9, 9}, {10, 8}, {11, 9},
-               {12, 8}, {13, 9}, {14, 1}, {15, 1}, {16, 1}}),
+         Runs({{0, 1},
+               {1, 1},
+               {2, 1},
+               {3, 9},
+               {4, 8},
+               {5, 9},
+               {6, 8},
+               {7, 9},
+               {8, 8},
+               {9, 9},
+               {10, 8},
+               {11, 9},
+               {12, 8},
+               {13, 9},
+               {14, 1},
+               {15, 1},
+               {16, 1}}),
          Identity(0, 20)},
-        {"three-slice from a skin area inside a larger bitmap", 10, 6, 9, 5, Three(1, 1, 7, 2, 3, 6, 3, 2),
+        {"three-slice from a skin area inside a larger bitmap",
+         10,
+         6,
+         9,
+         5,
+         Three(1, 1, 7, 2, 3, 6, 3, 2),
          {{1, 1, 2, 3, 2, 3}, {3, 1, 3, 3, 4, 3, 2, 3}, {6, 1, 2, 3, 6, 3}},
-         {-1, 2, 3, 4, 4, 5, 6, 7, -1}, {-1, 3, 4, 5, -1}},
-        {"cap 0: the whole source stretches over the whole row", 6, 3, 12, 3, Three(0, 0, 12, 0, 0, 6, 3, 0),
+         {-1, 2, 3, 4, 4, 5, 6, 7, -1},
+         {-1, 3, 4, 5, -1}},
+        {"cap 0: the whole source stretches over the whole row",
+         6,
+         3,
+         12,
+         3,
+         Three(0, 0, 12, 0, 0, 6, 3, 0),
          {{0, 0, 12, 3, 0, 0, 6, 3}},
-         Runs({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}), Identity(0, 3)},
-        {"width twice the cap: the caps meet edge to edge", 8, 2, 10, 2, Three(2, 0, 6, 0, 0, 8, 2, 3),
+         Runs({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}),
+         Identity(0, 3)},
+        {"width twice the cap: the caps meet edge to edge",
+         8,
+         2,
+         10,
+         2,
+         Three(2, 0, 6, 0, 0, 8, 2, 3),
          {{2, 0, 3, 2, 0, 0}, {5, 0, 3, 2, 5, 0}},
-         {-1, -1, 0, 1, 2, 5, 6, 7, -1, -1}, Identity(0, 2)},
-        {"width below twice the cap: the right cap overlaps the left one", 8, 2, 10, 2, Three(2, 0, 4, 0, 0, 8, 2, 3),
+         {-1, -1, 0, 1, 2, 5, 6, 7, -1, -1},
+         Identity(0, 2)},
+        {"width below twice the cap: the right cap overlaps the left one",
+         8,
+         2,
+         10,
+         2,
+         Three(2, 0, 4, 0, 0, 8, 2, 3),
          {{2, 0, 3, 2, 0, 0}, {5, 0, -2, 2, 3, 0, 2, 2}, {3, 0, 3, 2, 5, 0}},
-         {-1, -1, 0, 5, 6, 7, -1, -1, -1, -1}, Identity(0, 2)},
+         {-1, -1, 0, 5, 6, 7, -1, -1, -1, -1},
+         Identity(0, 2)},
         // The middle's extent is -4: it covers columns 4 to 7 mirrored, and the caps
         // reach one column out to the left and two to the right of the row.
-        {"width below the cap: the mirrored middle shows past the row", 8, 2, 12, 2, Three(4, 0, 2, 0, 0, 8, 2, 3),
+        {"width below the cap: the mirrored middle shows past the row",
+         8,
+         2,
+         12,
+         2,
+         Three(4, 0, 2, 0, 0, 8, 2, 3),
          {{4, 0, 3, 2, 0, 0}, {7, 0, -4, 2, 3, 0, 2, 2}, {3, 0, 3, 2, 5, 0}},
-         {-1, -1, -1, 5, 6, 7, 3, 3, -1, -1, -1, -1}, Identity(0, 2)},
-        {"source narrower than twice the cap: a one-column middle from a negative width", 5, 2, 10, 2,
+         {-1, -1, -1, 5, 6, 7, 3, 3, -1, -1, -1, -1},
+         Identity(0, 2)},
+        {"source narrower than twice the cap: a one-column middle from a negative width",
+         5,
+         2,
+         10,
+         2,
          Three(0, 0, 10, 0, 0, 5, 2, 3),
          {{0, 0, 3, 2, 0, 0}, {3, 0, 4, 2, 3, 0, -1, 2}, {7, 0, 3, 2, 2, 0}},
-         {0, 1, 2, 3, 3, 3, 3, 2, 3, 4}, Identity(0, 2)},
+         {0, 1, 2, 3, 3, 3, 3, 2, 3, 4},
+         Identity(0, 2)},
         // Six columns into two: the destination's default stretch mode combines them.
-        {"three-slice shrinking the middle", 10, 2, 6, 2, Three(0, 0, 6, 0, 0, 10, 2, 2),
+        {"three-slice shrinking the middle",
+         10,
+         2,
+         6,
+         2,
+         Three(0, 0, 6, 0, 0, 10, 2, 2),
          {{0, 0, 2, 2, 0, 0}, {2, 0, 2, 2, 2, 0, 6, 2}, {4, 0, 2, 2, 8, 0}}},
-        {"nine-slice 1:1 equals a plain copy", 7, 6, 11, 10, Nine(2, 3, 7, 6, 0, 0, 7, 6, 2, 2, true),
-         {{2, 3, 7, 6, 0, 0}}, Identity(0, 7, 2, 2), Identity(0, 6, 3, 1)},
-        {"nine-slice without centre paints only the frame", 6, 6, 10, 8, Nine(0, 0, 10, 8, 0, 0, 6, 6, 2, 2, false),
+        {"nine-slice 1:1 equals a plain copy",
+         7,
+         6,
+         11,
+         10,
+         Nine(2, 3, 7, 6, 0, 0, 7, 6, 2, 2, true),
+         {{2, 3, 7, 6, 0, 0}},
+         Identity(0, 7, 2, 2),
+         Identity(0, 6, 3, 1)},
+        {"nine-slice without centre paints only the frame",
+         6,
+         6,
+         10,
+         8,
+         Nine(0, 0, 10, 8, 0, 0, 6, 6, 2, 2, false),
          {{0, 0, 2, 2, 0, 0},
           {8, 0, 2, 2, 4, 0},
           {0, 6, 2, 2, 0, 4},
@@ -138,8 +218,15 @@ std::vector<SliceCase> Cases() {
           {2, 0, 6, 2, 2, 0, 2, 2},
           {8, 2, 2, 4, 4, 2, 2, 2},
           {2, 6, 6, 2, 2, 4, 2, 2}},
-         {0, 1, 2, 2, 2, 3, 3, 3, 4, 5}, {0, 1, 2, 2, 3, 3, 4, 5}, {2, 2, 8, 6}},
-        {"nine-slice with centre", 6, 6, 10, 8, Nine(0, 0, 10, 8, 0, 0, 6, 6, 2, 2, true),
+         {0, 1, 2, 2, 2, 3, 3, 3, 4, 5},
+         {0, 1, 2, 2, 3, 3, 4, 5},
+         {2, 2, 8, 6}},
+        {"nine-slice with centre",
+         6,
+         6,
+         10,
+         8,
+         Nine(0, 0, 10, 8, 0, 0, 6, 6, 2, 2, true),
          {{0, 0, 2, 2, 0, 0},
           {8, 0, 2, 2, 4, 0},
           {0, 6, 2, 2, 0, 4},
@@ -149,15 +236,34 @@ std::vector<SliceCase> Cases() {
           {8, 2, 2, 4, 4, 2, 2, 2},
           {2, 6, 6, 2, 2, 4, 2, 2},
           {2, 2, 6, 4, 2, 2, 2, 2}},
-         {0, 1, 2, 2, 2, 3, 3, 3, 4, 5}, {0, 1, 2, 2, 3, 3, 4, 5}},
-        {"margins 0 with centre: the whole source stretches both ways", 3, 2, 6, 4,
-         Nine(0, 0, 6, 4, 0, 0, 3, 2, 0, 0, true), {{0, 0, 6, 4, 0, 0, 3, 2}}, Runs({{0, 2}, {1, 2}, {2, 2}}),
+         {0, 1, 2, 2, 2, 3, 3, 3, 4, 5},
+         {0, 1, 2, 2, 3, 3, 4, 5}},
+        {"margins 0 with centre: the whole source stretches both ways",
+         3,
+         2,
+         6,
+         4,
+         Nine(0, 0, 6, 4, 0, 0, 3, 2, 0, 0, true),
+         {{0, 0, 6, 4, 0, 0, 3, 2}},
+         Runs({{0, 2}, {1, 2}, {2, 2}}),
          Runs({{0, 2}, {1, 2}})},
-        {"margins 0 without centre paint nothing", 3, 2, 6, 4, Nine(0, 0, 6, 4, 0, 0, 3, 2, 0, 0, false), {},
-         Map(6, -1), Map(4, -1)},
+        {"margins 0 without centre paint nothing",
+         3,
+         2,
+         6,
+         4,
+         Nine(0, 0, 6, 4, 0, 0, 3, 2, 0, 0, false),
+         {},
+         Map(6, -1),
+         Map(4, -1)},
         // right = bottom = 4, inner extents -1: the edges and centre are one mirrored
         // column (row) at 5, drawn after the corners.
-        {"nine-slice smaller than twice the margins", 6, 6, 10, 10, Nine(3, 3, 3, 3, 0, 0, 6, 6, 2, 2, true),
+        {"nine-slice smaller than twice the margins",
+         6,
+         6,
+         10,
+         10,
+         Nine(3, 3, 3, 3, 0, 0, 6, 6, 2, 2, true),
          {{3, 3, 2, 2, 0, 0},
           {4, 3, 2, 2, 4, 0},
           {3, 4, 2, 2, 0, 4},
@@ -167,7 +273,12 @@ std::vector<SliceCase> Cases() {
           {4, 5, 2, -1, 4, 2, 2, 2},
           {5, 4, -1, 2, 2, 4, 2, 2},
           {5, 5, -1, -1, 2, 2, 2, 2}}},
-        {"nine-slice source smaller than twice the margins", 3, 3, 8, 8, Nine(0, 0, 8, 8, 0, 0, 3, 3, 2, 2, true),
+        {"nine-slice source smaller than twice the margins",
+         3,
+         3,
+         8,
+         8,
+         Nine(0, 0, 8, 8, 0, 0, 3, 3, 2, 2, true),
          {{0, 0, 2, 2, 0, 0},
           {6, 0, 2, 2, 1, 0},
           {0, 6, 2, 2, 0, 1},
@@ -197,7 +308,8 @@ Px ExpectedAt(const SliceCase& c, int x, int y) {
 
 TEST_P(SkinSlicingTest, PaintsTheCopiesInOrder) {
     const SliceCase& c = GetParam();
-    MemoryCanvas skin(c.srcW, c.srcH), actual(c.dstW, c.dstH, kUntouched), expected(c.dstW, c.dstH, kUntouched);
+    MemoryCanvas skin(c.srcW, c.srcH), actual(c.dstW, c.dstH, kUntouched),
+        expected(c.dstW, c.dstH, kUntouched);
     FillSkin(skin);
     const int modeBefore = GetStretchBltMode(actual.dc());
     const std::size_t liveBefore = LiveObjectCount();
@@ -209,7 +321,8 @@ TEST_P(SkinSlicingTest, PaintsTheCopiesInOrder) {
     RunCopies(c.copies, expected.dc(), skin.dc());
     for (int y = 0; y < c.dstH; ++y)
         for (int x = 0; x < c.dstW; ++x)
-            ASSERT_EQ(actual.at(x, y), expected.at(x, y)) << "against the raw copies at (" << x << "," << y << ")";
+            ASSERT_EQ(actual.at(x, y), expected.at(x, y))
+                << "against the raw copies at (" << x << "," << y << ")";
 
     if (c.columns.empty()) return;
     ASSERT_EQ(static_cast<int>(c.columns.size()), c.dstW);

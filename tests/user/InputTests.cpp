@@ -88,6 +88,27 @@ TEST_F(Input, PressGoesToTheWindowUnderThePointerInClientCoordinates) {
     }
 }
 
+TEST_F(Input, AFrameDraggedByTheSystemMovesTheWindow) {
+    display::Event e;
+    e.type = EventType::Moved;
+    e.surface = 1; // the display's id of `top`, the first surface made
+    e.rect = {140, 120, 340, 270};
+    RECT before{};
+    GetWindowRect(top, &before);
+    Push(e);
+    Pump();
+    RECT after{};
+    GetWindowRect(top, &after);
+    EXPECT_EQ(after, (RECT{140, 120, 340, 270})) << "was " << before.left << "," << before.top;
+    EXPECT_EQ(Only(top, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}),
+              (Seq{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}));
+    ClearLog();
+    Press(145 + 40, 160 + 20); // the child moved along with its parent
+    ASSERT_EQ(Of(child, WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(Of(child, WM_LBUTTONDOWN)[0].lParam), 25);
+    EXPECT_EQ(GET_Y_LPARAM(Of(child, WM_LBUTTONDOWN)[0].lParam), 30);
+}
+
 TEST_F(Input, PressInAnInactiveWindowActivatesIt) {
     ASSERT_EQ(GetActiveWindow(), top);
     Press(450, 150);
@@ -318,6 +339,36 @@ TEST_F(Input, AltF4ClosesTheTopLevelWindow) {
     EXPECT_EQ(Of(top, WM_CLOSE).size(), 1u);
     EXPECT_FALSE(IsWindow(top));
     EXPECT_TRUE(IsWindow(other));
+}
+
+TEST_F(Input, HoverComesOnceAfterThePointerRests) {
+    Move(140, 160);
+    TRACKMOUSEEVENT tme{16, TME_HOVER, child, 100};
+    ASSERT_TRUE(_TrackMouseEvent(&tme));
+    Headless().AdvanceTime(60);
+    Move(141, 161); // within the hover rectangle: the wait goes on
+    Headless().AdvanceTime(39);
+    Pump();
+    EXPECT_TRUE(Of(child, WM_MOUSEHOVER).empty());
+    Headless().AdvanceTime(1);
+    Pump();
+    auto hovers = Of(child, WM_MOUSEHOVER);
+    ASSERT_EQ(hovers.size(), 1u);
+    EXPECT_EQ(hovers[0].lParam, MAKELPARAM(21, 31)); // (141, 161) in the child's client area
+    Headless().AdvanceTime(500);
+    Pump();
+    EXPECT_EQ(Of(child, WM_MOUSEHOVER).size(), 1u); // the request ended with its message
+
+    // Moving further than the rectangle starts the wait again.
+    ASSERT_TRUE(_TrackMouseEvent(&tme));
+    Headless().AdvanceTime(80);
+    Move(150, 160);
+    Headless().AdvanceTime(80);
+    Pump();
+    EXPECT_EQ(Of(child, WM_MOUSEHOVER).size(), 1u);
+    Headless().AdvanceTime(20);
+    Pump();
+    EXPECT_EQ(Of(child, WM_MOUSEHOVER).size(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+// A small antialiased painter for the item pictures: rounded shapes in flat colours or
+// vertical gradients, painted over one another, read out in straight alpha for icons.
+#pragma once
+
+#include <vector>
+
+#include "platform/raster/Surface.h"
+#include "tools/ArtColour.h"
+#include "tools/RoundRect.h"
+
+namespace plush::tools {
+
+class PictureCanvas {
+  public:
+    PictureCanvas(int width, int height);
+
+    void Fill(const RoundRect& shape, Colour colour, float opacity = 1);
+    // From `top` at the shape's top edge to `bottom` at its bottom edge.
+    void FillGradient(const RoundRect& shape, Colour top, Colour bottom, float opacity = 1);
+    // Only where `clip` covers too.
+    void FillClipped(const RoundRect& shape, const RoundRect& clip, Colour colour);
+    // A 1-pixel `outline` round a gradient fill.
+    void Framed(const RoundRect& shape, Colour outline, Colour top, Colour bottom);
+    // A soft black shadow of `shape`, fading out over `blur` pixels.
+    void Shadow(const RoundRect& shape, float opacity, float blur);
+
+    raster::Surface ToStraightAlpha() const;
+
+  private:
+    template <class ColourAt> void Paint(const RoundRect& shape, float opacity, ColourAt colourAt);
+
+    int m_width;
+    int m_height;
+    std::vector<tools::Paint> m_pixels;
+};
+
+} // namespace plush::tools
