@@ -20,4 +20,16 @@ void CheckMouseLeave();
 HWND& LeaveTrackedWindow();
 void ResetInput();
 
+// The window under the pointer as tracking sees it (the capture window counts), or null.
+HWND TrackingHoverWindow();
+WPARAM CurrentMouseKeys();
+
+// TME_HOVER: one WM_MOUSEHOVER when the pointer rests in the window's client
+// area for the hover time; moving more than the hover rectangle starts the wait again.
+void TrackHover(HWND hwnd, DWORD timeMs);
+void CancelHover(HWND hwnd);
+HWND HoverTrackedWindow();
+void NoteHoverPointer(POINT screen);
+void ResetHover();
+
 } // namespace plush::user

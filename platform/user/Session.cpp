@@ -100,7 +100,9 @@ ClipboardState& Clipboard() {
     return state;
 }
 
-void ResetClipboard() { Clipboard() = {}; }
+void ResetClipboard() {
+    Clipboard() = {};
+}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include "platform/win32/Messages.h"
 #include "platform/win32/Types.h"
+#include "platform/win32/VirtualKeys.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowProc.h"
 
