@@ -275,6 +275,7 @@ void EditControl::OnSetFocus() {
 void EditControl::OnKillFocus() {
     m_focused = false;
     m_dragging = false;
+    StopDragScroll();
     DestroyCaret();
     Redraw();
     RedrawWindow(m_hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);

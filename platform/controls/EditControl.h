@@ -57,7 +57,8 @@ class EditControl {
     void OnMouseMove(POINT pt);
     void OnButtonUp();
     void OnDoubleClick(POINT pt);
-    void OnCaptureLost() { m_dragging = false; }
+    void OnCaptureLost();
+    void OnTimer(UINT_PTR id);
 
     // Painting (EditPaint.cpp).
     void Paint();
@@ -89,6 +90,8 @@ class EditControl {
     bool InsertTyped(std::string_view text);
     void Notify(WORD code);
     void MoveTo(std::size_t pos, Extend extend);
+    void StepBeyondEdge();
+    void StopDragScroll();
     void DeleteSelection();
 
     HWND m_hwnd;
@@ -99,6 +102,8 @@ class EditControl {
     int m_scrollX = 0;
     bool m_focused = false;
     bool m_dragging = false;
+    bool m_dragScrolling = false; // the drag timer runs while the pointer is beside the text
+    POINT m_dragPoint{0, 0};
 };
 
 } // namespace plush::controls

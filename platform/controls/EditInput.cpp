@@ -21,6 +21,9 @@ Extend ShiftExtends() {
 constexpr char32_t kCtrlA = 0x01, kCtrlC = 0x03, kCtrlV = 0x16, kCtrlX = 0x18, kCtrlZ = 0x1A;
 constexpr char32_t kBackspace = 0x08;
 
+constexpr UINT_PTR kDragScrollTimer = 1;
+constexpr UINT kDragScrollMs = 100;
+
 } // namespace
 
 void EditControl::MoveTo(std::size_t pos, Extend extend) {
@@ -99,14 +102,52 @@ void EditControl::OnButtonDown(POINT pt) {
     m_dragging = true;
 }
 
+// Dragging past either end of the text moves the selection one code point past
+// the visible edge at a time: on each move and then on a timer while the pointer stays there.
 void EditControl::OnMouseMove(POINT pt) {
-    if (m_dragging) MoveTo(PosAtClientX(pt.x), Extend::Yes);
+    if (!m_dragging) return;
+    m_dragPoint = pt;
+    RECT a = TextArea();
+    if (pt.x >= a.left && pt.x < a.right) {
+        StopDragScroll();
+        return MoveTo(PosAtClientX(pt.x), Extend::Yes);
+    }
+    StepBeyondEdge();
+    if (!m_dragScrolling && SetTimer(m_hwnd, kDragScrollTimer, kDragScrollMs, nullptr)) m_dragScrolling = true;
+}
+
+void EditControl::StepBeyondEdge() {
+    RECT a = TextArea();
+    if (m_dragPoint.x < a.left)
+        MoveTo(m_buffer.Prev(PosAtClientX(static_cast<int>(a.left))), Extend::Yes);
+    else if (m_dragPoint.x >= a.right)
+        MoveTo(m_buffer.Next(PosAtClientX(static_cast<int>(a.right) - 1)), Extend::Yes);
+}
+
+void EditControl::StopDragScroll() {
+    if (!m_dragScrolling) return;
+    KillTimer(m_hwnd, kDragScrollTimer);
+    m_dragScrolling = false;
+}
+
+void EditControl::OnTimer(UINT_PTR id) {
+    if (id != kDragScrollTimer) return;
+    if (m_dragging)
+        StepBeyondEdge();
+    else
+        StopDragScroll();
 }
 
 void EditControl::OnButtonUp() {
+    StopDragScroll();
     if (!m_dragging) return;
     m_dragging = false;
     if (GetCapture() == m_hwnd) ReleaseCapture();
+}
+
+void EditControl::OnCaptureLost() {
+    StopDragScroll();
+    m_dragging = false;
 }
 
 void EditControl::OnDoubleClick(POINT pt) {

@@ -88,6 +88,9 @@ LRESULT Dispatch(EditControl& e, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_CAPTURECHANGED:
         e.OnCaptureLost();
         return 0;
+    case WM_TIMER:
+        e.OnTimer(wParam);
+        return 0;
     case EM_GETSEL:
         return e.GetSel(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
     case EM_SETSEL:

@@ -163,7 +163,7 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (wParam) PrepareToShow();
         return 0;
     case WM_VSCROLL:
-        OnVScroll(LOWORD(wParam));
+        OnVScroll(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_MOUSEWHEEL:
         OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));

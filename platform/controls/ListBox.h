@@ -96,9 +96,10 @@ class ListBox {
     int MaxTop() const;
     void SetTop(int top);
     void UpdateScrollBar();
-    void OnVScroll(int code);
+    void OnVScroll(int code, int pos);
     void OnWheel(int delta);
     void OnNcPaint();
+    void RedrawScrollBar();
     user::ScrollBarParts BarParts() const;
     bool PressScrollBar(POINT windowPoint);
     POINT ClientToWindowPoint(POINT client) const;

@@ -177,7 +177,7 @@ LRESULT ListBox::SetCurrent(WPARAM index) {
     if (row < -1 || row >= Count()) row = -1;
     SetSelection(row, Notify::No);
     if (row >= 0) EnsureVisible(row);
-    return row == -1 && static_cast<int>(index) != -1 ? LB_ERR : (row == -1 ? LB_ERR : row);
+    return row >= 0 ? row : LB_ERR;
 }
 
 void ListBox::SetSelection(int row, Notify notify) {

@@ -107,16 +107,19 @@ std::uint32_t* TBitmap::ScanLine(int Row) {
 plush::raster::Surface TBitmap::ToSurface() const {
     plush::raster::Surface surface(FWidth, FHeight);
     if (FBits && !surface.IsEmpty())
-        std::memcpy(surface.Data(), FBits, static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight) * 4);
+        std::memcpy(surface.Data(), FBits,
+                    static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight) * 4);
     return surface;
 }
 
-void TBitmap::LoadFromSurface(const plush::raster::Surface& Surface, TPixelFormat Format, TAlphaFormat Alpha) {
+void TBitmap::LoadFromSurface(const plush::raster::Surface& Surface, TPixelFormat Format,
+                              TAlphaFormat Alpha) {
     NewImage(Surface.Width(), Surface.Height(), TKeep::Nothing);
     FPixelFormat = Format;
     FAlphaFormat = Format == pf24bit ? afIgnored : Alpha;
     if (FBits)
-        std::memcpy(FBits, Surface.Data(), static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight) * 4);
+        std::memcpy(FBits, Surface.Data(),
+                    static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight) * 4);
     if (Format == pf24bit)
         for (std::size_t i = 0; i < static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight); ++i)
             FBits[i] |= 0xFF000000u;

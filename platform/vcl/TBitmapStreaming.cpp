@@ -38,8 +38,8 @@ TPropInfo FileProperty() {
 // AlphaFormat comes after the pixels, which reset it when they are read.
 PLUSH_DEFINE_CLASS(TBitmap, TGraphic,
                    {.Properties = {DataProperty(), FileProperty(),
-                                   PublishEnum<TBitmap>("AlphaFormat", kAlphaFormatInfo, &TBitmap::AlphaFormat,
-                                                        &TBitmap::SetAlphaFormat,
+                                   PublishEnum<TBitmap>("AlphaFormat", kAlphaFormatInfo,
+                                                        &TBitmap::AlphaFormat, &TBitmap::SetAlphaFormat,
                                                         std::optional<TAlphaFormat>(afIgnored))}})
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes) {

@@ -15,7 +15,9 @@
 using TColor = std::int32_t;
 
 namespace plush::vcl::detail {
-constexpr TColor Color(std::uint32_t v) { return static_cast<TColor>(v); }
+constexpr TColor Color(std::uint32_t v) {
+    return static_cast<TColor>(v);
+}
 } // namespace plush::vcl::detail
 
 inline constexpr TColor clBlack = plush::vcl::detail::Color(0x00000000);

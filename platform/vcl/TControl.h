@@ -117,6 +117,8 @@ class TControl : public TComponent {
     std::string FText; // the caption while no window holds it
 
   private:
+    friend class TWinControl;
+
     void FontChanged(TObject* Sender);
     void HandleMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void HandleMouseUp(TMessage& Message, TMouseButton Button);

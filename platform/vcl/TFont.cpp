@@ -113,7 +113,9 @@ HGDIOBJ TFont::CreateHandle() {
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
-    lf.lfPitchAndFamily = FPitch == fpFixed ? FIXED_PITCH : FPitch == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+    lf.lfPitchAndFamily = FPitch == fpFixed      ? FIXED_PITCH
+                          : FPitch == fpVariable ? VARIABLE_PITCH
+                                                 : DEFAULT_PITCH;
     std::strncpy(lf.lfFaceName, FName.c_str(), LF_FACESIZE - 1);
     return CreateFontIndirectA(&lf);
 }

@@ -85,7 +85,8 @@ void TIcon::Draw(TCanvas& Canvas, const TRect& Rect) {
         FBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         FDC = FBitmap ? CreateCompatibleDC(nullptr) : nullptr;
         if (!FDC) return FreeContext();
-        std::memcpy(bits, FImage.Data(), static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()) * 4);
+        std::memcpy(bits, FImage.Data(),
+                    static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()) * 4);
         FOldBitmap = SelectObject(FDC, FBitmap);
     }
     GdiAlphaBlend(dst, Rect.left, Rect.top, Rect.Width(), Rect.Height(), FDC, 0, 0, Width(), Height(),

@@ -5,7 +5,8 @@
 #include "platform/vcl/MetaClass.h"
 
 namespace {
-const TEnumInfo kPenStyleInfo{"TPenStyle", {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"}};
+const TEnumInfo kPenStyleInfo{"TPenStyle",
+                              {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"}};
 } // namespace
 
 PLUSH_DEFINE_CLASS(TPen, TGraphicsObject,

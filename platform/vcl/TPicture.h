@@ -26,7 +26,7 @@ class TPicture : public TPersistent {
     void Assign(TPersistent* Source) override;
 
     TGraphic* Graphic() const { return FGraphic.get(); } // null when the picture holds none
-    void SetGraphic(TGraphic* Value);                     // a copy of Value
+    void SetGraphic(TGraphic* Value);                    // a copy of Value
     // The graphic as a bitmap (or an icon): one of another kind is replaced by an empty one.
     TBitmap* Bitmap();
     TIcon* Icon();

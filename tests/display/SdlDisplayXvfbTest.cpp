@@ -165,7 +165,9 @@ class SdlOnXvfb : public ::testing::Test {
         int status = 0;
         plush::test::RunCommand("import -window root PNG32:" + path, status);
         EXPECT_EQ(status, 0) << "import failed";
-        return raster::DecodePng(raster::ReadFileBytes(path));
+        raster::Surface pixels = raster::DecodePng(raster::ReadFileBytes(path));
+        std::remove(path.c_str());
+        return pixels;
     }
 
     std::unique_ptr<plush::test::XvfbServer> m_server;

@@ -1,0 +1,28 @@
+// plushdemo's command line.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace plush::app {
+
+struct CommandLine {
+    bool headless = false;
+    std::string formFile;   // --form: a description read in place of the built-in one
+    std::string scriptFile; // --script
+    std::string screenshot; // --screenshot: the whole virtual screen at the end
+    std::string clientshot; // --clientshot: the main window's client area at the end
+};
+
+class CommandLineError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raises CommandLineError saying what is wrong.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+} // namespace plush::app

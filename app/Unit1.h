@@ -1,0 +1,15 @@
+// Unit1: the demo's main form, TForm1, made from its stored description.
+#pragma once
+
+#include "platform/vcl/Forms.h"
+
+class TForm1 : public TForm {
+    PLUSH_CLASS(TForm1)
+
+  public:
+    explicit TForm1(TComponent* Owner);
+    ~TForm1() override;
+};
+
+// The one TForm1, set by the application object when it has made the form.
+extern TForm1* Form1;

@@ -1,0 +1,284 @@
+// The combo box class: registration, creation of its list and edit child, and
+// the message dispatcher.
+#include "platform/controls/ComboBox.h"
+
+#include "platform/controls/ControlFont.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/WindowStateRegistry.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/User.h"
+
+namespace plush::controls {
+
+namespace {
+
+WindowStateRegistry<ComboBox>& Registry() {
+    static WindowStateRegistry<ComboBox> registry;
+    return registry;
+}
+
+LRESULT ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        if (!cs) return FALSE;
+        Registry().Add(hwnd, std::make_shared<ComboBox>(hwnd, *cs));
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    std::shared_ptr<ComboBox> self = Registry().Find(hwnd); // kept alive for this message
+    if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (msg == WM_NCDESTROY) {
+        Registry().Remove(hwnd);
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    return self->Handle(msg, wParam, lParam);
+}
+
+// The list shares the combo's owner-draw and string styles.
+DWORD ListStyleFor(DWORD comboStyle) {
+    DWORD style = WS_POPUP | WS_BORDER | LBS_NOTIFY | LBS_COMBOBOX;
+    style |= comboStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE); // same bits as LBS_OWNERDRAW*
+    if (comboStyle & CBS_HASSTRINGS) style |= LBS_HASSTRINGS;
+    if (comboStyle & WS_VSCROLL) style |= WS_VSCROLL;
+    return style;
+}
+
+} // namespace
+
+void RegisterComboBoxClass() {
+    RegisterListBoxClasses();
+    RegisterEditClass();
+    WNDCLASSEXA probe{};
+    if (GetClassInfoExA(nullptr, kComboBoxClass, &probe)) return;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS | CS_PARENTDC;
+    wc.lpfnWndProc = ComboProc;
+    wc.lpszClassName = kComboBoxClass;
+    RegisterClassExA(&wc);
+}
+
+std::shared_ptr<ComboBox> ComboBox::From(HWND hwnd) {
+    return IsWindow(hwnd) ? Registry().Find(hwnd) : nullptr;
+}
+
+ComboBox::ComboBox(HWND hwnd, const CREATESTRUCTA& cs)
+    : m_hwnd(hwnd), m_parent(cs.hwndParent), m_style(static_cast<DWORD>(cs.style)),
+      m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))) {
+    // A combo is either a selection field or an editable field; the simple style is shown as the former.
+    if ((m_style & CBS_TYPEMASK) != CBS_DROPDOWN) m_style = (m_style & ~CBS_TYPEMASK) | CBS_DROPDOWNLIST;
+}
+
+bool ComboBox::Alive() const {
+    return !m_destroyed && IsWindow(m_hwnd);
+}
+
+void ComboBox::Notify(WORD code) {
+    if (!Alive() || !IsWindow(m_parent)) return;
+    SendMessageA(m_parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), code), reinterpret_cast<LPARAM>(m_hwnd));
+}
+
+LRESULT ComboBox::Forward(UINT msg, WPARAM wParam, LPARAM lParam) const {
+    return IsWindow(m_list) ? SendMessageA(m_list, msg, wParam, lParam) : CB_ERR;
+}
+
+LRESULT ComboBox::OnCreate() {
+    m_list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kComboListClass, "",
+                             ListStyleFor(m_style), 0, 0, 100, 100, m_hwnd, nullptr, nullptr, nullptr);
+    std::shared_ptr<ListBox> list = ListBox::From(m_list);
+    if (!list) return -1;
+    list->AttachHost(weak_from_this());
+    SendMessageA(m_list, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), 0);
+    m_fieldHeight = MeasureField();
+    if (IsOwnerDraw() && !(m_style & CBS_OWNERDRAWVARIABLE)) SendMessageA(m_list, LB_SETITEMHEIGHT, 0, MeasureFixedRows());
+    if (!Alive()) return -1;
+    if (IsEditable()) CreateEdit();
+    ApplyClosedHeight();
+    return 0;
+}
+
+void ComboBox::OnDestroy() {
+    m_destroyed = true;
+    if (IsWindow(m_list)) DestroyWindow(m_list);
+    if (IsWindow(m_edit)) DestroyWindow(m_edit);
+    if (m_editProc) user::RetireProcedure(m_editProc);
+    m_editProc = WNDPROC{};
+    m_list = m_edit = nullptr;
+}
+
+void ComboBox::ListDismissed() {
+    CloseUp(CloseReason::Cancel);
+}
+
+LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CREATE:
+        return OnCreate();
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING:
+        return AddString(msg, wParam, lParam);
+    case CB_DELETESTRING:
+        return DeleteString(wParam);
+    case CB_RESETCONTENT:
+        ResetContent();
+        return CB_OKAY;
+    case CB_GETCOUNT:
+        return Forward(LB_GETCOUNT, 0, 0);
+    case CB_GETCURSEL:
+        return Forward(LB_GETCURSEL, 0, 0);
+    case CB_SETCURSEL:
+        return SetCurSel(wParam);
+    case CB_GETLBTEXT:
+        return Forward(LB_GETTEXT, wParam, lParam);
+    case CB_GETLBTEXTLEN:
+        return Forward(LB_GETTEXTLEN, wParam, 0);
+    case CB_GETITEMDATA:
+        return Forward(LB_GETITEMDATA, wParam, 0);
+    case CB_SETITEMDATA:
+        return Forward(LB_SETITEMDATA, wParam, lParam);
+    case CB_FINDSTRING:
+        return Forward(LB_FINDSTRING, wParam, lParam);
+    case CB_FINDSTRINGEXACT:
+        return Forward(LB_FINDSTRINGEXACT, wParam, lParam);
+    case CB_SELECTSTRING:
+        return SelectString(wParam, lParam);
+    case CB_GETTOPINDEX:
+        return Forward(LB_GETTOPINDEX, 0, 0);
+    case CB_SETTOPINDEX:
+        return Forward(LB_SETTOPINDEX, wParam, 0) == LB_ERR ? CB_ERR : CB_OKAY;
+    case CB_INITSTORAGE:
+        return Forward(LB_INITSTORAGE, wParam, lParam);
+    case CB_SHOWDROPDOWN:
+        if (wParam)
+            DropDown();
+        else
+            CloseUp(CloseReason::Cancel);
+        return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return m_dropped ? TRUE : FALSE;
+    case CB_GETITEMHEIGHT:
+        return GetItemHeight(wParam);
+    case CB_SETITEMHEIGHT:
+        return SetItemHeight(wParam, lParam);
+    case CB_GETDROPPEDCONTROLRECT:
+        return GetDroppedControlRect(lParam);
+    case CB_SETMINVISIBLE:
+        if (static_cast<int>(wParam) < 1) return FALSE;
+        m_minVisible = static_cast<int>(std::min<WPARAM>(wParam, 0x7FFF));
+        return TRUE;
+    case CB_GETMINVISIBLE:
+        return m_minVisible;
+    case CB_SETDROPPEDWIDTH:
+        m_droppedWidth = std::max(0, std::min(static_cast<int>(wParam), 0x7FFF));
+        return m_droppedWidth;
+    case CB_GETDROPPEDWIDTH:
+        return std::max(m_droppedWidth, static_cast<int>(DroppedRect().right - DroppedRect().left));
+    case CB_SETEXTENDEDUI:
+        return CB_OKAY;
+    case CB_GETEXTENDEDUI:
+        return FALSE;
+    case CB_GETCOMBOBOXINFO:
+        return FillInfo(reinterpret_cast<COMBOBOXINFO*>(lParam));
+    case CB_LIMITTEXT:
+        if (!m_edit) return CB_ERR;
+        SendMessageA(m_edit, EM_LIMITTEXT, wParam, 0);
+        return TRUE;
+    case CB_GETEDITSEL:
+        return m_edit ? SendMessageA(m_edit, EM_GETSEL, wParam, lParam) : CB_ERR;
+    case CB_SETEDITSEL:
+        if (!m_edit) return CB_ERR;
+        SendMessageA(m_edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(lParam))),
+                     static_cast<LPARAM>(static_cast<SHORT>(HIWORD(lParam))));
+        return TRUE;
+    case WM_MEASUREITEM:
+        return RelayMeasure(wParam, lParam);
+    case WM_DRAWITEM:
+        return RelayDraw(wParam, lParam);
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        return RelayColour(msg, wParam, lParam);
+    case WM_COMMAND:
+        if (m_list && reinterpret_cast<HWND>(lParam) == m_list)
+            OnListCommand(HIWORD(wParam));
+        else if (m_edit && reinterpret_cast<HWND>(lParam) == m_edit)
+            OnEditCommand(HIWORD(wParam));
+        return 0;
+    case WM_NCCALCSIZE:
+        return 0; // WS_VSCROLL is the list's: the whole window is client area
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_NCPAINT:
+        return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // the face paints every pixel
+    case WM_SETFONT:
+        m_font = reinterpret_cast<HFONT>(wParam);
+        if (IsWindow(m_list)) SendMessageA(m_list, WM_SETFONT, wParam, 0);
+        if (IsWindow(m_edit)) SendMessageA(m_edit, WM_SETFONT, wParam, lParam);
+        if (!IsOwnerDraw()) {
+            m_fieldHeight = FontTextHeight(m_font) + 2;
+            if (IsWindow(m_list)) SendMessageA(m_list, LB_SETITEMHEIGHT, 0, FontTextHeight(m_font) + 1);
+            ApplyClosedHeight();
+        }
+        if (LOWORD(static_cast<std::uintptr_t>(lParam))) InvalidateRect(m_hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(m_font);
+    case WM_SETTEXT:
+        return SetText(reinterpret_cast<LPCSTR>(lParam));
+    case WM_GETTEXT:
+        return GetText(wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_GETTEXTLENGTH:
+        return GetTextLength();
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (OnKeyDown(static_cast<int>(wParam), msg == WM_SYSKEYDOWN)) return 0;
+        return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+    case WM_CHAR:
+        OnChar(wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnMouseDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_MOUSEWHEEL:
+        OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case WM_SETFOCUS:
+        OnSetFocus();
+        return 0;
+    case WM_KILLFOCUS:
+        OnKillFocus(reinterpret_cast<HWND>(wParam));
+        return 0;
+    case WM_ENABLE:
+        if (!wParam) CloseUp(CloseReason::Cancel);
+        if (IsWindow(m_edit)) EnableWindow(m_edit, static_cast<BOOL>(wParam));
+        InvalidateRect(m_hwnd, nullptr, TRUE);
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
+    case WM_SIZE:
+        PlaceEdit();
+        InvalidateRect(m_hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_dropped ? DLGC_WANTMESSAGE : 0);
+    default:
+        return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+    }
+}
+
+} // namespace plush::controls
+
+BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info) {
+    std::shared_ptr<plush::controls::ComboBox> self = plush::controls::ComboBox::From(combo);
+    if (!self || !info) return FALSE;
+    return SendMessageA(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)) ? TRUE : FALSE;
+}

@@ -1,0 +1,121 @@
+// The combo box window class "COMBOBOX": a selection field (or an "Edit"
+// child) with a drop-down button, and the "ComboLBox" list it owns.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/controls/ListBox.h"
+#include "platform/win32/Controls.h"
+#include "platform/win32/Window.h"
+
+BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info);
+
+namespace plush::controls {
+
+inline constexpr const char* kComboBoxClass = "COMBOBOX";
+inline constexpr int kComboEditId = 1001;
+
+void RegisterComboBoxClass();
+
+// Why the list closes: a choice was accepted, or the list was dismissed.
+enum class CloseReason { Accept, Cancel };
+
+class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboBox> {
+  public:
+    static std::shared_ptr<ComboBox> From(HWND hwnd);
+
+    ComboBox(HWND hwnd, const CREATESTRUCTA& cs);
+    LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+    void ListDismissed() override;
+
+    // The geometry, in client coordinates (ComboBoxGeometry.cpp).
+    RECT ButtonRect() const;
+    RECT FieldRect() const;
+
+  private:
+    // Life (ComboBox.cpp)
+    LRESULT OnCreate();
+    void OnDestroy();
+    bool Alive() const;
+    void Notify(WORD code);
+    LRESULT Forward(UINT msg, WPARAM wParam, LPARAM lParam) const;
+    bool IsOwnerDraw() const { return (m_style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
+    bool IsEditable() const { return (m_style & CBS_TYPEMASK) == CBS_DROPDOWN; }
+
+    // Items and selection (ComboBoxItems.cpp)
+    LRESULT AddString(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT DeleteString(WPARAM index);
+    void ResetContent();
+    LRESULT SetCurSel(WPARAM index);
+    LRESULT SelectString(WPARAM start, LPARAM text);
+    LRESULT GetItemHeight(WPARAM index) const;
+    LRESULT SetItemHeight(WPARAM index, LPARAM height);
+    LRESULT SetText(LPCSTR text);
+    LRESULT GetText(WPARAM size, LPSTR buffer) const;
+    LRESULT GetTextLength() const;
+    std::string SelectedText() const;
+    void SelectionShown();
+    void SetEditText(const std::string& text);
+    int Selection() const;
+
+    // Measuring and drawing requests (ComboBoxOwnerDraw.cpp)
+    int MeasureField();
+    int MeasureFixedRows();
+    LRESULT RelayMeasure(WPARAM wParam, LPARAM lParam);
+    LRESULT RelayDraw(WPARAM wParam, LPARAM lParam);
+    LRESULT RelayColour(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // Geometry and painting (ComboBoxGeometry.cpp, ComboBoxPaint.cpp)
+    void ApplyClosedHeight();
+    void OnWindowPosChanging(WINDOWPOS* pos) const;
+    void PlaceEdit();
+    RECT DroppedRect() const;
+    LRESULT GetDroppedControlRect(LPARAM rect) const;
+    LRESULT FillInfo(COMBOBOXINFO* info) const;
+    void OnPaint();
+    void PaintFace(HDC dc);
+    void PaintField(HDC dc);
+    void RepaintField();
+
+    // Opening and closing (ComboBoxDropDown.cpp)
+    void DropDown();
+    void CloseUp(CloseReason reason);
+    void OnListCommand(WORD code);
+    void ToggleByKey();
+
+    // Keyboard, mouse, focus and the edit child (ComboBoxInput.cpp, ComboBoxEdit.cpp)
+    bool OnKeyDown(int vk, bool alt);
+    void OnChar(WPARAM ch);
+    void OnMouseDown(POINT p);
+    void OnWheel(int delta);
+    void StepSelection(int target);
+    void OnSetFocus();
+    void OnKillFocus(HWND newFocus);
+    void CreateEdit();
+    void OnEditCommand(WORD code);
+    LRESULT EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam);
+    bool FocusIsInside(HWND hwnd) const;
+
+    HWND m_hwnd;
+    HWND m_parent;
+    DWORD m_style;
+    int m_id;
+    HWND m_list = nullptr;
+    HWND m_edit = nullptr;
+    WNDPROC m_editOldProc;
+    WNDPROC m_editProc;
+    HWND m_editLosingTo = nullptr; // where the focus goes as the edit child loses it
+    HFONT m_font = nullptr;
+    int m_fieldHeight = 0;
+    int m_minVisible = 30;
+    int m_droppedWidth = 0;
+    int m_reported = -1; // the selection the parent last heard of
+    bool m_dropped = false;
+    bool m_focused = false;
+    bool m_settingEdit = false;
+    bool m_closing = false;
+    bool m_destroyed = false;
+};
+
+} // namespace plush::controls

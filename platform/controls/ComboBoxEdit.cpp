@@ -1,0 +1,83 @@
+// The editable combo's "Edit" child: created inside the border left of the
+// button, its notices turned into the combo's, and the keys that belong to the
+// combo (F4, Alt+arrows, Up/Down, Return and Escape while open) taken from it.
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/user/User.h"
+#include "platform/win32/VirtualKeys.h"
+
+namespace plush::controls {
+
+void ComboBox::CreateEdit() {
+    RECT f = FieldRect();
+    DWORD style = WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | (IsWindowEnabled(m_hwnd) ? 0 : WS_DISABLED);
+    m_edit = CreateWindowExA(0, kEditClassName, "", style, f.left, f.top, f.right - f.left, f.bottom - f.top, m_hwnd,
+                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboEditId)), nullptr, nullptr);
+    if (!m_edit) return; // FIXME: without a registered "Edit" class the combo has no text field
+    SendMessageA(m_edit, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), 0);
+    std::weak_ptr<ComboBox> weak = weak_from_this();
+    m_editProc = user::RegisterProcedure([weak](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (std::shared_ptr<ComboBox> self = weak.lock()) return self->EditProc(h, m, w, l);
+        return DefWindowProcA(h, m, w, l);
+    });
+    m_editOldProc = WNDPROC(SetWindowLongA(m_edit, GWL_WNDPROC, static_cast<LONG_PTR>(m_editProc)));
+}
+
+LRESULT ComboBox::EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        int vk = static_cast<int>(wParam);
+        bool alt = msg == WM_SYSKEYDOWN;
+        bool comboKey = vk == VK_F4 || (alt && (vk == VK_UP || vk == VK_DOWN)) ||
+                        (!alt && (vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT)) ||
+                        (m_dropped && (vk == VK_RETURN || vk == VK_ESCAPE));
+        if (comboKey && OnKeyDown(vk, alt)) return 0;
+        break;
+    }
+    case WM_KILLFOCUS:
+        m_editLosingTo = reinterpret_cast<HWND>(wParam);
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcA(m_editOldProc, edit, msg, wParam, lParam);
+}
+
+void ComboBox::OnEditCommand(WORD code) {
+    std::shared_ptr<ComboBox> keep = shared_from_this();
+    switch (code) {
+    case EN_SETFOCUS:
+        if (!m_focused) {
+            m_focused = true;
+            InvalidateRect(m_hwnd, nullptr, FALSE);
+            Notify(CBN_SETFOCUS);
+        }
+        if (IsWindow(m_edit)) SendMessageA(m_edit, EM_SETSEL, 0, -1);
+        return;
+    case EN_KILLFOCUS:
+        if (!m_focused || m_editLosingTo == m_hwnd || m_editLosingTo == m_list) return;
+        m_focused = false;
+        InvalidateRect(m_hwnd, nullptr, FALSE);
+        if (m_dropped)
+            CloseUp(CloseReason::Cancel);
+        else
+            Notify(CBN_SELENDCANCEL);
+        Notify(CBN_KILLFOCUS);
+        return;
+    case EN_UPDATE:
+        if (!m_settingEdit) Notify(CBN_EDITUPDATE);
+        return;
+    case EN_CHANGE:
+        if (m_settingEdit) return;
+        // Typed text matches no row until one is chosen again.
+        if (std::shared_ptr<ListBox> list = ListBox::From(m_list)) list->SetSelection(-1, Notify::No);
+        m_reported = -1;
+        Notify(CBN_EDITCHANGE);
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace plush::controls

@@ -1,0 +1,79 @@
+// Painting the closed combo box: border, drop-down button and the selection
+// field, owner-drawn through WM_DRAWITEM or drawn as text in the standard look.
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlFont.h"
+#include "platform/controls/Theme.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/User.h"
+
+namespace plush::controls {
+
+namespace {
+constexpr int kTextInset = 2;
+}
+
+void ComboBox::OnPaint() {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(m_hwnd, &ps);
+    if (!dc) return;
+    std::shared_ptr<ComboBox> keep = shared_from_this();
+    PaintFace(dc);
+    EndPaint(m_hwnd, &ps);
+}
+
+void ComboBox::PaintFace(HDC dc) {
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
+    ThemeColour border = !enabled                  ? ThemeColour::FieldBorderDisabled
+                         : (m_focused || m_dropped) ? ThemeColour::FieldBorderFocused
+                                                    : ThemeColour::FieldBorder;
+    FillSolid(dc, {client.left + 1, client.top + 1, client.right - 1, client.bottom - 1},
+              ThemeColor(ThemeColour::Window));
+    DrawFlatBorder(dc, client, ThemeColor(border));
+    GlyphState button = !enabled ? GlyphState::Disabled : m_dropped ? GlyphState::Hot : GlyphState::Normal;
+    DrawScrollArrowButton(dc, ButtonRect(), ArrowDirection::Down, button);
+    if (!IsEditable()) PaintField(dc);
+}
+
+// The field is drawn as an item with ODS_COMBOBOXEDIT; it shows as selected and
+// focused while the combo has the focus and its list is closed.
+void ComboBox::PaintField(HDC dc) {
+    RECT field = FieldRect();
+    bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
+    bool highlighted = m_focused && !m_dropped && enabled;
+    int sel = Selection();
+    if (IsOwnerDraw()) {
+        UINT state = ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
+        ULONG_PTR data = sel >= 0 ? static_cast<ULONG_PTR>(Forward(LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)) : 0;
+        DRAWITEMSTRUCT dis{ODT_COMBOBOX, static_cast<UINT>(m_id), static_cast<UINT>(sel), ODA_DRAWENTIRE, state,
+                           m_hwnd, dc, field, data};
+        if (IsWindow(m_parent))
+            SendMessageA(m_parent, WM_DRAWITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&dis));
+        return;
+    }
+    COLORREF back = ThemeColor(highlighted ? ThemeColour::Highlight : ThemeColour::Window);
+    COLORREF ink = ThemeColor(!enabled      ? ThemeColour::GrayText
+                              : highlighted ? ThemeColour::HighlightText
+                                            : ThemeColour::WindowText);
+    FillSolid(dc, field, back);
+    std::string text = SelectedText();
+    HGDIOBJ oldFont = SelectObject(dc, ControlFontOrDefault(m_font));
+    int mode = SetBkMode(dc, TRANSPARENT);
+    COLORREF oldInk = SetTextColor(dc, ink);
+    RECT t{field.left + kTextInset, field.top, field.right - kTextInset, field.bottom};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &t,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetTextColor(dc, oldInk);
+    SetBkMode(dc, mode);
+    SelectObject(dc, oldFont);
+    if (highlighted) DrawFocusRectangle(dc, field);
+}
+
+void ComboBox::RepaintField() {
+    if (!Alive()) return;
+    RECT field = FieldRect();
+    InvalidateRect(m_hwnd, &field, FALSE);
+}
+
+} // namespace plush::controls

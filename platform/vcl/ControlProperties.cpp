@@ -1,0 +1,57 @@
+// The common property records, built once against TControl and TWinControl.
+#include "platform/vcl/ControlProperties.h"
+
+#include <cstring>
+
+#include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TWinControl.h"
+
+namespace plush::vcl {
+
+TPropInfo ColorProperty(TColor Default) {
+    return PublishColor<TControl>("Color", &TControl::Color, &TControl::SetColor, Default);
+}
+
+TPropInfo ParentColorProperty(bool Default) {
+    return PublishBool<TControl>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, Default);
+}
+
+TPropInfo FontProperty() {
+    return PublishObject<TControl>("Font", [](TControl& c) { return c.Font(); });
+}
+
+TPropInfo ParentFontProperty(bool Default) {
+    return PublishBool<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, Default);
+}
+
+TPropInfo CaptionProperty(const char* Name) {
+    return PublishString<TControl>(Name, [](TControl& c) { return c.Text(); },
+                                   [](TControl& c, const std::string& v) { c.SetText(v); });
+}
+
+TPropInfo TabOrderProperty() {
+    return PublishInteger<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1);
+}
+
+TPropInfo TabStopProperty(bool Default) {
+    return PublishBool<TWinControl>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, Default);
+}
+
+TPropInfo ControlEventProperty(const char* Name) {
+    const auto is = [Name](const char* n) { return std::strcmp(Name, n) == 0; };
+    if (is("OnClick")) return PublishEvent<TControl>(Name, &TControl::FOnClick);
+    if (is("OnDblClick")) return PublishEvent<TControl>(Name, &TControl::FOnDblClick);
+    if (is("OnMouseDown")) return PublishEvent<TControl>(Name, &TControl::FOnMouseDown);
+    if (is("OnMouseMove")) return PublishEvent<TControl>(Name, &TControl::FOnMouseMove);
+    if (is("OnMouseUp")) return PublishEvent<TControl>(Name, &TControl::FOnMouseUp);
+    if (is("OnMouseEnter")) return PublishEvent<TControl>(Name, &TControl::FOnMouseEnter);
+    if (is("OnMouseLeave")) return PublishEvent<TControl>(Name, &TControl::FOnMouseLeave);
+    if (is("OnEnter")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnEnter);
+    if (is("OnExit")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnExit);
+    if (is("OnKeyDown")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnKeyDown);
+    if (is("OnKeyPress")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnKeyPress);
+    if (is("OnKeyUp")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnKeyUp);
+    throw EInvalidOperation("No control event named %s", Name);
+}
+
+} // namespace plush::vcl

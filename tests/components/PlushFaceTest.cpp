@@ -1,0 +1,404 @@
+// The closed face, painted on a memory DC from skins whose every pixel names its
+// strip, column and row: the frame each state shows, where every buffer pixel lands
+// in both styles, blending over the back colour, the text and icon steps, and that
+// no drawing object outlives a paint.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "components/PlushFace.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/vcl/TColor.h"
+#include "tests/components/FaceSupport.h"
+
+namespace {
+
+using namespace plush::components;
+using namespace plush::components::test;
+using plush::gdi::LiveObjectCount;
+using plush::gdi::test::GdiTest;
+
+constexpr Px kUntouched = 0x5A0A0B0C;
+
+// ---- Source rows ---------------------------------------------------------------
+
+struct RowCase {
+    std::string name;
+    Availability availability;
+    EEditState edit;
+    EButtonState button;
+    ListState list;
+    int editHeight, buttonHeight;
+    int editRow, buttonRow;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SourceRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(SourceRows, PicksTheFrameOfTheState) {
+    const RowCase& c = GetParam();
+    FaceState s;
+    s.edit = {nullptr, 20, c.editHeight};
+    s.button = {nullptr, 24, c.buttonHeight};
+    s.availability = c.availability;
+    s.editState = c.edit;
+    s.buttonState = c.button;
+    s.list = c.list;
+    EXPECT_EQ(EditSourceRow(s), c.editRow);
+    EXPECT_EQ(ButtonSourceRow(s), c.buttonRow);
+}
+
+constexpr auto On = Availability::Enabled;
+constexpr auto Off = Availability::Disabled;
+constexpr auto Closed = ListState::Closed;
+constexpr auto Down = ListState::DroppedDown;
+
+// Demo strips: edit 81 rows (frames of 27), button 108 rows (frames of 27).
+INSTANTIATE_TEST_SUITE_P(
+    EveryState, SourceRows,
+    ::testing::Values(RowCase{"enabled normal normal closed", On, edsNormal, btsNormal, Closed, 81, 108, 0, 0},
+                      RowCase{"enabled normal hot closed", On, edsNormal, btsHot, Closed, 81, 108, 0, 27},
+                      RowCase{"enabled active normal closed", On, edsActive, btsNormal, Closed, 81, 108, 27, 0},
+                      RowCase{"enabled active hot closed", On, edsActive, btsHot, Closed, 81, 108, 27, 27},
+                      RowCase{"enabled normal normal down", On, edsNormal, btsNormal, Down, 81, 108, 0, 54},
+                      RowCase{"enabled normal hot down", On, edsNormal, btsHot, Down, 81, 108, 0, 54},
+                      RowCase{"enabled active normal down", On, edsActive, btsNormal, Down, 81, 108, 27, 54},
+                      RowCase{"enabled active hot down", On, edsActive, btsHot, Down, 81, 108, 27, 54},
+                      RowCase{"disabled normal normal closed", Off, edsNormal, btsNormal, Closed, 81, 108, 54, 81},
+                      RowCase{"disabled normal hot closed", Off, edsNormal, btsHot, Closed, 81, 108, 54, 81},
+                      RowCase{"disabled active normal closed", Off, edsActive, btsNormal, Closed, 81, 108, 54, 81},
+                      RowCase{"disabled active hot closed", Off, edsActive, btsHot, Closed, 81, 108, 54, 81},
+                      // dropped down is tested before enabled
+                      RowCase{"disabled normal normal down", Off, edsNormal, btsNormal, Down, 81, 108, 54, 54},
+                      RowCase{"disabled normal hot down", Off, edsNormal, btsHot, Down, 81, 108, 54, 54},
+                      RowCase{"disabled active normal down", Off, edsActive, btsNormal, Down, 81, 108, 54, 54},
+                      RowCase{"disabled active hot down", Off, edsActive, btsHot, Down, 81, 108, 54, 54},
+                      // 83 rows: frames of 27, but the disabled row is 166 / 3 = 55, not 54
+                      RowCase{"83 rows, disabled", Off, edsActive, btsNormal, Closed, 83, 108, 55, 81},
+                      RowCase{"83 rows, active", On, edsActive, btsNormal, Closed, 83, 108, 27, 0},
+                      // 110 button rows: frames of 27, rows 108 and 109 never shown
+                      RowCase{"110 button rows, disabled", Off, edsNormal, btsNormal, Closed, 81, 110, 54, 81},
+                      RowCase{"110 button rows, hot", On, edsNormal, btsHot, Closed, 81, 110, 0, 27},
+                      RowCase{"strips too short for a frame", Off, edsNormal, btsHot, Down, 2, 3, 1, 0}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+// ---- Where the buffer lands -----------------------------------------------------------
+
+// A band of the expected window: destination origin, and the buffer column and row
+// each destination column and row shows.
+struct Band {
+    int x, y;
+    Map columns, rows;
+};
+
+struct FaceCase {
+    std::string name;
+    EComboStyle style;
+    int width, height;
+    int buttonHeight; // of the button strip; the edit strip is the demo's 20 × 81
+    EEditState edit;
+    EButtonState button;
+    std::vector<Band> bands; // painted in this order; every other pixel stays untouched
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FacePixels : public GdiTest, public ::testing::WithParamInterface<FaceCase> {};
+
+// What the buffer holds: edit frame columns 0–19 from editRow, button columns 20–43
+// from buttonRow for the button frame's own height, the back colour (alpha 0) elsewhere.
+Px BufferPixel(int bx, int by, int editRow, int buttonRow, int buttonFrame, Px back) {
+    if (bx < 20) return SkinPixel(StripKind::Edit, bx, editRow + by);
+    if (by < buttonFrame) return SkinPixel(StripKind::Button, bx - 20, buttonRow + by);
+    return back;
+}
+
+TEST_P(FacePixels, EveryBufferPixelLandsWhereTheLayoutSays) {
+    const FaceCase& c = GetParam();
+    auto edit = MakeStrip(StripKind::Edit, 20, 81);
+    auto button = MakeStrip(StripKind::Button, 24, c.buttonHeight);
+    MemoryCanvas window(c.width, c.height, kUntouched);
+
+    FaceState s;
+    s.edit = StripOf(*edit);
+    s.button = StripOf(*button);
+    s.editState = c.edit;
+    s.buttonState = c.button;
+    s.comboStyle = c.style;
+    s.backColor = 0x00332211; // BGR: the buffer pixel reads 0x00112233
+    s.marginX = 14;
+    s.marginY = 6;
+    s.width = c.width;
+    s.height = c.height;
+    PaintFace(window.dc(), s);
+
+    const int editRow = c.edit == edsActive ? 27 : 0;
+    const int buttonFrame = c.buttonHeight / 4;
+    const int buttonRow = c.button == btsHot ? buttonFrame : 0;
+    std::vector<Px> expected(static_cast<std::size_t>(c.width * c.height), kUntouched);
+    for (const Band& b : c.bands)
+        for (std::size_t j = 0; j < b.rows.size(); ++j)
+            for (std::size_t i = 0; i < b.columns.size(); ++i) {
+                int x = b.x + static_cast<int>(i), y = b.y + static_cast<int>(j);
+                if (x < c.width && y < c.height)
+                    expected[y * c.width + x] =
+                        BufferPixel(b.columns[i], b.rows[j], editRow, buttonRow, buttonFrame, 0x00112233);
+            }
+
+    int wrong = 0;
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            if (window.at(x, y) != expected[y * c.width + x] && wrong++ < 5)
+                ADD_FAILURE() << "(" << x << "," << y << ") is " << std::hex << window.at(x, y) << ", expected "
+                              << expected[y * c.width + x];
+    EXPECT_EQ(wrong, 0);
+}
+
+// The middle of the worked example: buffer columns 14–19 over 83 columns in runs of
+// 14, 14, 14, 13, 14, 14; the editable face's bands: over 107 in 18, 18, 18, 17, 18, 18.
+const Map kMiddle83 = Runs({{14, 14}, {15, 14}, {16, 14}, {17, 13}, {18, 14}, {19, 14}});
+const Map kMiddle107 = Runs({{14, 18}, {15, 18}, {16, 18}, {17, 17}, {18, 18}, {19, 18}});
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExample, FacePixels,
+    ::testing::Values(
+        FaceCase{"list_121x27",
+                 ccsDropDownList,
+                 121,
+                 27,
+                 108,
+                 edsNormal,
+                 btsNormal,
+                 {{0, 0, Identity(0, 14), Identity(0, 27)},
+                  {14, 0, kMiddle83, Identity(0, 27)},
+                  {97, 0, Identity(20, 24), Identity(0, 27)}}},
+        FaceCase{"edit_145x27_active_hot",
+                 ccsDropDown,
+                 145,
+                 27,
+                 108,
+                 edsActive,
+                 btsHot,
+                 {{0, 0, Identity(0, 14), Identity(0, 27)},
+                  {14, 0, kMiddle107, Identity(0, 6)},
+                  {14, 21, kMiddle107, Identity(21, 6)},
+                  {121, 0, Identity(20, 24), Identity(0, 27)}}},
+        // Taller than the frame: left band and button cover the top 27 rows only; the
+        // selection-only middle stretches 27 rows over 40, the editable face's bottom
+        // band lands on the last 6 rows.
+        FaceCase{"list_121x40_taller",
+                 ccsDropDownList,
+                 121,
+                 40,
+                 108,
+                 edsActive,
+                 btsNormal,
+                 {{0, 0, Identity(0, 14), Identity(0, 27)},
+                  {14, 0, kMiddle83, Enlarged(0, 27, 40)},
+                  {97, 0, Identity(20, 24), Identity(0, 27)}}},
+        FaceCase{"edit_145x40_taller",
+                 ccsDropDown,
+                 145,
+                 40,
+                 108,
+                 edsNormal,
+                 btsHot,
+                 {{0, 0, Identity(0, 14), Identity(0, 27)},
+                  {14, 0, kMiddle107, Identity(0, 6)},
+                  {14, 34, kMiddle107, Identity(21, 6)},
+                  {121, 0, Identity(20, 24), Identity(0, 27)}}},
+        // A button frame of 20 rows leaves the back colour under it; one of 30 is cut at 27.
+        FaceCase{"edit_145x27_short_button",
+                 ccsDropDown,
+                 145,
+                 27,
+                 80,
+                 edsNormal,
+                 btsHot,
+                 {{0, 0, Identity(0, 14), Identity(0, 27)},
+                  {14, 0, kMiddle107, Identity(0, 6)},
+                  {14, 21, kMiddle107, Identity(21, 6)},
+                  {121, 0, Identity(20, 24), Identity(0, 27)}}},
+        FaceCase{"list_121x27_tall_button",
+                 ccsDropDownList,
+                 121,
+                 27,
+                 120,
+                 edsNormal,
+                 btsHot,
+                 {{0, 0, Identity(0, 14), Identity(0, 27)},
+                  {14, 0, kMiddle83, Identity(0, 27)},
+                  {97, 0, Identity(20, 24), Identity(0, 27)}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FaceSupport, NaiveStretchRuleGivesTheHandWorkedRuns) {
+    EXPECT_EQ(Enlarged(14, 6, 83), kMiddle83);
+    EXPECT_EQ(Enlarged(14, 6, 107), kMiddle107);
+}
+
+// ---- Blending, text, icon, clean-up ---------------------------------------------
+
+class Face : public GdiTest {
+  protected:
+    std::unique_ptr<MemoryCanvas> m_edit = MakeStrip(StripKind::Edit, 20, 81);
+    std::unique_ptr<MemoryCanvas> m_button = MakeStrip(StripKind::Button, 24, 108);
+
+    FaceState State(EComboStyle style, int width, int height) const {
+        FaceState s;
+        s.edit = StripOf(*m_edit);
+        s.button = StripOf(*m_button);
+        s.comboStyle = style;
+        s.marginX = 14;
+        s.marginY = 6;
+        s.width = width;
+        s.height = height;
+        return s;
+    }
+};
+
+TEST_F(Face, FramesBlendOverASystemColourResolvedToRgb) {
+    // clHighlight resolves to RGB(0, 120, 215); the buffer pixel reads 0x000078D7.
+    const TColor back = ColorToRGB(clHighlight);
+    ASSERT_EQ(back, 0x00D77800);
+    m_edit->at(0, 0) = 0x80402010; // premultiplied, half covered
+    m_edit->at(1, 0) = 0x00000000; // uncovered
+    m_button->at(0, 0) = 0xFF804020;
+    m_button->at(1, 0) = 0x40101010;
+    MemoryCanvas window(121, 27, kUntouched);
+    FaceState s = State(ccsDropDownList, 121, 27);
+    s.backColor = static_cast<COLORREF>(back);
+    PaintFace(window.dc(), s);
+
+    // out = s + (d·(255 − 128) + 127) / 255 per channel: B 16 + 107, G 32 + 60, R 64 + 0, A 128 + 0.
+    EXPECT_EQ(window.at(0, 0), 0x80405C7Bu);
+    EXPECT_EQ(window.at(1, 0), 0x000078D7u);
+    EXPECT_EQ(window.at(97, 0), 0xFF804020u);
+    // 0x40101010 over 0x000078D7: B 16 + 161, G 16 + 90, R 16 + 0, A 64 + 0.
+    EXPECT_EQ(window.at(98, 0), 0x40106AB1u);
+}
+
+TEST_F(Face, SelectionOnlyTextGoesInsideItsRectangleOnly) {
+    HFONT font = CreateFontA(-13, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "DejaVu Sans");
+    ASSERT_NE(font, nullptr);
+    MemoryCanvas plain(121, 27, kUntouched), written(121, 27, kUntouched);
+    FaceState s = State(ccsDropDownList, 121, 27);
+    s.iconWidth = 4;
+    PaintFace(plain.dc(), s);
+    s.font = font;
+    s.textColor = 0x000000FF; // red
+    s.text = "Wide text that will not fit";
+    PaintFace(written.dc(), s);
+
+    // The rectangle: left icon 4 + 14, top 6, right 121 − 24, bottom 27 − 6.
+    int inside = 0;
+    bool red = false;
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 121; ++x) {
+            if (plain.at(x, y) == written.at(x, y)) continue;
+            EXPECT_TRUE(x >= 18 && x < 97 && y >= 6 && y < 21) << "text outside at (" << x << "," << y << ")";
+            ++inside;
+            red = red || (written.at(x, y) & 0x00FFFFFF) == 0x00FF0000;
+        }
+    EXPECT_GT(inside, 30);
+    EXPECT_TRUE(red) << "no pixel in the text colour";
+    // The DC's own font comes back and the background mode is left transparent.
+    EXPECT_NE(GetCurrentObject(written.dc(), OBJ_FONT), font);
+    EXPECT_EQ(GetBkMode(written.dc()), TRANSPARENT);
+    DeleteObject(font);
+}
+
+TEST_F(Face, EditableFaceDrawsNoText) {
+    MemoryCanvas plain(145, 27, kUntouched), written(145, 27, kUntouched);
+    FaceState s = State(ccsDropDown, 145, 27);
+    PaintFace(plain.dc(), s);
+    s.text = "Text";
+    PaintFace(written.dc(), s);
+    EXPECT_TRUE(plain.at(50, 13) == kUntouched && written.at(50, 13) == kUntouched);
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 145; ++x)
+            ASSERT_EQ(plain.at(x, y), written.at(x, y)) << x << "," << y;
+}
+
+TEST_F(Face, IconPaintsAfterTheMiddleAndBeforeTheButton) {
+    MemoryCanvas window(121, 27, kUntouched);
+    FaceState s = State(ccsDropDownList, 121, 27);
+    int calls = 0;
+    s.paintIcon = [&](HDC dc) {
+        ++calls;
+        EXPECT_EQ(dc, window.dc());
+        EXPECT_EQ(window.at(14, 0), SkinPixel(StripKind::Edit, 14, 0)) << "middle not painted yet";
+        EXPECT_EQ(window.at(97, 0), kUntouched) << "button painted already";
+        HBRUSH brush = CreateSolidBrush(0x00654321);
+        RECT all{0, 0, 121, 27};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+    };
+    PaintFace(window.dc(), s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(window.at(50, 10), 0x00214365u); // the icon's paint stays over the middle
+    EXPECT_EQ(window.at(97, 0), SkinPixel(StripKind::Button, 0, 0));
+}
+
+TEST_F(Face, StripsTooShortForAFrameDrawNothingButTheText) {
+    auto edit = MakeStrip(StripKind::Edit, 20, 2);
+    auto button = MakeStrip(StripKind::Button, 24, 3);
+    for (EComboStyle style : {ccsDropDown, ccsDropDownList}) {
+        MemoryCanvas window(121, 27, kUntouched);
+        FaceState s = State(style, 121, 27);
+        s.edit = StripOf(*edit);
+        s.button = StripOf(*button);
+        PaintFace(window.dc(), s);
+        for (int y = 0; y < 27; ++y)
+            for (int x = 0; x < 121; ++x)
+                ASSERT_EQ(window.at(x, y), kUntouched) << x << "," << y;
+    }
+}
+
+TEST_F(Face, ManyPaintsLeaveNoObjectAlive) {
+    const std::size_t before = LiveObjectCount();
+    MemoryCanvas window(145, 40, kUntouched);
+    for (int i = 0; i < 200; ++i) {
+        FaceState s = State(i % 2 ? ccsDropDown : ccsDropDownList, 145, 27 + i % 14);
+        s.availability = i % 3 ? Availability::Enabled : Availability::Disabled;
+        s.text = "x";
+        PaintFace(window.dc(), s);
+    }
+    EXPECT_EQ(LiveObjectCount(), before);
+}
+
+TEST_F(Face, CleanUpRunsWhenTheIconThrows) {
+    const std::size_t before = LiveObjectCount();
+    MemoryCanvas window(121, 27, kUntouched);
+    FaceState s = State(ccsDropDownList, 121, 27);
+    s.paintIcon = [](HDC) { throw std::runtime_error("icon"); };
+    EXPECT_THROW(PaintFace(window.dc(), s), std::runtime_error);
+    EXPECT_EQ(LiveObjectCount(), before);
+    EXPECT_EQ(window.at(97, 0), kUntouched); // the button comes after the icon
+}
+
+TEST_F(Face, StripsThatAreNotDcsLeaveTheBackColour) {
+    MemoryCanvas window(121, 27, kUntouched);
+    FaceState s = State(ccsDropDownList, 121, 27);
+    s.edit.dc = reinterpret_cast<HDC>(static_cast<std::intptr_t>(0x12345));
+    s.button.dc = nullptr;
+    s.backColor = 0x00332211;
+    PaintFace(window.dc(), s);
+    PaintFace(nullptr, s);
+    EXPECT_EQ(window.at(0, 0), 0x00112233u);
+    EXPECT_EQ(window.at(50, 20), 0x00112233u);
+    EXPECT_EQ(window.at(100, 0), 0x00112233u);
+}
+
+} // namespace

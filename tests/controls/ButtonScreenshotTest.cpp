@@ -1,0 +1,77 @@
+// Headless pictures of the standard look, written under the test-out folder
+// for a person to look at: check boxes in their states, push buttons and edits
+// on a form, and an error message box.
+#include <iostream>
+
+#include "platform/controls/MessageBox.h"
+#include "platform/user/MessageQueue.h"
+#include "tests/controls/StandardControlTest.h"
+#include "tests/support/TestOutput.h"
+
+namespace plush::test {
+namespace {
+
+class ButtonScreenshotTest : public StandardControlTest {
+  public:
+    void TearDown() override {
+        user::SetIdleFeeder(nullptr);
+        if (formFont) DeleteObject(formFont);
+        StandardControlTest::TearDown();
+    }
+    HWND Child(const char* cls, const char* text, DWORD style, RECT r, int id) {
+        HWND h = MakeChild(cls, text, style, r, id);
+        SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(formFont), TRUE);
+        return h;
+    }
+    HFONT formFont = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+};
+
+TEST_F(ButtonScreenshotTest, StandardControlsOnAForm) {
+    MoveWindow(parent, 100, 100, 383, 166, TRUE);
+    HWND checked = Child(controls::kButtonClassName, "Small icons -", BS_AUTOCHECKBOX, {8, 62, 90, 79}, 1);
+    SendMessageA(checked, BM_SETCHECK, BST_CHECKED, 0);
+    Child(controls::kButtonClassName, "&Unchecked", BS_AUTOCHECKBOX, {8, 10, 110, 27}, 2);
+    HWND mixed = Child(controls::kButtonClassName, "Three-state", BS_AUTO3STATE, {8, 30, 110, 47}, 3);
+    SendMessageA(mixed, BM_SETCHECK, BST_INDETERMINATE, 0);
+    HWND disabled = Child(controls::kButtonClassName, "Disabled", BS_AUTOCHECKBOX, {120, 10, 220, 27}, 4);
+    SendMessageA(disabled, BM_SETCHECK, BST_CHECKED, 0);
+    EnableWindow(disabled, FALSE);
+    HWND pressed = Child(controls::kButtonClassName, "Pressed", BS_AUTOCHECKBOX, {120, 30, 220, 47}, 5);
+    SendMessageA(pressed, BM_SETSTATE, TRUE, 0);
+    Child(controls::kButtonClassName, "OK", BS_DEFPUSHBUTTON, {200, 100, 275, 123}, 6);
+    Child(controls::kButtonClassName, "Cancel", BS_PUSHBUTTON, {283, 100, 358, 123}, 7);
+    HWND edit = Child(controls::kEditClassName, "Edit with a selection", ES_AUTOHSCROLL, {120, 62, 300, 82}, 8);
+    SetWindowLongA(edit, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+    SetWindowPos(edit, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    SetFocus(checked);
+    SendMessageA(edit, EM_SETSEL, 10, 19);
+    user::PumpUntilIdle();
+    std::string path = OutputPath("controls-standard-look.png");
+    Headless().WriteSurfaceShot(Headless().FocusedSurface(), display::ShotArea::Client, path);
+    std::cout << "wrote " << path << "\n";
+}
+
+TEST_F(ButtonScreenshotTest, ErrorMessageBox) {
+    std::string path = OutputPath("controls-message-box.png");
+    user::SetIdleFeeder([&, done = false]() mutable {
+        if (done) return false;
+        done = true;
+        Headless().WriteSurfaceShot(Headless().FocusedSurface(), display::ShotArea::Window, path);
+        display::Event e;
+        e.type = display::EventType::KeyDown;
+        e.virtualKey = VK_RETURN;
+        Headless().PushEvent(e);
+        return true;
+    });
+    testing::internal::CaptureStderr();
+    int answer = MessageBoxA(parent,
+                             "The form description could not be read: line 12, column 3: "
+                             "a property value was expected after '='.",
+                             "TPlushComboBox Example", MB_OK | MB_ICONERROR);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, IDOK);
+    std::cout << "wrote " << path << "\n";
+}
+
+} // namespace
+} // namespace plush::test

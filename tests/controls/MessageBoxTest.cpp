@@ -1,0 +1,222 @@
+// MessageBoxA on the headless display: its answers to Return, Escape, clicks
+// and Tab, the owner disabled while it runs, where it opens, the line it
+// writes to standard error, and how it ends when the input runs out.
+#include "platform/controls/MessageBox.h"
+#include "platform/controls/MessageBoxLayout.h"
+#include "platform/controls/Theme.h"
+#include "platform/user/MessageQueue.h"
+#include "tests/controls/StandardControlTest.h"
+
+namespace plush::test {
+namespace {
+
+class MessageBoxTest : public StandardControlTest {
+  public:
+    void TearDown() override {
+        user::SetIdleFeeder(nullptr);
+        StandardControlTest::TearDown();
+    }
+
+    // Runs `act` once, the first time the box's loop has nothing to do; afterwards the input has run out.
+    template <class F> void WhenShown(F act) {
+        m_fed = false;
+        user::SetIdleFeeder([this, act]() mutable {
+            if (m_fed) return false;
+            m_fed = true;
+            act(GetActiveWindow());
+            return true;
+        });
+    }
+
+    void PushKey(int vk, unsigned mods = 0) {
+        display::Event e;
+        e.type = display::EventType::KeyDown;
+        e.virtualKey = vk;
+        e.modifiers = mods;
+        Headless().PushEvent(e);
+        e.type = display::EventType::KeyUp;
+        Headless().PushEvent(e);
+    }
+
+    void PushClick(HWND button) {
+        RECT r{};
+        GetWindowRect(button, &r);
+        display::Event e;
+        e.x = (r.left + r.right) / 2;
+        e.y = (r.top + r.bottom) / 2;
+        e.type = display::EventType::MouseDown;
+        Headless().PushEvent(e);
+        e.type = display::EventType::MouseUp;
+        Headless().PushEvent(e);
+    }
+
+    int Show(UINT type, const char* text = "Something went wrong.", const char* caption = "Plush") {
+        testing::internal::CaptureStderr();
+        int answer = MessageBoxA(parent, text, caption, type);
+        m_stderr = testing::internal::GetCapturedStderr();
+        return answer;
+    }
+
+    std::string m_stderr;
+    bool m_fed = false;
+};
+
+struct AnswerCase {
+    const char* name;
+    UINT type;
+    void (*input)(MessageBoxTest&, HWND box);
+    int answer;
+};
+
+const AnswerCase kAnswerCases[] = {
+    {"OkByReturn", MB_OK | MB_ICONERROR, [](MessageBoxTest& t, HWND) { t.PushKey(VK_RETURN); }, IDOK},
+    {"OkByEscape", MB_OK | MB_ICONERROR, [](MessageBoxTest& t, HWND) { t.PushKey(VK_ESCAPE); }, IDOK},
+    {"OkBySpace", MB_OK, [](MessageBoxTest& t, HWND) { t.PushKey(VK_SPACE); }, IDOK},
+    {"OkByClick", MB_OK, [](MessageBoxTest& t, HWND box) { t.PushClick(GetDlgItem(box, IDOK)); }, IDOK},
+    {"OkByCloseBox", MB_OK, [](MessageBoxTest&, HWND box) { PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDOK},
+    {"EscapeCancels", MB_OKCANCEL, [](MessageBoxTest& t, HWND) { t.PushKey(VK_ESCAPE); }, IDCANCEL},
+    {"ReturnTakesTheFirstByDefault", MB_OKCANCEL, [](MessageBoxTest& t, HWND) { t.PushKey(VK_RETURN); }, IDOK},
+    {"ReturnTakesTheSecondDefault", MB_OKCANCEL | MB_DEFBUTTON2,
+     [](MessageBoxTest& t, HWND) { t.PushKey(VK_RETURN); }, IDCANCEL},
+    {"TabMovesToTheNextButton", MB_OKCANCEL,
+     [](MessageBoxTest& t, HWND) {
+         t.PushKey(VK_TAB);
+         t.PushKey(VK_RETURN);
+     },
+     IDCANCEL},
+    {"ShiftTabWrapsToTheLast", MB_YESNOCANCEL,
+     [](MessageBoxTest& t, HWND) {
+         t.PushKey(VK_TAB, display::kModShift);
+         t.PushKey(VK_RETURN, display::kModShift);
+     },
+     IDCANCEL},
+    {"CancelByClick", MB_OKCANCEL, [](MessageBoxTest& t, HWND box) { t.PushClick(GetDlgItem(box, IDCANCEL)); },
+     IDCANCEL},
+    {"EscapeIsIgnoredWithoutCancel", MB_YESNO,
+     [](MessageBoxTest& t, HWND) {
+         t.PushKey(VK_ESCAPE);
+         t.PushKey(VK_RIGHT);
+         t.PushKey(VK_SPACE);
+     },
+     IDNO},
+    {"InputRunsOutDefaultAnswers", MB_YESNO | MB_DEFBUTTON2, [](MessageBoxTest&, HWND) {}, IDNO},
+};
+
+class MessageBoxAnswers : public MessageBoxTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(MessageBoxAnswers, Answer) {
+    const AnswerCase& c = GetParam();
+    BOOL ownerEnabledMeanwhile = TRUE;
+    HWND box = nullptr;
+    WhenShown([&](HWND active) {
+        box = active;
+        ownerEnabledMeanwhile = IsWindowEnabled(parent);
+        c.input(*this, active);
+    });
+    EXPECT_EQ(Show(c.type), c.answer);
+    EXPECT_NE(box, parent) << "the box is the active window while it runs";
+    EXPECT_FALSE(ownerEnabledMeanwhile);
+    EXPECT_TRUE(IsWindowEnabled(parent));
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_EQ(GetActiveWindow(), parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageBox, MessageBoxAnswers, ::testing::ValuesIn(kAnswerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MessageBoxTest, WritesCaptionAndTextToStandardErrorOnOneLine) {
+    WhenShown([&](HWND) { PushKey(VK_RETURN); });
+    Show(MB_OK | MB_ICONERROR, "First line\nsecond line\r\nthird", "Plush demo");
+    EXPECT_EQ(m_stderr, "MessageBox: Plush demo: First line second line third\n");
+}
+
+TEST_F(MessageBoxTest, NullTextAndCaptionAndABadOwner) {
+    testing::internal::CaptureStderr();
+    HWND bad = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0xDEAD));
+    EXPECT_EQ(MessageBoxA(bad, nullptr, nullptr, MB_OK), IDOK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "MessageBox: Error: \n");
+}
+
+TEST_F(MessageBoxTest, IsACaptionedDialogCentredOnItsOwner) {
+    RECT box{}, owner{};
+    std::string title;
+    DWORD style = 0;
+    WhenShown([&](HWND active) {
+        GetWindowRect(active, &box);
+        title = Text(active);
+        style = static_cast<DWORD>(GetWindowLongA(active, GWL_STYLE));
+        PushKey(VK_RETURN);
+    });
+    Show(MB_OK | MB_ICONERROR, "Centred", "Where");
+    GetWindowRect(parent, &owner);
+    EXPECT_EQ(title, "Where");
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_LE(std::abs((box.left + box.right) - (owner.left + owner.right)), 1);
+    EXPECT_LE(std::abs((box.top + box.bottom) - (owner.top + owner.bottom)), 1);
+}
+
+TEST_F(MessageBoxTest, WithoutOwnerItIsCentredOnTheScreen) {
+    RECT box{};
+    WhenShown([&](HWND active) {
+        GetWindowRect(active, &box);
+        PushKey(VK_RETURN);
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBoxA(nullptr, "No owner", "Screen", MB_OK), IDOK);
+    testing::internal::GetCapturedStderr();
+    EXPECT_LE(std::abs((box.left + box.right) - 1024), 1);
+    EXPECT_LE(std::abs((box.top + box.bottom) - 768), 1);
+    EXPECT_TRUE(IsWindowEnabled(parent)) << "an unrelated window is left alone";
+}
+
+class MessageBoxLayoutTest : public StandardControlTest {
+  public:
+    controls::MessageBoxLayout LayOut(std::string_view text, controls::HasIcon icon, int buttons) {
+        HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICA tm{};
+        GetTextMetricsA(dc, &tm);
+        lineHeight = tm.tmHeight;
+        controls::MessageBoxLayout l = controls::LayOutMessageBox(dc, text, icon, buttons);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(font);
+        return l;
+    }
+    int lineHeight = 0;
+};
+
+TEST_F(MessageBoxLayoutTest, LongTextWrapsWithinTheWidthLimit) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "word" + std::to_string(i) + " ";
+    controls::MessageBoxLayout l = LayOut(text, controls::HasIcon::Yes, 1);
+    EXPECT_LE(l.text.right - l.text.left, controls::ThemeMetrics::kMessageTextMaxWidth);
+    EXPECT_GE(l.text.bottom - l.text.top, 3 * lineHeight) << "forty words take several lines";
+    EXPECT_EQ(l.text.left, 24 + 32 + 10) << "right of the icon";
+    EXPECT_EQ(l.icon.top, 24) << "a tall text keeps the icon at the top margin";
+}
+
+TEST_F(MessageBoxLayoutTest, ShortTextIsCentredOnTheIconAndButtonsSitRight) {
+    controls::MessageBoxLayout l = LayOut("Short.", controls::HasIcon::Yes, 2);
+    EXPECT_EQ(l.icon, (RECT{24, 24, 56, 56}));
+    EXPECT_EQ(l.text.top + l.text.bottom, l.icon.top + l.icon.bottom);
+    ASSERT_EQ(l.buttons.size(), 2u);
+    EXPECT_EQ(l.buttons[1].right, l.client.cx - 11);
+    EXPECT_EQ(l.buttons[1].left - l.buttons[0].right, 7);
+    EXPECT_EQ(l.buttons[0].bottom - l.buttons[0].top, 23);
+    EXPECT_EQ(l.footer.bottom, l.client.cy);
+    EXPECT_EQ(l.footer.bottom - l.footer.top, 41);
+    EXPECT_GE(l.client.cx, 180);
+}
+
+TEST_F(MessageBoxLayoutTest, EmptyTextWithoutIcon) {
+    controls::MessageBoxLayout l = LayOut("", controls::HasIcon::No, 1);
+    EXPECT_EQ(l.icon, (RECT{0, 0, 0, 0}));
+    EXPECT_EQ(l.client.cx, 180);
+    EXPECT_EQ(l.client.cy, 24 * 2 + 41);
+}
+
+} // namespace
+} // namespace plush::test

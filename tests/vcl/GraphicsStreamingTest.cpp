@@ -1,0 +1,173 @@
+// Pictures in form descriptions: bitmaps and pictures stored as bytes or as
+// references to files of the resources, written back the way they were read, and
+// every bad picture an error that names the form file and line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/raster/Codecs.h"
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/Graphics.h"
+#include "tests/support/TestOutput.h"
+#include "tests/vcl/GraphicsTestSupport.h"
+
+namespace {
+
+using plush::test::BmpFile;
+using plush::test::IcoFile;
+using plush::test::PngFile;
+
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::uint8_t b : bytes) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+std::string Form(const std::string& body) {
+    return "object Holder: TGraphicsHolder\n" + body + "end\n";
+}
+
+class GraphicsStreamingTest : public plush::test::GdiLeakCheck {
+  protected:
+    void SetUp() override {
+        GdiLeakCheck::SetUp();
+        RegisterClass(&TGraphicsHolder::StaticClass());
+        m_root = plush::test::OutputPath("graphics-resources");
+        std::filesystem::create_directories(m_root + "/skins");
+        plush::raster::WriteFileBytes(m_root + "/skins/item.bmp",
+                                      BmpFile(2, 1, {0x00102030, 0x00405060}, 24));
+        plush::raster::WriteFileBytes(m_root + "/skins/broken.bmp", std::vector<std::uint8_t>{'B', 'M', 0});
+        plush::raster::WriteFileBytes(
+            m_root + "/folder.ico", IcoFile({PngFile(3, 3, std::vector<std::uint32_t>(9, 0xFF00FF00))}, {3}));
+        SetPictureResourceDirectory(m_root);
+    }
+    void TearDown() override {
+        SetPictureResourceDirectory("");
+        SetPictureResourceReader(nullptr);
+        GdiLeakCheck::TearDown();
+    }
+    std::unique_ptr<TGraphicsHolder> Read(const std::string& text) {
+        auto holder = std::make_unique<TGraphicsHolder>(nullptr);
+        ReadFormText(holder.get(), text, "pictures.dfm");
+        return holder;
+    }
+    std::string ReadError(const std::string& text) {
+        try {
+            Read(text);
+        } catch (const EReadError& e) {
+            return e.Message();
+        }
+        ADD_FAILURE() << "no error";
+        return "";
+    }
+    std::string m_root;
+};
+
+TEST_F(GraphicsStreamingTest, BinaryDataOfEachKind) {
+    const auto bmp = BmpFile(2, 1, {0x00AABBCC, 0x00010203}, 24);
+    const auto png = PngFile(1, 1, {0x80FF0000});
+    const auto ico = IcoFile({PngFile(2, 2, std::vector<std::uint32_t>(4, 0xFF000000))}, {2});
+    auto holder =
+        Read(Form("  Glyph.Data = {\n    " + Hex(bmp) + "}\n  Picture.Data = {" + Hex(ico) + "}\n"));
+    EXPECT_EQ(holder->Glyph()->Width(), 2);
+    EXPECT_EQ(holder->Glyph()->PixelFormat(), pf24bit);
+    EXPECT_EQ(holder->Glyph()->ScanLine(0)[0], 0xFFAABBCCu);
+    ASSERT_NE(dynamic_cast<TIcon*>(holder->Picture()->Graphic()), nullptr);
+    EXPECT_EQ(holder->Picture()->Width(), 2);
+
+    holder = Read(Form("  Glyph.Data = {" + Hex(png) + "}\n  Picture.Data = {" + Hex(png) + "}\n"));
+    EXPECT_EQ(holder->Glyph()->AlphaFormat(), afPremultiplied);
+    EXPECT_EQ(holder->Glyph()->ScanLine(0)[0], 0x80800000u);
+    ASSERT_NE(dynamic_cast<TBitmap*>(holder->Picture()->Graphic()), nullptr);
+}
+
+TEST_F(GraphicsStreamingTest, FileReferencesUnderTheResources) {
+    auto holder = Read(Form("  Glyph.File = 'skins/item.bmp'\n  Picture.File = 'folder.ico'\n"));
+    EXPECT_EQ(holder->Glyph()->Width(), 2);
+    EXPECT_EQ(holder->Glyph()->ScanLine(0)[1], 0xFF405060u);
+    EXPECT_EQ(holder->Glyph()->Reference(), "skins/item.bmp");
+    ASSERT_NE(dynamic_cast<TIcon*>(holder->Picture()->Graphic()), nullptr);
+    EXPECT_EQ(holder->Picture()->Reference(), "folder.ico");
+}
+
+TEST_F(GraphicsStreamingTest, ReferencesAreWrittenBackAsReferences) {
+    const std::string text = Form("  Glyph.File = 'skins/item.bmp'\n  Picture.File = 'folder.ico'\n");
+    auto holder = Read(text);
+    holder->SetName("Holder");
+    const std::string written = WriteFormText(holder.get());
+    EXPECT_NE(written.find("  Glyph.File = 'skins/item.bmp'\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("  Picture.File = 'folder.ico'\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Data"), std::string::npos) << written;
+    // Other content forgets the reference: the pixels are stored then.
+    holder->Glyph()->SetSize(1, 1);
+    EXPECT_NE(WriteFormText(holder.get()).find("Glyph.Data = {"), std::string::npos);
+}
+
+TEST_F(GraphicsStreamingTest, DataRoundTrips) {
+    auto holder = std::make_unique<TGraphicsHolder>(nullptr);
+    holder->SetName("Holder");
+    holder->Glyph()->LoadFromBytes(PngFile(2, 1, {0x80FF0000, 0x10FFFFFF}));
+    holder->Picture()->Bitmap()->LoadFromBytes(BmpFile(1, 2, {0x26000000, 0xFF123456}, 32));
+    const std::string first = WriteFormText(holder.get());
+    EXPECT_NE(first.find("Glyph.AlphaFormat = afPremultiplied"), std::string::npos) << first;
+    auto again = Read(first);
+    EXPECT_EQ(again->Glyph()->AlphaFormat(), afPremultiplied);
+    EXPECT_EQ(again->Glyph()->ScanLine(0)[0], 0x80800000u);
+    EXPECT_EQ(again->Glyph()->ScanLine(0)[1], 0x10101010u);
+    auto* picture = dynamic_cast<TBitmap*>(again->Picture()->Graphic());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->ScanLine(0)[0], 0x26000000u);
+    EXPECT_EQ(WriteFormText(again.get()), first);
+}
+
+TEST_F(GraphicsStreamingTest, EmptyPicturesAreNotStored) {
+    TGraphicsHolder holder(nullptr);
+    holder.SetName("Holder");
+    const std::string written = WriteFormText(&holder);
+    EXPECT_EQ(written.find("Glyph"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Picture"), std::string::npos) << written;
+}
+
+TEST_F(GraphicsStreamingTest, BadPicturesNameTheFormFileAndLine) {
+    struct Case {
+        const char* body;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"  Glyph.File = '../secret.bmp'\n", "'../secret.bmp' does not name a file under the resources"},
+        {"  Glyph.File = '/etc/passwd'\n", "'/etc/passwd' does not name a file under the resources"},
+        {"  Glyph.File = 'skins/none.bmp'\n", "Cannot read picture 'skins/none.bmp'"},
+        {"  Glyph.File = 'skins/broken.bmp'\n",
+         "Cannot load picture 'skins/broken.bmp': Bitmap image is not valid"},
+        {"  Picture.File = 'skins/item.gif'\n", "Unknown picture file extension (.gif)"},
+        {"  Glyph.Data = {00112233}\n", "Bitmap image is not valid"},
+        {"  Picture.Data = {424D00}\n", "Bitmap image is not valid: BMP"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = ReadError(Form(c.body));
+        EXPECT_EQ(message.rfind("pictures.dfm:2:", 0), 0u) << message;
+        EXPECT_NE(message.find(c.part), std::string::npos) << message;
+    }
+}
+
+TEST_F(GraphicsStreamingTest, AnotherResourceReader) {
+    std::vector<std::string> asked;
+    SetPictureResourceReader([&](const std::string& reference) {
+        asked.push_back(reference);
+        return BmpFile(5, 1, std::vector<std::uint32_t>(5, 0), 24);
+    });
+    auto holder = Read(Form("  Glyph.File = 'embedded/skin.bmp'\n"));
+    EXPECT_EQ(holder->Glyph()->Width(), 5);
+    EXPECT_EQ(asked, std::vector<std::string>{"embedded/skin.bmp"});
+    EXPECT_FALSE(IsValidPictureReference("a//b.bmp"));
+    EXPECT_FALSE(IsValidPictureReference("a/./b.bmp"));
+    EXPECT_FALSE(IsValidPictureReference("a\\b.bmp"));
+    EXPECT_FALSE(IsValidPictureReference(""));
+    EXPECT_TRUE(IsValidPictureReference("skins/a..b.bmp"));
+}
+
+} // namespace
