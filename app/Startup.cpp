@@ -11,7 +11,9 @@
 #include "app/EmbeddedResources.h"
 #include "app/HeadlessSession.h"
 #include "app/WinMain.h"
+#include "platform/display/Display.h"
 #include "platform/display/sdl/SdlDisplay.h"
+#include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/PictureResources.h"
@@ -26,6 +28,18 @@ void UseEmbeddedPictures() {
         if (!r) throw EInvalidGraphic("No picture resource '%s'", reference);
         return std::vector<std::uint8_t>(r->Data, r->Data + r->Size);
     });
+}
+
+// The application icon, for the display to show with the main window.
+void UseApplicationIcon() {
+    const plush::app::EmbeddedResource* icon = plush::app::FindEmbeddedResource("MainIcon.ico");
+    if (!icon) return;
+    try {
+        const auto images = plush::raster::DecodeIco(std::span(icon->Data, icon->Size));
+        if (!images.empty()) plush::user::CurrentDisplay().SetIcon(images.front().surface);
+    } catch (const plush::raster::ImageError& e) {
+        std::fprintf(stderr, "plushdemo: the application icon is unusable: %s\n", e.what());
+    }
 }
 
 bool OpenDisplay() {
@@ -74,6 +88,7 @@ int main(int argc, char** argv) {
     } else if (!OpenDisplay()) {
         return 1;
     }
+    UseApplicationIcon();
 
     std::string commandText;
     for (int i = 1; i < argc; ++i)

@@ -34,14 +34,15 @@ struct Form {
         wc.lpfnWndProc = ParentProc;
         wc.lpszClassName = "ControlsBenchParent";
         RegisterClassExA(&wc);
-        parent = CreateWindowExA(0, "ControlsBenchParent", "Bench", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 50, 50,
-                                 400, 300, nullptr, nullptr, nullptr, nullptr);
+        parent = CreateWindowExA(0, "ControlsBenchParent", "Bench", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
+                                 50, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
         combo = CreateWindowExA(0, "COMBOBOX", "",
-                                WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS |
-                                    WS_VSCROLL,
+                                WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE |
+                                    CBS_HASSTRINGS | WS_VSCROLL,
                                 20, 20, 145, 200, parent, reinterpret_cast<HMENU>(7), nullptr, nullptr);
         SendMessageA(combo, CB_SETMINVISIBLE, 10, 0);
-        for (long i = 0; i < rows; ++i) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+        for (long i = 0; i < rows; ++i)
+            SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
         plush::user::PumpUntilIdle();
     }
     ~Form() { plush::user::ResetForTests(); }
@@ -54,7 +55,8 @@ struct Form {
 
 void BM_ComboAddRow(benchmark::State& state) {
     Form form(state.range(0));
-    for (auto _ : state) SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+    for (auto _ : state)
+        SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
 }
 BENCHMARK(BM_ComboAddRow)->Arg(100)->Arg(1000000);
 
@@ -87,10 +89,12 @@ BENCHMARK(BM_ComboScrollEnds)->Arg(100)->Arg(1000000);
 void BM_RowAt(benchmark::State& state) {
     plush::controls::RowHeights heights;
     std::mt19937 random(1);
-    for (long i = 0; i < state.range(0); ++i) heights.Append(10 + static_cast<int>(random() % 20));
+    for (long i = 0; i < state.range(0); ++i)
+        heights.Append(10 + static_cast<int>(random() % 20));
     auto total = static_cast<unsigned>(std::min<std::int64_t>(heights.Total(), 0xFFFFFFFF));
     std::size_t sink = 0;
-    for (auto _ : state) sink += heights.RowAt(random() % total);
+    for (auto _ : state)
+        sink += heights.RowAt(random() % total);
     benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_RowAt)->Arg(100)->Arg(1000000);

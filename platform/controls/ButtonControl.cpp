@@ -21,7 +21,8 @@ ButtonKind ButtonControl::Kind() const {
     case BS_AUTO3STATE:
         return ButtonKind::AutoThreeState;
     default:
-        return ButtonKind::Push; // FIXME: radio buttons, group boxes and owner-drawn buttons look like push buttons
+        return ButtonKind::Push; // FIXME: radio buttons, group boxes and owner-drawn buttons look like push
+                                 // buttons
     }
 }
 
@@ -95,7 +96,9 @@ void ButtonControl::Click() {
         SetCheck(m_check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
         break;
     case ButtonKind::AutoThreeState:
-        SetCheck(m_check == BST_UNCHECKED ? BST_CHECKED : m_check == BST_CHECKED ? BST_INDETERMINATE : BST_UNCHECKED);
+        SetCheck(m_check == BST_UNCHECKED ? BST_CHECKED
+                 : m_check == BST_CHECKED ? BST_INDETERMINATE
+                                          : BST_UNCHECKED);
         break;
     default:
         break;

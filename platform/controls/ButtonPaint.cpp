@@ -41,7 +41,8 @@ void ButtonControl::Paint() {
     GlyphState state = State();
     RECT client{0, 0, 0, 0};
     GetClientRect(m_hwnd, &client);
-    HGDIOBJ oldFont = SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont =
+        SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
     HBRUSH brush = AskBackground(m_hwnd, dc, check ? WM_CTLCOLORSTATIC : WM_CTLCOLORBTN);
     FillRect(dc, &client, brush);
     SetBkMode(dc, TRANSPARENT);
@@ -86,12 +87,14 @@ void ButtonControl::PaintCheckBox(HDC dc, const RECT& client, GlyphState state) 
 }
 
 void ButtonControl::PaintPushButton(HDC dc, const RECT& client, GlyphState state) {
-    ButtonEmphasis emphasis = Kind() == ButtonKind::DefaultPush ? ButtonEmphasis::Default : ButtonEmphasis::Plain;
+    ButtonEmphasis emphasis =
+        Kind() == ButtonKind::DefaultPush ? ButtonEmphasis::Default : ButtonEmphasis::Plain;
     DrawPushButtonFace(dc, client, state, emphasis);
     std::string caption = Caption(m_hwnd);
     RECT text = client;
     SetTextColor(dc, CaptionColor(state));
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     if (!m_focused) return;
     RECT focus = client;
     InflateRect(&focus, -3, -3);

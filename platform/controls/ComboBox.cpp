@@ -38,6 +38,7 @@ DWORD ListStyleFor(DWORD comboStyle) {
     DWORD style = WS_POPUP | WS_BORDER | LBS_NOTIFY | LBS_COMBOBOX;
     style |= comboStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE); // same bits as LBS_OWNERDRAW*
     if (comboStyle & CBS_HASSTRINGS) style |= LBS_HASSTRINGS;
+    if (comboStyle & CBS_SORT) style |= LBS_SORT;
     if (comboStyle & WS_VSCROLL) style |= WS_VSCROLL;
     return style;
 }
@@ -74,7 +75,8 @@ bool ComboBox::Alive() const {
 
 void ComboBox::Notify(WORD code) {
     if (!Alive() || !IsWindow(m_parent)) return;
-    SendMessageA(m_parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), code), reinterpret_cast<LPARAM>(m_hwnd));
+    SendMessageA(m_parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), code),
+                 reinterpret_cast<LPARAM>(m_hwnd));
 }
 
 LRESULT ComboBox::Forward(UINT msg, WPARAM wParam, LPARAM lParam) const {
@@ -89,7 +91,8 @@ LRESULT ComboBox::OnCreate() {
     list->AttachHost(weak_from_this());
     SendMessageA(m_list, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), 0);
     m_fieldHeight = MeasureField();
-    if (IsOwnerDraw() && !(m_style & CBS_OWNERDRAWVARIABLE)) SendMessageA(m_list, LB_SETITEMHEIGHT, 0, MeasureFixedRows());
+    if (IsOwnerDraw() && !(m_style & CBS_OWNERDRAWVARIABLE))
+        SendMessageA(m_list, LB_SETITEMHEIGHT, 0, MeasureFixedRows());
     if (!Alive()) return -1;
     if (IsEditable()) CreateEdit();
     ApplyClosedHeight();

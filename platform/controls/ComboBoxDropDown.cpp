@@ -39,8 +39,9 @@ void ComboBox::CloseUp(CloseReason reason) {
     std::shared_ptr<ListBox> list = ListBox::From(m_list);
     if (list) list->EndTracking();
     if (GetCapture() == m_list) ReleaseCapture();
-    if (IsWindow(m_list)) SetWindowPos(m_list, nullptr, 0, 0, 0, 0,
-                                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    if (IsWindow(m_list))
+        SetWindowPos(m_list, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     if (Alive()) InvalidateRect(m_hwnd, nullptr, FALSE);
     if (reason == CloseReason::Cancel) {
         // What the pointer highlighted was never chosen.

@@ -10,9 +10,11 @@ namespace plush::controls {
 
 void ComboBox::CreateEdit() {
     RECT f = FieldRect();
-    DWORD style = WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | (IsWindowEnabled(m_hwnd) ? 0 : WS_DISABLED);
-    m_edit = CreateWindowExA(0, kEditClassName, "", style, f.left, f.top, f.right - f.left, f.bottom - f.top, m_hwnd,
-                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboEditId)), nullptr, nullptr);
+    DWORD style =
+        WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | (IsWindowEnabled(m_hwnd) ? 0 : WS_DISABLED);
+    m_edit = CreateWindowExA(0, kEditClassName, "", style, f.left, f.top, f.right - f.left, f.bottom - f.top,
+                             m_hwnd, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboEditId)),
+                             nullptr, nullptr);
     if (!m_edit) return; // FIXME: without a registered "Edit" class the combo has no text field
     SendMessageA(m_edit, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), 0);
     std::weak_ptr<ComboBox> weak = weak_from_this();

@@ -26,7 +26,8 @@ RECT ComboBox::FieldRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
     RECT button = ButtonRect();
-    return {kFrame, kFrame, std::max<LONG>(button.left - 2, kFrame), std::max<LONG>(c.bottom - kFrame, kFrame)};
+    return {kFrame, kFrame, std::max<LONG>(button.left - 2, kFrame),
+            std::max<LONG>(c.bottom - kFrame, kFrame)};
 }
 
 void ComboBox::ApplyClosedHeight() {
@@ -58,7 +59,8 @@ RECT ComboBox::DroppedRect() const {
     std::shared_ptr<ListBox> list = ListBox::From(m_list);
     int rows = list ? std::min(list->Count(), m_minVisible) : 0;
     int height = list ? list->HeightOfFirst(rows) : 0;
-    if (rows == 0 && IsWindow(m_list)) height = static_cast<int>(SendMessageA(m_list, LB_GETITEMHEIGHT, 0, 0));
+    if (rows == 0 && IsWindow(m_list))
+        height = static_cast<int>(SendMessageA(m_list, LB_GETITEMHEIGHT, 0, 0));
     height = std::max(height, 0) + kListBorder;
     int width = std::max<int>(combo.right - combo.left, m_droppedWidth);
     RECT work{};

@@ -60,10 +60,14 @@ bool ComboBox::OnKeyDown(int vk, bool alt) {
     }
     if (alt) return false;
     if (m_dropped) {
-        if (vk == VK_RETURN) CloseUp(CloseReason::Accept);
-        else if (vk == VK_ESCAPE) CloseUp(CloseReason::Cancel);
-        else if (IsNavigationKey(vk)) SendMessageA(m_list, WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
-        else return false;
+        if (vk == VK_RETURN)
+            CloseUp(CloseReason::Accept);
+        else if (vk == VK_ESCAPE)
+            CloseUp(CloseReason::Cancel);
+        else if (IsNavigationKey(vk))
+            SendMessageA(m_list, WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+        else
+            return false;
         return true;
     }
     if (!IsNavigationKey(vk)) return false;

@@ -23,7 +23,8 @@ std::string ComboBox::SelectedText() const {
 
 LRESULT ComboBox::AddString(UINT msg, WPARAM wParam, LPARAM lParam) {
     std::shared_ptr<ComboBox> keep = shared_from_this();
-    LRESULT r = msg == CB_ADDSTRING ? Forward(LB_ADDSTRING, 0, lParam) : Forward(LB_INSERTSTRING, wParam, lParam);
+    LRESULT r =
+        msg == CB_ADDSTRING ? Forward(LB_ADDSTRING, 0, lParam) : Forward(LB_INSERTSTRING, wParam, lParam);
     if (r >= 0 && Alive() && r <= m_reported) ++m_reported;
     return r;
 }
@@ -104,14 +105,16 @@ LRESULT ComboBox::SetText(LPCSTR text) {
         SetEditText(text ? text : "");
         return TRUE;
     }
-    LRESULT found = Forward(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text ? text : ""));
+    LRESULT found =
+        Forward(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text ? text : ""));
     if (found == LB_ERR) return CB_ERR;
     SetCurSel(static_cast<WPARAM>(found));
     return TRUE;
 }
 
 LRESULT ComboBox::GetText(WPARAM size, LPSTR buffer) const {
-    if (IsEditable() && IsWindow(m_edit)) return SendMessageA(m_edit, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer));
+    if (IsEditable() && IsWindow(m_edit))
+        return SendMessageA(m_edit, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer));
     if (!buffer || size == 0) return 0;
     std::string text = SelectedText();
     std::size_t n = std::min<std::size_t>(text.size(), size - 1);

@@ -18,7 +18,8 @@ int Clamped(UINT height, int fallback) {
 int ComboBox::MeasureField() {
     int natural = FontTextHeight(m_font) + 2;
     if (!IsOwnerDraw() || !IsWindow(m_parent)) return natural;
-    MEASUREITEMSTRUCT mis{ODT_COMBOBOX, static_cast<UINT>(m_id), kFieldItem, 0, static_cast<UINT>(natural), 0};
+    MEASUREITEMSTRUCT mis{
+        ODT_COMBOBOX, static_cast<UINT>(m_id), kFieldItem, 0, static_cast<UINT>(natural), 0};
     SendMessageA(m_parent, WM_MEASUREITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&mis));
     return Clamped(mis.itemHeight, natural);
 }

@@ -25,7 +25,7 @@ void ComboBox::PaintFace(HDC dc) {
     RECT client{};
     GetClientRect(m_hwnd, &client);
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
-    ThemeColour border = !enabled                  ? ThemeColour::FieldBorderDisabled
+    ThemeColour border = !enabled                   ? ThemeColour::FieldBorderDisabled
                          : (m_focused || m_dropped) ? ThemeColour::FieldBorderFocused
                                                     : ThemeColour::FieldBorder;
     FillSolid(dc, {client.left + 1, client.top + 1, client.right - 1, client.bottom - 1},
@@ -44,10 +44,19 @@ void ComboBox::PaintField(HDC dc) {
     bool highlighted = m_focused && !m_dropped && enabled;
     int sel = Selection();
     if (IsOwnerDraw()) {
-        UINT state = ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
-        ULONG_PTR data = sel >= 0 ? static_cast<ULONG_PTR>(Forward(LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)) : 0;
-        DRAWITEMSTRUCT dis{ODT_COMBOBOX, static_cast<UINT>(m_id), static_cast<UINT>(sel), ODA_DRAWENTIRE, state,
-                           m_hwnd, dc, field, data};
+        UINT state =
+            ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
+        ULONG_PTR data =
+            sel >= 0 ? static_cast<ULONG_PTR>(Forward(LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)) : 0;
+        DRAWITEMSTRUCT dis{ODT_COMBOBOX,
+                           static_cast<UINT>(m_id),
+                           static_cast<UINT>(sel),
+                           ODA_DRAWENTIRE,
+                           state,
+                           m_hwnd,
+                           dc,
+                           field,
+                           data};
         if (IsWindow(m_parent))
             SendMessageA(m_parent, WM_DRAWITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&dis));
         return;

@@ -95,13 +95,15 @@ std::string ApplyCase(std::string_view text, TextCase c) {
 std::size_t FitUtf8(std::string_view text, std::size_t max) {
     if (max >= text.size()) return text.size();
     std::size_t n = max;
-    while (n > 0 && IsContinuation(static_cast<unsigned char>(text[n]))) --n;
+    while (n > 0 && IsContinuation(static_cast<unsigned char>(text[n])))
+        --n;
     return n;
 }
 
 std::size_t EditBuffer::Snap(std::size_t pos) const {
     pos = std::min(pos, m_text.size());
-    while (pos > 0 && pos < m_text.size() && IsContinuation(static_cast<unsigned char>(m_text[pos]))) --pos;
+    while (pos > 0 && pos < m_text.size() && IsContinuation(static_cast<unsigned char>(m_text[pos])))
+        --pos;
     return pos;
 }
 

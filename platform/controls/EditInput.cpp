@@ -50,7 +50,8 @@ void EditControl::OnKeyDown(int vk) {
     case VK_DELETE:
         if (shift) return Cut();
         if (IsReadOnly()) return;
-        if (!b.HasSelection()) m_buffer.MoveCaret(ctrl ? b.NextWord(b.Caret()) : b.Next(b.Caret()), Extend::Yes);
+        if (!b.HasSelection())
+            m_buffer.MoveCaret(ctrl ? b.NextWord(b.Caret()) : b.Next(b.Caret()), Extend::Yes);
         return DeleteSelection();
     case VK_INSERT:
         if (ctrl) return Copy();
@@ -113,15 +114,19 @@ void EditControl::OnMouseMove(POINT pt) {
         return MoveTo(PosAtClientX(pt.x), Extend::Yes);
     }
     StepBeyondEdge();
-    if (!m_dragScrolling && SetTimer(m_hwnd, kDragScrollTimer, kDragScrollMs, nullptr)) m_dragScrolling = true;
+    if (!m_dragScrolling && SetTimer(m_hwnd, kDragScrollTimer, kDragScrollMs, nullptr))
+        m_dragScrolling = true;
 }
 
+// The first step goes just past the edge; later ones go on from the caret, so
+// the view's jumps of a third do not make the selection leap.
 void EditControl::StepBeyondEdge() {
     RECT a = TextArea();
-    if (m_dragPoint.x < a.left)
-        MoveTo(m_buffer.Prev(PosAtClientX(static_cast<int>(a.left))), Extend::Yes);
-    else if (m_dragPoint.x >= a.right)
-        MoveTo(m_buffer.Next(PosAtClientX(static_cast<int>(a.right) - 1)), Extend::Yes);
+    bool left = m_dragPoint.x < a.left;
+    if (!left && m_dragPoint.x < a.right) return;
+    std::size_t from =
+        m_dragScrolling ? m_buffer.Caret() : PosAtClientX(static_cast<int>(left ? a.left : a.right - 1));
+    MoveTo(left ? m_buffer.Prev(from) : m_buffer.Next(from), Extend::Yes);
 }
 
 void EditControl::StopDragScroll() {

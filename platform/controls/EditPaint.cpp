@@ -41,7 +41,8 @@ void EditControl::Paint() {
     // What the paint depends on.
     bool enabled = IsWindowEnabled(m_hwnd) != 0;
     UINT colourMsg = (!enabled || IsReadOnly()) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    HGDIOBJ oldFont = SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont =
+        SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
     HBRUSH brush = AskColours(m_hwnd, dc, colourMsg);
     COLORREF ink = enabled ? GetTextColor(dc) : ThemeColor(ThemeColour::GrayText);
     RECT client{0, 0, 0, 0};
@@ -93,7 +94,7 @@ void EditControl::PaintFrame() {
     int inset = static_cast<int>(origin.x - wr.left);
     int w = static_cast<int>(wr.right - wr.left), h = static_cast<int>(wr.bottom - wr.top);
     bool enabled = IsWindowEnabled(m_hwnd) != 0;
-    ThemeColour line = !enabled ? ThemeColour::FieldBorderDisabled
+    ThemeColour line = !enabled    ? ThemeColour::FieldBorderDisabled
                        : m_focused ? ThemeColour::FieldBorderFocused
                                    : ThemeColour::FieldBorder;
     ThemeColour fill = enabled && !IsReadOnly() ? ThemeColour::Window : ThemeColour::Face;

@@ -27,7 +27,8 @@ LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 LRESULT OnNcPaint(EditControl& e, HWND hwnd, WPARAM wParam, LPARAM lParam) {
     auto style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
     auto exStyle = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE));
-    if (!(style & WS_BORDER) && !(exStyle & WS_EX_CLIENTEDGE)) return DefWindowProcA(hwnd, WM_NCPAINT, wParam, lParam);
+    if (!(style & WS_BORDER) && !(exStyle & WS_EX_CLIENTEDGE))
+        return DefWindowProcA(hwnd, WM_NCPAINT, wParam, lParam);
     e.PaintFrame();
     return 0;
 }

@@ -83,7 +83,8 @@ ListBox::ListBox(HWND hwnd, const CREATESTRUCTA& cs, ListRole role)
                                       : static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))),
       m_ownerDraw((m_style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
       m_variable((m_style & LBS_OWNERDRAWVARIABLE) != 0),
-      m_hasStrings(!m_ownerDraw || (m_style & LBS_HASSTRINGS) != 0), m_itemHeight(FontTextHeight(nullptr) + 1) {}
+      m_hasStrings(!m_ownerDraw || (m_style & LBS_HASSTRINGS) != 0),
+      m_itemHeight(FontTextHeight(nullptr) + 1) {}
 
 LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
@@ -159,9 +160,6 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         m_scrollDirty = true;
         UpdateScrollBar();
         return 0;
-    case WM_SHOWWINDOW:
-        if (wParam) PrepareToShow();
-        return 0;
     case WM_VSCROLL:
         OnVScroll(LOWORD(wParam), HIWORD(wParam));
         return 0;
@@ -217,7 +215,8 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void ListBox::SendCommand(WORD code) {
     if (!IsWindow(m_notify)) return;
-    SendMessageA(m_notify, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), code), reinterpret_cast<LPARAM>(m_hwnd));
+    SendMessageA(m_notify, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), code),
+                 reinterpret_cast<LPARAM>(m_hwnd));
 }
 
 } // namespace plush::controls

@@ -96,6 +96,7 @@ class ListBox {
     int MaxTop() const;
     void SetTop(int top);
     void UpdateScrollBar();
+    void ApplyScrollBar();
     void OnVScroll(int code, int pos);
     void OnWheel(int delta);
     void OnNcPaint();

@@ -46,14 +46,23 @@ ListRow ListBox::MakeRow(LPARAM value) const {
 // Variable rows are measured once, as they are added; fixed rows share one height.
 int ListBox::MeasureRow(int row, ULONG_PTR data) {
     if (!m_ownerDraw || !IsWindow(m_notify)) return m_itemHeight;
-    MEASUREITEMSTRUCT mis{ODT_LISTBOX, static_cast<UINT>(m_id), static_cast<UINT>(row), 0,
-                          static_cast<UINT>(m_itemHeight), data};
+    MEASUREITEMSTRUCT mis{ODT_LISTBOX, static_cast<UINT>(m_id),         static_cast<UINT>(row),
+                          0,           static_cast<UINT>(m_itemHeight), data};
     SendMessageA(m_notify, WM_MEASUREITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&mis));
     return static_cast<int>(std::min<UINT>(mis.itemHeight, 0x7FFF));
 }
 
+// A sorted list places a new string after the rows that do not sort after it.
 LRESULT ListBox::AddRow(LPARAM value) {
-    return InsertRow(static_cast<WPARAM>(-1), value);
+    if (!(m_style & LBS_SORT) || !m_hasStrings) return InsertRow(static_cast<WPARAM>(-1), value);
+    const char* text = TextParam(value);
+    std::string_view key = text ? text : "";
+    auto place =
+        std::upper_bound(m_rows.begin(), m_rows.end(), key, [](std::string_view k, const ListRow& row) {
+            return std::lexicographical_compare(k.begin(), k.end(), row.text.begin(), row.text.end(),
+                                                [](char a, char b) { return Fold(a) < Fold(b); });
+        });
+    return InsertRow(static_cast<WPARAM>(place - m_rows.begin()), value);
 }
 
 LRESULT ListBox::InsertRow(WPARAM index, LPARAM value) {
@@ -216,7 +225,8 @@ LRESULT ListBox::SetItemHeight(WPARAM index, LPARAM height) {
         m_heights.SetHeight(index, h);
     } else {
         m_itemHeight = h;
-        for (std::size_t i = 0; i < m_rows.size(); ++i) m_heights.SetHeight(i, h);
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            m_heights.SetHeight(i, h);
     }
     RowsChanged();
     return LB_OKAY;

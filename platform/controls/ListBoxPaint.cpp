@@ -26,7 +26,8 @@ HBRUSH ListBox::AskColours(HDC dc) {
     HWND owner = m_role == ListRole::DropDown ? m_notify : GetParent(m_hwnd);
     LRESULT brush = 0;
     if (IsWindow(owner))
-        brush = SendMessageA(owner, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hwnd));
+        brush = SendMessageA(owner, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
+                             reinterpret_cast<LPARAM>(m_hwnd));
     auto h = reinterpret_cast<HBRUSH>(brush);
     if (!h || GetObjectType(h) != OBJ_BRUSH) h = GetSysColorBrush(COLOR_WINDOW);
     return h;
@@ -70,8 +71,15 @@ void ListBox::DrawRow(HDC dc, int row, UINT action, HBRUSH background) {
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
     if (m_ownerDraw) {
         UINT state = (selected ? ODS_SELECTED : 0) | (focus ? ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
-        DRAWITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(m_id), static_cast<UINT>(row), action, state,
-                           m_hwnd, dc, r, m_rows[static_cast<std::size_t>(row)].data};
+        DRAWITEMSTRUCT dis{ODT_LISTBOX,
+                           static_cast<UINT>(m_id),
+                           static_cast<UINT>(row),
+                           action,
+                           state,
+                           m_hwnd,
+                           dc,
+                           r,
+                           m_rows[static_cast<std::size_t>(row)].data};
         int saved = SaveDC(dc);
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
         SendMessageA(m_notify, WM_DRAWITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&dis));

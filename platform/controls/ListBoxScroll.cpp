@@ -69,33 +69,32 @@ void ListBox::EnsureVisible(int row) {
     SetTop(std::min(static_cast<int>(top), row));
 }
 
-// Positions are rows; the page makes the thumb stop at MaxTop.
 void ListBox::UpdateScrollBar() {
-    if (!(m_style & WS_VSCROLL)) return;
     if (!IsWindowVisible(m_hwnd) && m_role == ListRole::DropDown) {
         m_scrollDirty = true; // a hidden drop-down list catches up when it is shown
         return;
     }
+    ApplyScrollBar();
+}
+
+void ListBox::PrepareToShow() {
+    m_top = std::clamp(m_top, 0, MaxTop());
+    ApplyScrollBar();
+}
+
+// Positions are rows; the page makes the thumb stop at MaxTop. The bar shows only
+// while there is something to scroll, unless LBS_DISABLENOSCROLL keeps it.
+void ListBox::ApplyScrollBar() {
+    if (!(m_style & WS_VSCROLL)) return;
     m_scrollDirty = false;
     int n = Count(), maxTop = MaxTop();
     bool needed = maxTop > 0;
     bool keep = m_role == ListRole::Standalone && (m_style & LBS_DISABLENOSCROLL);
     SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, n - 1),
                   static_cast<UINT>(std::max(1, n - maxTop)), m_top, 0};
-    SetScrollInfo(m_hwnd, SB_VERT, &si, TRUE);
+    SetScrollInfo(m_hwnd, SB_VERT, &si, IsWindowVisible(m_hwnd));
     bool shown = (GetWindowLongA(m_hwnd, GWL_STYLE) & WS_VSCROLL) != 0;
     if (shown != (needed || keep)) ShowScrollBar(m_hwnd, SB_VERT, needed || keep);
-}
-
-void ListBox::PrepareToShow() {
-    m_top = std::clamp(m_top, 0, MaxTop());
-    if (m_scrollDirty) {
-        m_scrollDirty = false;
-        int n = Count(), maxTop = MaxTop();
-        SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, n - 1),
-                      static_cast<UINT>(std::max(1, n - maxTop)), m_top, 0};
-        SetScrollInfo(m_hwnd, SB_VERT, &si, FALSE);
-    }
 }
 
 void ListBox::OnVScroll(int code, int pos) {

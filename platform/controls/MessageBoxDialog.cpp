@@ -100,8 +100,8 @@ MessageIcon MessageBoxDialog::IconOf(UINT type) {
 
 MessageBoxDialog::MessageBoxDialog(std::string text, std::string caption, UINT type)
     : m_text(std::move(text)), m_caption(std::move(caption)), m_type(type), m_buttonSpecs(ButtonsOf(type)) {
-    m_proc = user::RegisterProcedure(
-        [this](HWND h, UINT m, WPARAM w, LPARAM l) { return Handle(h, m, w, l); });
+    m_proc =
+        user::RegisterProcedure([this](HWND h, UINT m, WPARAM w, LPARAM l) { return Handle(h, m, w, l); });
     m_filter = user::RegisterProcedure(
         [this](HWND h, UINT m, WPARAM w, LPARAM l) { return HandleButtonKey(h, m, w, l); });
 }
@@ -143,8 +143,8 @@ bool MessageBoxDialog::Create(HWND owner) {
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     SIZE size{frame.right - frame.left, frame.bottom - frame.top};
     POINT at = Centre(owner, size);
-    m_hwnd = CreateWindowExA(exStyle, kDialogClassName, m_caption.c_str(), style, at.x, at.y, size.cx, size.cy,
-                             owner, nullptr, nullptr, nullptr);
+    m_hwnd = CreateWindowExA(exStyle, kDialogClassName, m_caption.c_str(), style, at.x, at.y, size.cx,
+                             size.cy, owner, nullptr, nullptr, nullptr);
     if (!m_hwnd) return false;
     SetWindowLongA(m_hwnd, GWL_WNDPROC, static_cast<LONG_PTR>(m_proc));
     CreateButtons();
@@ -156,10 +156,10 @@ void MessageBoxDialog::CreateButtons() {
     for (std::size_t i = 0; i < m_buttonSpecs.size(); ++i) {
         const RECT& r = m_layout.buttons[i];
         DWORD kind = static_cast<int>(i) == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        HWND b = CreateWindowExA(0, kButtonClassName, m_buttonSpecs[i].caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind,
-                                 r.left, r.top, r.right - r.left, r.bottom - r.top, m_hwnd,
-                                 reinterpret_cast<HMENU>(static_cast<std::intptr_t>(m_buttonSpecs[i].id)), nullptr,
-                                 nullptr);
+        HWND b = CreateWindowExA(
+            0, kButtonClassName, m_buttonSpecs[i].caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, r.left,
+            r.top, r.right - r.left, r.bottom - r.top, m_hwnd,
+            reinterpret_cast<HMENU>(static_cast<std::intptr_t>(m_buttonSpecs[i].id)), nullptr, nullptr);
         SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
         m_buttons.push_back(b);
         m_buttonProcs.push_back(WNDPROC(SetWindowLongA(b, GWL_WNDPROC, static_cast<LONG_PTR>(m_filter))));
@@ -189,8 +189,8 @@ LRESULT MessageBoxDialog::HandleButtonKey(HWND button, UINT msg, WPARAM wParam, 
     if (msg == WM_KEYDOWN && IsDialogKey(wParam)) return Handle(m_hwnd, msg, wParam, lParam);
     auto it = std::find(m_buttons.begin(), m_buttons.end(), button);
     if (it == m_buttons.end()) return DefWindowProcA(button, msg, wParam, lParam);
-    return CallWindowProcA(m_buttonProcs[static_cast<std::size_t>(it - m_buttons.begin())], button, msg, wParam,
-                           lParam);
+    return CallWindowProcA(m_buttonProcs[static_cast<std::size_t>(it - m_buttons.begin())], button, msg,
+                           wParam, lParam);
 }
 
 LRESULT MessageBoxDialog::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -40,7 +40,8 @@ MessageBoxLayout LayOutMessageBox(HDC dc, std::string_view text, HasIcon hasIcon
     l.client = {width, messageBottom + M::kMessageFooterHeight};
     if (iconSize) {
         // The icon stays at the top beside a long message.
-        l.icon = {M::kMessageMargin, M::kMessageMargin, M::kMessageMargin + iconSize, M::kMessageMargin + iconSize};
+        l.icon = {M::kMessageMargin, M::kMessageMargin, M::kMessageMargin + iconSize,
+                  M::kMessageMargin + iconSize};
     }
     l.text = {textLeft, textTop, textLeft + static_cast<int>(t.cx), textTop + static_cast<int>(t.cy)};
     l.footer = {0, messageBottom, width, l.client.cy};

@@ -6,7 +6,9 @@
 namespace plush::controls {
 
 namespace {
-constexpr std::size_t LowBit(std::size_t i) { return i & (~i + 1); }
+constexpr std::size_t LowBit(std::size_t i) {
+    return i & (~i + 1);
+}
 } // namespace
 
 void RowHeights::Append(int height) {
@@ -39,13 +41,15 @@ void RowHeights::SetHeight(std::size_t row, int height) {
     if (row >= m_heights.size()) return;
     std::int64_t delta = static_cast<std::int64_t>(height) - m_heights[row];
     m_heights[row] = height;
-    for (std::size_t i = row + 1; i < m_tree.size(); i += LowBit(i)) m_tree[i] += delta;
+    for (std::size_t i = row + 1; i < m_tree.size(); i += LowBit(i))
+        m_tree[i] += delta;
 }
 
 std::int64_t RowHeights::Top(std::size_t row) const {
     if (row > m_heights.size()) row = m_heights.size();
     std::int64_t sum = 0;
-    for (std::size_t i = row; i > 0; i -= LowBit(i)) sum += m_tree[i];
+    for (std::size_t i = row; i > 0; i -= LowBit(i))
+        sum += m_tree[i];
     return sum;
 }
 

@@ -41,7 +41,8 @@ ScrollPart HitScrollBar(const user::ScrollBarParts& parts, int bar, POINT p) {
     return before ? ScrollPart::PageUp : ScrollPart::PageDown;
 }
 
-void PaintScrollBarParts(HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled, ScrollPart pressed) {
+void PaintScrollBarParts(HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled,
+                         ScrollPart pressed) {
     if (IsEmpty(parts.bar)) return;
     bool vertical = bar == SB_VERT;
     bool canScroll = enabled && !IsEmpty(parts.thumb);

@@ -63,7 +63,8 @@ LRESULT GetInfo(const ScrollBarWindow& w, SCROLLINFO* info) {
     if (info->fMask & SIF_RANGE) info->nMin = w.state.min, info->nMax = w.state.max;
     if (info->fMask & SIF_PAGE) info->nPage = w.state.page;
     if (info->fMask & SIF_POS) info->nPos = w.state.pos;
-    if (info->fMask & SIF_TRACKPOS) info->nTrackPos = w.tracker.Active() ? w.tracker.TrackPosition() : w.state.pos;
+    if (info->fMask & SIF_TRACKPOS)
+        info->nTrackPos = w.tracker.Active() ? w.tracker.TrackPosition() : w.state.pos;
     return TRUE;
 }
 
@@ -83,7 +84,8 @@ void Press(ScrollBarWindow& w, POINT p) {
         HWND parent = GetParent(hwnd);
         if (!parent) return;
         SendMessageA(parent, vertical ? WM_VSCROLL : WM_HSCROLL,
-                     MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)), reinterpret_cast<LPARAM>(hwnd));
+                     MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)),
+                     reinterpret_cast<LPARAM>(hwnd));
         InvalidateRect(hwnd, nullptr, FALSE);
     };
     if (!w.tracker.Press(hwnd, vertical ? SB_VERT : SB_HORZ, std::move(bar), p)) return;
@@ -177,7 +179,8 @@ user::ScrollBarParts LayOutScrollBar(const RECT& area, bool vertical, const user
     int thumbStart = upEnd, thumbEnd = upEnd;
     int track = downStart - upEnd, range = s.max - s.min + 1;
     if (MaxPos(s) > s.min && track > 0 && range > 0) {
-        int thumb = s.page ? std::max(8, static_cast<int>(static_cast<long long>(track) * s.page / range)) : arrow;
+        int thumb =
+            s.page ? std::max(8, static_cast<int>(static_cast<long long>(track) * s.page / range)) : arrow;
         thumb = std::min(thumb, track);
         thumbStart = upEnd + static_cast<int>(static_cast<long long>(track - thumb) * (s.pos - s.min) /
                                               (MaxPos(s) - s.min));

@@ -110,7 +110,8 @@ void DrawFocusRectangle(HDC dc, const RECT& rect) {
 
 namespace {
 
-ThemeColour Pick(GlyphState s, ThemeColour normal, ThemeColour hot, ThemeColour pressed, ThemeColour disabled) {
+ThemeColour Pick(GlyphState s, ThemeColour normal, ThemeColour hot, ThemeColour pressed,
+                 ThemeColour disabled) {
     switch (s) {
     case GlyphState::Hot:
         return hot;
@@ -143,7 +144,8 @@ void DrawCheckBoxGlyph(HDC dc, POINT o, CheckMark mark, GlyphState state) {
                                       ThemeColour::CheckBorderPressed, ThemeColour::CheckBorderDisabled));
     COLORREF fill = ThemeColor(Pick(state, ThemeColour::CheckFill, ThemeColour::CheckFillHot,
                                     ThemeColour::CheckFillPressed, ThemeColour::CheckFillDisabled));
-    COLORREF ink = ThemeColor(state == GlyphState::Disabled ? ThemeColour::CheckMarkDisabled : ThemeColour::CheckMark);
+    COLORREF ink =
+        ThemeColor(state == GlyphState::Disabled ? ThemeColour::CheckMarkDisabled : ThemeColour::CheckMark);
     DrawFlatBorder(dc, box, border);
     FillSolid(dc, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, fill);
     if (mark == CheckMark::Checked) DrawTick(dc, o, ink);
@@ -160,7 +162,8 @@ void DrawPushButtonFace(HDC dc, const RECT& r, GlyphState state, ButtonEmphasis 
     FillSolid(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, face);
     DrawFlatBorder(dc, r, ThemeColor(borderKind));
     // The default button's frame is two pixels deep.
-    if (isDefault) DrawFlatBorder(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, ThemeColor(borderKind));
+    if (isDefault)
+        DrawFlatBorder(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, ThemeColor(borderKind));
 }
 
 COLORREF CaptionColor(GlyphState state) {

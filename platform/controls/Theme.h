@@ -81,10 +81,10 @@ struct ThemeMetrics {
     static constexpr int kFieldBorder = 1;
     static constexpr int kEditTextInset = 1; // text starts this far inside an edit's client area
     static constexpr int kMessageIconSize = 32;
-    static constexpr int kMessageMargin = 24;     // round the icon and the text
-    static constexpr int kMessageIconGap = 10;    // between the icon and the text
+    static constexpr int kMessageMargin = 24;  // round the icon and the text
+    static constexpr int kMessageIconGap = 10; // between the icon and the text
     static constexpr int kMessageTextMaxWidth = 400;
-    static constexpr int kMessageMinWidth = 180;  // the client area's least width
+    static constexpr int kMessageMinWidth = 180; // the client area's least width
     static constexpr int kMessageFooterHeight = 41;
     static constexpr int kMessageFooterInset = 11; // buttons from the footer's right edge
 };

@@ -10,8 +10,7 @@
 
 namespace plush::controls {
 
-template <class T>
-class WindowStateRegistry {
+template <class T> class WindowStateRegistry {
   public:
     void Add(HWND hwnd, std::shared_ptr<T> state) { m_states[hwnd] = std::move(state); }
     std::shared_ptr<T> Find(HWND hwnd) const {

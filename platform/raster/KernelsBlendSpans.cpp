@@ -55,14 +55,28 @@ int BlendPerPixelLoop(Pixel* dst, const Pixel* src, int n, std::uint8_t constant
     const __m128i zero = _mm_setzero_si128();
     const __m128i ones = _mm_set1_epi8(-1);
     int i = 0;
+    // Eight pixels a step: the two blocks' arithmetic interleaves, and one test of each
+    // kind covers both (Over gives the same result for opaque and empty pixels anyway).
+    for (; i + 8 <= n; i += 8) {
+        __m128i s0 = simd::Load(src + i);
+        __m128i s1 = simd::Load(src + i + 4);
+        if constexpr (kScale == SourceScale::ByConstant) {
+            s0 = simd::Scale(s0, factor);
+            s1 = simd::Scale(s1, factor);
+        }
+        const __m128i alphaOnes = _mm_and_si128(_mm_cmpeq_epi8(s0, ones), _mm_cmpeq_epi8(s1, ones));
+        if ((_mm_movemask_epi8(alphaOnes) & 0x8888) == 0x8888) {
+            simd::StoreAligned(dst + i, s0);
+            simd::StoreAligned(dst + i + 4, s1);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s0, s1), zero)) == 0xFFFF) continue;
+        simd::StoreAligned(dst + i, simd::Over(s0, simd::LoadAligned(dst + i)));
+        simd::StoreAligned(dst + i + 4, simd::Over(s1, simd::LoadAligned(dst + i + 4)));
+    }
     for (; i + 4 <= n; i += 4) {
         __m128i s = simd::Load(src + i);
         if constexpr (kScale == SourceScale::ByConstant) s = simd::Scale(s, factor);
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, ones)) & 0x8888) == 0x8888) {
-            simd::StoreAligned(dst + i, s);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
         simd::StoreAligned(dst + i, simd::Over(s, simd::LoadAligned(dst + i)));
     }
     return i;

@@ -207,13 +207,19 @@ void plush::user::PumpUntilIdle() {
     // A bound keeps a window that repaints itself endlessly from hanging the caller.
     constexpr int kMaxMessages = 1'000'000;
     MSG msg;
-    for (int i = 0; i < kMaxMessages && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
+    int dispatched = 0;
+    // Presenting can show a new surface, and the display answers with events of its own
+    // (the keyboard focus moving to it); they are handled before the pump counts as idle.
+    do {
+        for (; dispatched < kMaxMessages && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++dispatched) {
+            if (msg.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                PresentAll();
+                return;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
         }
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    PresentAll();
+        PresentAll();
+    } while (dispatched < kMaxMessages && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
 }

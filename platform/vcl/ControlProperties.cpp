@@ -8,8 +8,11 @@
 
 namespace plush::vcl {
 
+// A colour or font taken from the parent is the parent's to store.
 TPropInfo ColorProperty(TColor Default) {
-    return PublishColor<TControl>("Color", &TControl::Color, &TControl::SetColor, Default);
+    TPropInfo p = PublishColor<TControl>("Color", &TControl::Color, &TControl::SetColor, Default);
+    p.Stored = [](TObject& o) { return !static_cast<TControl&>(o).ParentColor(); };
+    return p;
 }
 
 TPropInfo ParentColorProperty(bool Default) {
@@ -17,7 +20,9 @@ TPropInfo ParentColorProperty(bool Default) {
 }
 
 TPropInfo FontProperty() {
-    return PublishObject<TControl>("Font", [](TControl& c) { return c.Font(); });
+    TPropInfo p = PublishObject<TControl>("Font", [](TControl& c) { return c.Font(); });
+    p.Stored = [](TObject& o) { return !static_cast<TControl&>(o).ParentFont(); };
+    return p;
 }
 
 TPropInfo ParentFontProperty(bool Default) {

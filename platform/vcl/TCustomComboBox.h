@@ -96,6 +96,7 @@ class TCustomComboBox : public TWinControl {
     void SelectChange();
     bool IsEditableStyleText() const { return FStyle == csDropDown || FStyle == csSimple; }
     void CompleteEditText();
+    void OpenOnTyping(char Key);
     bool SelectItemStartingWith(const std::string& Prefix);
 
     std::unique_ptr<TComboBoxStrings> FItems;

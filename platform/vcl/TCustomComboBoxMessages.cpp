@@ -130,6 +130,7 @@ void TCustomComboBox::HandleDrawItem(TMessage& m) {
 // the first entry starting with it.
 void TCustomComboBox::KeyPress(char& Key) {
     TWinControl::KeyPress(Key);
+    if (Key) OpenOnTyping(Key);
     if (!Key || !FAutoComplete || IsEditableStyleText()) return;
     const DWORD now = GetTickCount();
     if (now - FLastTime > kIncrementalSearchMs) FFilter.clear();
@@ -147,6 +148,11 @@ void TCustomComboBox::KeyPress(char& Key) {
     }
     FFilter.assign(1, Key);
     if (SelectItemStartingWith(FFilter)) Key = 0;
+}
+
+// AutoDropDown: typing a character opens the list.
+void TCustomComboBox::OpenOnTyping(char Key) {
+    if (FAutoDropDown && static_cast<unsigned char>(Key) >= 32 && !DroppedDown()) SetDroppedDown(true);
 }
 
 bool TCustomComboBox::SelectItemStartingWith(const std::string& Prefix) {
@@ -204,6 +210,7 @@ void TCustomComboBox::EditWndProc(TMessage& m) {
             char key = static_cast<char>(m.WParam);
             TWinControl::KeyPress(key);
             if (!key) return;
+            OpenOnTyping(key);
             m.Result = CallWindowProcA(FDefEditProc, FEditHandle, m.Msg, static_cast<unsigned char>(key), m.LParam);
             if (FAutoComplete && static_cast<unsigned char>(key) >= 32) CompleteEditText();
             return;

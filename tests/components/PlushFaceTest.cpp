@@ -367,8 +367,8 @@ TEST_F(Face, StripsTooShortForAFrameDrawNothingButTheText) {
 }
 
 TEST_F(Face, ManyPaintsLeaveNoObjectAlive) {
-    const std::size_t before = LiveObjectCount();
     MemoryCanvas window(145, 40, kUntouched);
+    const std::size_t before = LiveObjectCount();
     for (int i = 0; i < 200; ++i) {
         FaceState s = State(i % 2 ? ccsDropDown : ccsDropDownList, 145, 27 + i % 14);
         s.availability = i % 3 ? Availability::Enabled : Availability::Disabled;
@@ -379,8 +379,8 @@ TEST_F(Face, ManyPaintsLeaveNoObjectAlive) {
 }
 
 TEST_F(Face, CleanUpRunsWhenTheIconThrows) {
-    const std::size_t before = LiveObjectCount();
     MemoryCanvas window(121, 27, kUntouched);
+    const std::size_t before = LiveObjectCount();
     FaceState s = State(ccsDropDownList, 121, 27);
     s.paintIcon = [](HDC) { throw std::runtime_error("icon"); };
     EXPECT_THROW(PaintFace(window.dc(), s), std::runtime_error);

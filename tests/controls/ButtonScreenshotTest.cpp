@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/controls/MessageBox.h"
+#include "platform/controls/Theme.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/controls/StandardControlTest.h"
 #include "tests/support/TestOutput.h"
@@ -23,7 +24,8 @@ class ButtonScreenshotTest : public StandardControlTest {
         SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(formFont), TRUE);
         return h;
     }
-    HFONT formFont = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    HFONT formFont =
+        CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
 };
 
 TEST_F(ButtonScreenshotTest, StandardControlsOnAForm) {
@@ -40,13 +42,33 @@ TEST_F(ButtonScreenshotTest, StandardControlsOnAForm) {
     SendMessageA(pressed, BM_SETSTATE, TRUE, 0);
     Child(controls::kButtonClassName, "OK", BS_DEFPUSHBUTTON, {200, 100, 275, 123}, 6);
     Child(controls::kButtonClassName, "Cancel", BS_PUSHBUTTON, {283, 100, 358, 123}, 7);
-    HWND edit = Child(controls::kEditClassName, "Edit with a selection", ES_AUTOHSCROLL, {120, 62, 300, 82}, 8);
+    HWND edit =
+        Child(controls::kEditClassName, "Edit with a selection", ES_AUTOHSCROLL, {120, 62, 300, 82}, 8);
     SetWindowLongA(edit, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
     SetWindowPos(edit, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     SetFocus(checked);
     SendMessageA(edit, EM_SETSEL, 10, 19);
     user::PumpUntilIdle();
     std::string path = OutputPath("controls-standard-look.png");
+    Headless().WriteSurfaceShot(Headless().FocusedSurface(), display::ShotArea::Client, path);
+    std::cout << "wrote " << path << "\n";
+}
+
+TEST_F(ButtonScreenshotTest, MessageIconsOnWhiteAndOnTheFace) {
+    user::PumpUntilIdle();
+    HDC dc = GetDC(parent);
+    RECT white{0, 0, 200, 50};
+    controls::FillSolid(dc, white, RGB(255, 255, 255));
+    int x = 8;
+    for (controls::MessageIcon icon : {controls::MessageIcon::Error, controls::MessageIcon::Warning,
+                                       controls::MessageIcon::Information, controls::MessageIcon::Question}) {
+        controls::DrawMessageIcon(dc, {x, 9}, icon, RGB(255, 255, 255));
+        controls::DrawMessageIcon(dc, {x, 59}, icon, GetSysColor(COLOR_3DFACE));
+        x += 44;
+    }
+    ReleaseDC(parent, dc);
+    user::PumpUntilIdle();
+    std::string path = OutputPath("controls-message-icons.png");
     Headless().WriteSurfaceShot(Headless().FocusedSurface(), display::ShotArea::Client, path);
     std::cout << "wrote " << path << "\n";
 }

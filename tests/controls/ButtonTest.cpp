@@ -104,7 +104,8 @@ const ToggleCase kToggleCases[] = {
          t.Key(VK_RETURN);
      },
      BST_UNCHECKED, 0},
-    {"PlainCheckBoxOnlyNotifies", BS_CHECKBOX, [](ButtonTest& t, HWND b) { t.Click(b, 5, 8); }, BST_UNCHECKED, 1},
+    {"PlainCheckBoxOnlyNotifies", BS_CHECKBOX, [](ButtonTest& t, HWND b) { t.Click(b, 5, 8); }, BST_UNCHECKED,
+     1},
     {"AutoThreeStateCycles", BS_AUTO3STATE,
      [](ButtonTest&, HWND b) {
          SendMessageA(b, BM_CLICK, 0, 0);

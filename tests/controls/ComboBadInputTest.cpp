@@ -85,7 +85,8 @@ TEST_F(ComboBadInput, ParentDestroysTheComboWhileNotified) {
         HWND combo = MakeCombo(kList);
         AddRows(combo, 5);
         hook = [&, code](HWND, UINT m, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
-            if (m == WM_COMMAND && HIWORD(w) == code && reinterpret_cast<HWND>(l) == combo) DestroyWindow(combo);
+            if (m == WM_COMMAND && HIWORD(w) == code && reinterpret_cast<HWND>(l) == combo)
+                DestroyWindow(combo);
             return std::nullopt;
         };
         ClickAt(combo, 60, 10);

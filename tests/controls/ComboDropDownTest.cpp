@@ -6,7 +6,8 @@ namespace plush::test {
 namespace {
 
 constexpr DWORD kList = CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL;
-constexpr DWORD kEditable = CBS_DROPDOWN | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL;
+constexpr DWORD kEditable =
+    CBS_DROPDOWN | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL;
 
 using DropDown = ComboTest;
 using CodeList = std::vector<WORD>;
@@ -33,7 +34,8 @@ TEST_F(DropDown, ListIsPlacedBelowOrAboveTheCombo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HWND combo = MakeCombo(c.rows == 0 ? (kList & ~CBS_OWNERDRAWVARIABLE) | CBS_OWNERDRAWFIXED : kList, 30, 20);
+        HWND combo =
+            MakeCombo(c.rows == 0 ? (kList & ~CBS_OWNERDRAWVARIABLE) | CBS_OWNERDRAWFIXED : kList, 30, 20);
         if (c.roomBelow >= 0) {
             POINT origin = ScreenPoint(parent, 0, 0);
             MoveWindow(combo, 30, 768 - c.roomBelow - 27 - origin.y, 121, 27, TRUE);
@@ -50,6 +52,13 @@ TEST_F(DropDown, ListIsPlacedBelowOrAboveTheCombo) {
         EXPECT_EQ(lr.bottom - lr.top, c.height);
         EXPECT_EQ(lr.top, c.above ? cr.top - c.height : cr.bottom);
         EXPECT_TRUE(Send(combo, CB_GETDROPPEDSTATE));
+        // A bordered popup of its own; as for any popup made for a child window, the child's
+        // top-level window is its owner (it reports to the combo itself).
+        HWND list = ListOf(combo);
+        EXPECT_EQ(GetWindow(list, GW_OWNER), parent);
+        EXPECT_EQ(GetWindowLongA(list, GWL_STYLE) & (WS_POPUP | WS_BORDER | WS_CHILD), WS_POPUP | WS_BORDER);
+        // The scroll bar shows only when some rows are left out.
+        EXPECT_EQ((GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) != 0, c.rows > c.minVisible);
         Send(combo, CB_SHOWDROPDOWN, FALSE);
         EXPECT_FALSE(IsWindowVisible(ListOf(combo)));
         DestroyWindow(combo);
@@ -108,56 +117,91 @@ void OpenByClick(ComboTest& t, HWND combo) {
 TEST_F(NotificationOrder, Mouse) {
     const Path paths[] = {
         {"click the face opens", kList, OpenByClick, {CBN_DROPDOWN}, 1, true},
-        {"click then click a row chooses it", kList,
+        {"click then click a row chooses it",
+         kList,
          [](ComboTest& t, HWND c) {
              OpenByClick(t, c);
              t.ClickAt(ListOf(c), 30, RowY(4));
          },
-         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}, 4, false},
-        {"press, drag into the list, release on a row", kList,
+         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE},
+         4,
+         false},
+        {"press, drag into the list, release on a row",
+         kList,
          [](ComboTest& t, HWND c) {
              t.PressAt(c, 60, 10);
              t.MoveTo(ListOf(c), 30, RowY(2));
              t.MoveTo(ListOf(c), 30, RowY(3));
              t.ReleaseAt(ListOf(c), 30, RowY(3));
          },
-         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}, 3, false},
-        {"choosing the selected row again", kList,
+         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE},
+         3,
+         false},
+        {"choosing the selected row again",
+         kList,
          [](ComboTest& t, HWND c) {
              OpenByClick(t, c);
              t.ClickAt(ListOf(c), 30, RowY(1));
          },
-         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP}, 1, false},
-        {"hover then click outside cancels", kList,
+         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP},
+         1,
+         false},
+        {"hover then click outside cancels",
+         kList,
          [](ComboTest& t, HWND c) {
              OpenByClick(t, c);
              t.MoveTo(ListOf(c), 30, RowY(5));
              EXPECT_EQ(Send(c, CB_GETCURSEL), 5); // the highlight, without a notice
              t.ClickAt(t.parent, 350, 250);
          },
-         {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}, 1, false},
-        {"a press on the face of an open combo closes it", kList,
+         {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP},
+         1,
+         false},
+        {"a press on the face of an open combo closes it",
+         kList,
          [](ComboTest& t, HWND c) {
              OpenByClick(t, c);
              OpenByClick(t, c);
          },
-         {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}, 1, false},
-        {"wheel over a closed combo steps down", kList, [](ComboTest& t, HWND c) { t.Wheel(c, 60, 10, -1); },
-         {CBN_SELENDOK, CBN_SELCHANGE}, 2, false},
-        {"wheel up two notches", kList, [](ComboTest& t, HWND c) { t.Wheel(c, 60, 10, 2); },
-         {CBN_SELENDOK, CBN_SELCHANGE, CBN_SELENDOK, CBN_SELCHANGE}, 0, false},
-        {"editable: a press left of the button does not open", kEditable,
-         [](ComboTest& t, HWND c) { t.ClickAt(c, 10, 10); }, {}, 1, false},
-        {"editable: a press on the button opens", kEditable,
-         [](ComboTest& t, HWND c) { t.ClickAt(c, 121 - 1 - 8, 10); }, {CBN_DROPDOWN}, 1, true},
-        {"editable: choose with the mouse", kEditable,
+         {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP},
+         1,
+         false},
+        {"wheel over a closed combo steps down",
+         kList,
+         [](ComboTest& t, HWND c) { t.Wheel(c, 60, 10, -1); },
+         {CBN_SELENDOK, CBN_SELCHANGE},
+         2,
+         false},
+        {"wheel up two notches",
+         kList,
+         [](ComboTest& t, HWND c) { t.Wheel(c, 60, 10, 2); },
+         {CBN_SELENDOK, CBN_SELCHANGE, CBN_SELENDOK, CBN_SELCHANGE},
+         0,
+         false},
+        {"editable: a press left of the button does not open",
+         kEditable,
+         [](ComboTest& t, HWND c) { t.ClickAt(c, 10, 10); },
+         {},
+         1,
+         false},
+        {"editable: a press on the button opens",
+         kEditable,
+         [](ComboTest& t, HWND c) { t.ClickAt(c, 121 - 1 - 8, 10); },
+         {CBN_DROPDOWN},
+         1,
+         true},
+        {"editable: choose with the mouse",
+         kEditable,
          [](ComboTest& t, HWND c) {
              t.ClickAt(c, 121 - 1 - 8, 10);
              t.ClickAt(ListOf(c), 30, RowY(6));
          },
-         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}, 6, false},
+         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE},
+         6,
+         false},
     };
-    for (const Path& p : paths) Walk(p);
+    for (const Path& p : paths)
+        Walk(p);
 }
 
 void PressKey(ComboTest& t, int vk, unsigned mods = 0) {
@@ -172,104 +216,150 @@ TEST_F(NotificationOrder, KeyboardClosed) {
     };
     // From row 1 of 10 rows; a page of the closed combo is min(10, 30) - 1 rows.
     const KeyCase keys[] = {
-        {"Down", VK_DOWN, 2},   {"Up", VK_UP, 0},     {"Right", VK_RIGHT, 2}, {"Left", VK_LEFT, 0},
-        {"Home", VK_HOME, 0},   {"End", VK_END, 9},   {"PageDown", VK_NEXT, 9}, {"PageUp", VK_PRIOR, 0},
+        {"Down", VK_DOWN, 2}, {"Up", VK_UP, 0},   {"Right", VK_RIGHT, 2},   {"Left", VK_LEFT, 0},
+        {"Home", VK_HOME, 0}, {"End", VK_END, 9}, {"PageDown", VK_NEXT, 9}, {"PageUp", VK_PRIOR, 0},
     };
     for (DWORD style : {kList, kEditable})
         for (const KeyCase& k : keys) {
             // Left and Right move the caret of an editable combo's edit child instead.
-            if (style == kEditable && (k.vk == VK_LEFT || k.vk == VK_RIGHT || k.vk == VK_HOME || k.vk == VK_END))
+            if (style == kEditable &&
+                (k.vk == VK_LEFT || k.vk == VK_RIGHT || k.vk == VK_HOME || k.vk == VK_END))
                 continue;
             int vk = k.vk;
-            Walk({k.name, style, [vk](ComboTest& t, HWND) { PressKey(t, vk); }, {CBN_SELENDOK, CBN_SELCHANGE},
-                  k.selection, false});
+            Walk({k.name,
+                  style,
+                  [vk](ComboTest& t, HWND) { PressKey(t, vk); },
+                  {CBN_SELENDOK, CBN_SELCHANGE},
+                  k.selection,
+                  false});
         }
     const Path paths[] = {
-        {"Up at the top still reports", kList,
+        {"Up at the top still reports",
+         kList,
          [](ComboTest& t, HWND) {
              PressKey(t, VK_UP);
              PressKey(t, VK_UP);
          },
-         {CBN_SELENDOK, CBN_SELCHANGE, CBN_SELENDOK, CBN_SELCHANGE}, 0, false},
+         {CBN_SELENDOK, CBN_SELCHANGE, CBN_SELENDOK, CBN_SELCHANGE},
+         0,
+         false},
         {"Escape does nothing", kList, [](ComboTest& t, HWND) { PressKey(t, VK_ESCAPE); }, {}, 1, false},
         {"Return does nothing", kList, [](ComboTest& t, HWND) { PressKey(t, VK_RETURN); }, {}, 1, false},
-        {"a character selects the next row starting with it", kList,
+        {"a character selects the next row starting with it",
+         kList,
          [](ComboTest& t, HWND c) {
              Send(c, CB_INSERTSTRING, 5, reinterpret_cast<LPARAM>("apple"));
              Send(c, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("Avocado"));
              t.Clear();
              t.Type("a"); // from row 2 ("Row 0" after the insert) on: "apple" is row 6
          },
-         {CBN_SELENDOK, CBN_SELCHANGE}, 6, false},
+         {CBN_SELENDOK, CBN_SELCHANGE},
+         6,
+         false},
         {"F4 opens", kList, [](ComboTest& t, HWND) { PressKey(t, VK_F4); }, {CBN_DROPDOWN}, 1, true},
-        {"Alt+Down opens", kList, [](ComboTest& t, HWND) { PressKey(t, VK_DOWN, display::kModAlt); },
-         {CBN_DROPDOWN}, 1, true},
-        {"editable: Alt+Down opens", kEditable,
-         [](ComboTest& t, HWND) { PressKey(t, VK_DOWN, display::kModAlt); }, {CBN_DROPDOWN}, 1, true},
+        {"Alt+Down opens",
+         kList,
+         [](ComboTest& t, HWND) { PressKey(t, VK_DOWN, display::kModAlt); },
+         {CBN_DROPDOWN},
+         1,
+         true},
+        {"editable: Alt+Down opens",
+         kEditable,
+         [](ComboTest& t, HWND) { PressKey(t, VK_DOWN, display::kModAlt); },
+         {CBN_DROPDOWN},
+         1,
+         true},
     };
-    for (const Path& p : paths) Walk(p);
+    for (const Path& p : paths)
+        Walk(p);
 }
 
 TEST_F(NotificationOrder, KeyboardOpen) {
     for (DWORD style : {kList, kEditable}) {
         const Path paths[] = {
-            {"arrows move at once, Return accepts", style,
+            {"arrows move at once, Return accepts",
+             style,
              [](ComboTest& t, HWND) {
                  PressKey(t, VK_F4);
                  PressKey(t, VK_DOWN);
                  PressKey(t, VK_DOWN);
                  PressKey(t, VK_RETURN);
              },
-             {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 3, false},
-            {"Escape cancels, the moves stay", style,
+             {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP},
+             3,
+             false},
+            {"Escape cancels, the moves stay",
+             style,
              [](ComboTest& t, HWND) {
                  PressKey(t, VK_F4);
                  PressKey(t, VK_NEXT);
                  PressKey(t, VK_ESCAPE);
              },
-             {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}, 9, false},
-            {"F4 cancels", style,
+             {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP},
+             9,
+             false},
+            {"F4 cancels",
+             style,
              [](ComboTest& t, HWND) {
                  PressKey(t, VK_F4);
                  PressKey(t, VK_F4);
              },
-             {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}, 1, false},
-            {"Alt+Up closes", style,
+             {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP},
+             1,
+             false},
+            {"Alt+Up closes",
+             style,
              [](ComboTest& t, HWND) {
                  PressKey(t, VK_DOWN, display::kModAlt);
                  PressKey(t, VK_UP, display::kModAlt);
              },
-             {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}, 1, false},
+             {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP},
+             1,
+             false},
         };
-        for (const Path& p : paths) Walk(p);
+        for (const Path& p : paths)
+            Walk(p);
     }
-    Walk({"typing keeps the list open", kList,
+    Walk({"typing keeps the list open",
+          kList,
           [](ComboTest& t, HWND) {
               PressKey(t, VK_F4);
               t.Type("R"); // the next row from row 1 starting with "R" is row 2
           },
-          {CBN_DROPDOWN, CBN_SELCHANGE}, 2, true});
-    Walk({"Home and End while open", kList,
+          {CBN_DROPDOWN, CBN_SELCHANGE},
+          2,
+          true});
+    Walk({"Home and End while open",
+          kList,
           [](ComboTest& t, HWND) {
               PressKey(t, VK_F4);
               PressKey(t, VK_END);
               PressKey(t, VK_HOME);
           },
-          {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELCHANGE}, 0, true});
+          {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELCHANGE},
+          0,
+          true});
 }
 
 TEST_F(NotificationOrder, FocusLoss) {
-    HWND other = CreateWindowExA(0, "Button", "Other", WS_CHILD | WS_VISIBLE, 300, 200, 60, 24, parent, nullptr,
-                                 nullptr, nullptr);
+    HWND other = CreateWindowExA(0, "Button", "Other", WS_CHILD | WS_VISIBLE, 300, 200, 60, 24, parent,
+                                 nullptr, nullptr, nullptr);
     for (DWORD style : {kList, kEditable}) {
-        Walk({"closed", style, [other](ComboTest&, HWND) { SetFocus(other); },
-              {CBN_SELENDCANCEL, CBN_KILLFOCUS}, 1, false});
-        Walk({"open", style,
+        Walk({"closed",
+              style,
+              [other](ComboTest&, HWND) { SetFocus(other); },
+              {CBN_SELENDCANCEL, CBN_KILLFOCUS},
+              1,
+              false});
+        Walk({"open",
+              style,
               [other](ComboTest&, HWND c) {
                   Send(c, CB_SHOWDROPDOWN, TRUE);
                   SetFocus(other);
               },
-              {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_KILLFOCUS}, 1, false});
+              {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_KILLFOCUS},
+              1,
+              false});
     }
 }
 
@@ -356,6 +446,11 @@ TEST_F(DropDown, EditableTypingClearsTheSelectionAndFocusSelectsTheText) {
     EXPECT_EQ(Send(combo, CB_GETCURSEL), CB_ERR);
     GetWindowTextA(combo, text, sizeof text);
     EXPECT_STREQ(text, "x");
+    // The edit asks for its colours through the combo, which passes the request on unchanged.
+    bool editColours = false;
+    for (const Seen& s : Of(WM_CTLCOLOREDIT))
+        editColours |= s.from == edit;
+    EXPECT_TRUE(editColours);
     // The edit sits inside the border, left of the button.
     RECT er = ScreenRect(edit), cr = ScreenRect(combo);
     EXPECT_GT(er.left, cr.left);

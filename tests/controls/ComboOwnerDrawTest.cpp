@@ -13,7 +13,8 @@ using OwnerDraw = ComboTest;
 
 std::vector<int> MeasuredItems(const std::vector<Seen>& measures) {
     std::vector<int> out;
-    for (const Seen& s : measures) out.push_back(s.item);
+    for (const Seen& s : measures)
+        out.push_back(s.item);
     return out;
 }
 
@@ -144,10 +145,12 @@ TEST_F(OwnerDraw, OpeningAsksForColoursThenDrawsOnlyTheShownRows) {
     for (const Seen& s : seen)
         if (s.msg != WM_DRAWITEM || !(s.state & ODS_COMBOBOXEDIT)) kinds.push_back(s.msg);
     std::vector<UINT> expected = {WM_COMMAND, WM_CTLCOLORLISTBOX, WM_CTLCOLORLISTBOX};
-    for (int i = 0; i < 8; ++i) expected.push_back(WM_DRAWITEM);
+    for (int i = 0; i < 8; ++i)
+        expected.push_back(WM_DRAWITEM);
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(Codes(combo), (std::vector<WORD>{CBN_DROPDOWN}));
-    for (const Seen& s : Of(WM_CTLCOLORLISTBOX)) EXPECT_EQ(s.from, list);
+    for (const Seen& s : Of(WM_CTLCOLORLISTBOX))
+        EXPECT_EQ(s.from, list);
     EXPECT_EQ(DrawnItems(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     for (const Seen& s : Of(WM_DRAWITEM)) {
         if (s.state & ODS_COMBOBOXEDIT) continue;
@@ -170,7 +173,8 @@ TEST_F(OwnerDraw, HoverRedrawsTheTwoRowsEachAfterAColourRequest) {
     Clear();
     MoveTo(list, 30, 3 * 20 + 5);
     std::vector<UINT> kinds;
-    for (const Seen& s : seen) kinds.push_back(s.msg);
+    for (const Seen& s : seen)
+        kinds.push_back(s.msg);
     EXPECT_EQ(kinds, (std::vector<UINT>{WM_CTLCOLORLISTBOX, WM_DRAWITEM, WM_CTLCOLORLISTBOX, WM_DRAWITEM}));
     auto draws = Of(WM_DRAWITEM);
     ASSERT_EQ(draws.size(), 2u);
@@ -199,6 +203,56 @@ TEST_F(OwnerDraw, ASubclassOfTheComboSeesTheListColourRequestFirst) {
     EXPECT_EQ(seenBySubclass, (std::vector<HWND>{list, list}));
     EXPECT_EQ(Of(WM_CTLCOLORLISTBOX).size(), 2u);
     Send(combo, CB_SHOWDROPDOWN, FALSE);
+    DestroyWindow(combo);
+    user::RetireProcedure(sub);
+}
+
+// As a skinned control does: on the first colour request of each drop-down the list is moved
+// and sized; the list then paints at its new place, and a choice still goes through.
+TEST_F(OwnerDraw, ASubclassMayPlaceTheListOnItsFirstColourRequest) {
+    HWND combo = MakeCombo(kVariable);
+    AddRows(combo, 12);
+    static WNDPROC previous;
+    static bool placeList;
+    placeList = true;
+    WNDPROC sub = user::RegisterProcedure([](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_CTLCOLORLISTBOX && placeList) {
+            placeList = false;
+            HWND list = reinterpret_cast<HWND>(l);
+            RECT r{};
+            GetWindowRect(list, &r);
+            MoveWindow(list, r.left + 12, r.top - 3, 121 - 20, 5 * 20 + 2, TRUE);
+        }
+        return CallWindowProcA(previous, h, m, w, l);
+    });
+    // The close-up notice reaches such a control through its parent.
+    hook = [](HWND, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
+        if (m == WM_COMMAND && HIWORD(w) == CBN_CLOSEUP) placeList = true;
+        return std::nullopt;
+    };
+    previous = WNDPROC(SetWindowLongA(combo, GWL_WNDPROC, static_cast<LONG_PTR>(sub)));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Send(combo, CB_SETCURSEL, 0);
+        RECT cr = ScreenRect(combo);
+        ClickAt(combo, 60, 10);
+        HWND list = ListOf(combo);
+        RECT lr = ScreenRect(list);
+        EXPECT_EQ(lr.left, cr.left + 12);
+        EXPECT_EQ(lr.top, cr.bottom - 3);
+        EXPECT_EQ(lr.right - lr.left, 101);
+        EXPECT_EQ(lr.bottom - lr.top, 102);
+        Clear();
+        InvalidateRect(list, nullptr, TRUE);
+        user::PumpUntilIdle();
+        EXPECT_EQ(DrawnItems(), (std::vector<int>{0, 1, 2, 3, 4}));
+        for (const Seen& d : Of(WM_DRAWITEM))
+            EXPECT_EQ(d.rect.right, 101 - 2 - 17); // border and scroll bar
+        Clear();
+        ClickAt(list, 20, 2 * 20 + 5);
+        EXPECT_EQ(Codes(combo), (std::vector<WORD>{CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
+        EXPECT_EQ(Send(combo, CB_GETCURSEL), 2);
+    }
     DestroyWindow(combo);
     user::RetireProcedure(sub);
 }

@@ -12,13 +12,15 @@ namespace {
 
 using ComboScreenshot = ComboTest;
 
-const char* const kFruit[] = {"Apple", "Banana", "Cherry", "Damson", "Elderberry", "Fig", "Grape", "Huckleberry"};
+const char* const kFruit[] = {"Apple",      "Banana", "Cherry", "Damson",
+                              "Elderberry", "Fig",    "Grape",  "Huckleberry"};
 
 // Rows alternate between two greys, the highlighted row is blue with white text.
 void DrawFruitRow(const DRAWITEMSTRUCT& d) {
     bool field = (d.itemState & ODS_COMBOBOXEDIT) != 0;
     bool selected = (d.itemState & ODS_SELECTED) != 0;
-    COLORREF back = selected ? RGB(51, 153, 255) : (field || d.itemID % 2 ? RGB(255, 255, 255) : RGB(238, 238, 238));
+    COLORREF back =
+        selected ? RGB(51, 153, 255) : (field || d.itemID % 2 ? RGB(255, 255, 255) : RGB(238, 238, 238));
     controls::FillSolid(d.hDC, d.rcItem, back);
     if (d.itemID >= std::size(kFruit)) return;
     SetBkMode(d.hDC, TRANSPARENT);
@@ -30,14 +32,17 @@ void DrawFruitRow(const DRAWITEMSTRUCT& d) {
 
 TEST_F(ComboScreenshot, OwnerDrawnOpenAndPlain) {
     drawItem = DrawFruitRow;
-    HWND owner = MakeCombo(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL, 20, 20, 145);
-    for (const char* f : kFruit) AddString(owner, f);
+    HWND owner =
+        MakeCombo(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL, 20, 20, 145);
+    for (const char* f : kFruit)
+        AddString(owner, f);
     Send(owner, CB_SETMINVISIBLE, 5);
     Send(owner, CB_SETCURSEL, 2);
     HWND plain = MakeCombo(CBS_DROPDOWNLIST | WS_VSCROLL, 200, 20, 145);
     HWND editable = MakeCombo(CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 200, 70, 145);
     for (HWND c : {plain, editable})
-        for (const char* f : kFruit) AddString(c, f);
+        for (const char* f : kFruit)
+            AddString(c, f);
     Send(plain, CB_SETCURSEL, 0);
     Send(editable, CB_SETCURSEL, 5);
     SetFocus(plain);

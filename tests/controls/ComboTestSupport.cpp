@@ -35,7 +35,8 @@ void ComboTest::SetUp() {
     user::ResetForTests();
     controls::RegisterStandardClasses();
     parentProc = user::RegisterProcedure([this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-        if (m == WM_DRAWITEM && l && !(reinterpret_cast<const DRAWITEMSTRUCT*>(l)->itemState & ODS_COMBOBOXEDIT))
+        if (m == WM_DRAWITEM && l &&
+            !(reinterpret_cast<const DRAWITEMSTRUCT*>(l)->itemState & ODS_COMBOBOXEDIT))
             ++drawCount;
         if (m == WM_MEASUREITEM) ++measureCount;
         if (recording && IsRecorded(m)) seen.push_back(Record(m, w, l));
@@ -59,8 +60,8 @@ void ComboTest::SetUp() {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1));
     wc.lpszClassName = kParentClass;
     ASSERT_NE(RegisterClassExA(&wc), 0);
-    parent = CreateWindowExA(0, kParentClass, "Combo test", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 100, 100, 400,
-                             300, nullptr, nullptr, nullptr, nullptr);
+    parent = CreateWindowExA(0, kParentClass, "Combo test", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 100, 100,
+                             400, 300, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
     SetActiveWindow(parent);
     user::PumpUntilIdle();
@@ -74,14 +75,16 @@ void ComboTest::TearDown() {
 }
 
 HWND ComboTest::MakeCombo(DWORD style, int x, int y, int width, int height) {
-    HWND h = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, width, height, parent,
-                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kId)), nullptr, nullptr);
+    HWND h =
+        CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, width, height,
+                        parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kId)), nullptr, nullptr);
     EXPECT_NE(h, nullptr);
     return h;
 }
 
 void ComboTest::AddRows(HWND combo, int count, const char* prefix) {
-    for (int i = 0; i < count; ++i) AddString(combo, (prefix + std::to_string(i)).c_str());
+    for (int i = 0; i < count; ++i)
+        AddString(combo, (prefix + std::to_string(i)).c_str());
 }
 
 std::vector<WORD> ComboTest::Codes(HWND from) const {

@@ -77,7 +77,7 @@ class ComboTest : public ::testing::Test {
     WNDPROC parentProc;
     std::vector<Seen> seen;
     bool recording = true; // off for very long runs; the counts below go on
-    long drawCount = 0; // list rows drawn, the selection field left out
+    long drawCount = 0;    // list rows drawn, the selection field left out
     long measureCount = 0;
     int fieldHeight = 21;
     std::function<int(int item)> rowHeight = [](int) { return 20; };

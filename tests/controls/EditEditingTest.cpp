@@ -42,8 +42,8 @@ const ClipboardStep kClipboardSteps[] = {
          t.Key('V', StandardControlTest::kCtrl);
      },
      "worldhello ", "world"},
-    {"Ctrl+Z undoes the paste", [](EditEditingTest& t, HWND) { t.Key('Z', StandardControlTest::kCtrl); }, "hello ",
-     "world"},
+    {"Ctrl+Z undoes the paste", [](EditEditingTest& t, HWND) { t.Key('Z', StandardControlTest::kCtrl); },
+     "hello ", "world"},
     {"Ctrl+Z again redoes it", [](EditEditingTest& t, HWND) { t.Key('Z', StandardControlTest::kCtrl); },
      "worldhello ", "world"},
     {"select 'hello', Shift+Delete cuts",
@@ -52,16 +52,16 @@ const ClipboardStep kClipboardSteps[] = {
          t.Key(VK_DELETE, StandardControlTest::kShift);
      },
      "world ", "hello"},
-    {"Shift+Insert pastes at the caret", [](EditEditingTest& t, HWND) { t.Key(VK_INSERT, StandardControlTest::kShift); },
-     "worldhello ", "hello"},
+    {"Shift+Insert pastes at the caret",
+     [](EditEditingTest& t, HWND) { t.Key(VK_INSERT, StandardControlTest::kShift); }, "worldhello ", "hello"},
     {"select all, Ctrl+Insert copies",
      [](EditEditingTest& t, HWND) {
          t.Key('A', StandardControlTest::kCtrl);
          t.Key(VK_INSERT, StandardControlTest::kCtrl);
      },
      "worldhello ", "worldhello "},
-    {"WM_CLEAR deletes without copying", [](EditEditingTest&, HWND e) { SendMessageA(e, WM_CLEAR, 0, 0); }, "",
-     "worldhello "},
+    {"WM_CLEAR deletes without copying", [](EditEditingTest&, HWND e) { SendMessageA(e, WM_CLEAR, 0, 0); },
+     "", "worldhello "},
     {"WM_PASTE into the empty field", [](EditEditingTest&, HWND e) { SendMessageA(e, WM_PASTE, 0, 0); },
      "worldhello ", "worldhello "},
     {"EM_UNDO", [](EditEditingTest&, HWND e) { SendMessageA(e, EM_UNDO, 0, 0); }, "", "worldhello "},
@@ -148,7 +148,7 @@ int InkIn(HWND e) {
 TEST_F(EditEditingTest, UpdateComesBeforeTheChangeIsShownAndChangeAfter) {
     HWND e = MakeEdit("");
     SendMessageA(e, WM_SETFOCUS, 0, 0);
-    HideCaret(e); // the caret's own pixels are not text
+    HideCaret(e);                           // the caret's own pixels are not text
     std::vector<std::pair<WORD, int>> seen; // code, ink pixels at that moment
     std::vector<std::string> texts;
     hook = [&](HWND, UINT m, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
@@ -265,6 +265,46 @@ TEST_F(EditEditingTest, ColoursComeFromTheParent) {
     user::PumpUntilIdle();
     EXPECT_EQ(colourRequests, (std::vector<UINT>{WM_CTLCOLORSTATIC}));
     DeleteObject(red);
+}
+
+struct AlignCase {
+    const char* name;
+    DWORD style;
+    int (*caretAtEnd)(int advance); // for "ab" in a 200-wide field: the text area is x 1 to 199
+};
+
+const AlignCase kAlignCases[] = {
+    {"Left", ES_LEFT, [](int a) { return 1 + 2 * a; }},
+    {"Right", ES_RIGHT, [](int) { return 198; }},
+    {"Centre", ES_CENTER, [](int a) { return 1 + (198 - 2 * a - 1) / 2 + 2 * a; }},
+};
+
+class EditAlignCases : public EditEditingTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(EditAlignCases, ShortTextIsPlacedByTheAlignment) {
+    HWND e = MakeEdit("ab", GetParam().style);
+    SendMessageA(e, EM_SETSEL, 2, 2);
+    POINT caret{};
+    GetCaretPos(&caret);
+    EXPECT_EQ(caret.x, GetParam().caretAtEnd(font.Advance()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edit, EditAlignCases, ::testing::ValuesIn(kAlignCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditEditingTest, BorderedFieldIsFlatAndBlueWhileFocused) {
+    HWND e = CreateWindowExA(WS_EX_CLIENTEDGE, controls::kEditClassName, "x", WS_CHILD | WS_VISIBLE, 10, 40,
+                             100, 24, parent, nullptr, nullptr, nullptr);
+    user::PumpUntilIdle();
+    HDC dc = GetWindowDC(e);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(122, 122, 122));
+    EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_WINDOW)) << "the inner edge takes the field's colour";
+    ReleaseDC(e, dc);
+    SetFocus(e);
+    user::PumpUntilIdle();
+    dc = GetWindowDC(e);
+    EXPECT_EQ(GetPixel(dc, 50, 23), RGB(0, 120, 215));
+    ReleaseDC(e, dc);
 }
 
 TEST_F(EditEditingTest, FontRoundTrips) {

@@ -34,10 +34,10 @@ struct SelectionCase {
 
 // "hello world": h0 e1 l2 l3 o4 _5 w6 o7 r8 l9 d10, length 11.
 const SelectionCase kSelectionCases[] = {
-    {"ClickPlacesCaretBeforeCharacter",
-     [](EditSelectionTest& t, HWND e) { t.Click(e, t.LeftOf(3), 5); }, 3, 3, 3},
-    {"ClickOnRightHalfPlacesCaretAfter",
-     [](EditSelectionTest& t, HWND e) { t.Click(e, t.RightOf(3), 5); }, 4, 4, 4},
+    {"ClickPlacesCaretBeforeCharacter", [](EditSelectionTest& t, HWND e) { t.Click(e, t.LeftOf(3), 5); }, 3,
+     3, 3},
+    {"ClickOnRightHalfPlacesCaretAfter", [](EditSelectionTest& t, HWND e) { t.Click(e, t.RightOf(3), 5); }, 4,
+     4, 4},
     {"DragForward",
      [](EditSelectionTest& t, HWND e) {
          t.Pointer(e, display::EventType::MouseDown, t.LeftOf(1), 5);
@@ -110,7 +110,8 @@ const SelectionCase kSelectionCases[] = {
          t.Key(VK_RIGHT);
      },
      3, 3, 3},
-    {"CtrlASelectsAll", [](EditSelectionTest& t, HWND) { t.Key('A', StandardControlTest::kCtrl); }, 0, 11, 11},
+    {"CtrlASelectsAll", [](EditSelectionTest& t, HWND) { t.Key('A', StandardControlTest::kCtrl); }, 0, 11,
+     11},
     {"CtrlRightGoesToNextWord",
      [](EditSelectionTest& t, HWND) {
          t.Key(VK_HOME);
@@ -172,7 +173,8 @@ TEST_P(EditSetSelCases, SelectsAsThePlatform) {
     LRESULT packed = SendMessageA(e, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&en));
     EXPECT_EQ(s, c.wantStart);
     EXPECT_EQ(en, c.wantEnd);
-    EXPECT_EQ(packed, static_cast<LRESULT>(MAKELONG(static_cast<WORD>(c.wantStart), static_cast<WORD>(c.wantEnd))));
+    EXPECT_EQ(packed,
+              static_cast<LRESULT>(MAKELONG(static_cast<WORD>(c.wantStart), static_cast<WORD>(c.wantEnd))));
     EXPECT_EQ(CaretOf(e), c.wantCaret);
 }
 
@@ -187,7 +189,8 @@ TEST_F(EditSelectionTest, GetSelTakesNullPointers) {
 
 // "añb€": a at 0, ñ at 1–2, b at 3, € at 4–6; positions are bytes on code point starts.
 TEST_F(EditSelectionTest, CaretStepsByCodePoint) {
-    HWND e = MakeEdit("a\xC3\xB1" "b\xE2\x82\xAC");
+    HWND e = MakeEdit("a\xC3\xB1"
+                      "b\xE2\x82\xAC");
     Key(VK_HOME);
     std::vector<std::size_t> seen;
     for (int i = 0; i < 5; ++i) {
@@ -200,7 +203,8 @@ TEST_F(EditSelectionTest, CaretStepsByCodePoint) {
 }
 
 TEST_F(EditSelectionTest, SetSelInsideACodePointSnapsToItsStart) {
-    HWND e = MakeEdit("a\xC3\xB1" "b");
+    HWND e = MakeEdit("a\xC3\xB1"
+                      "b");
     SendMessageA(e, EM_SETSEL, 2, 2);
     EXPECT_EQ(Sel(e), std::make_pair(DWORD{1}, DWORD{1}));
 }

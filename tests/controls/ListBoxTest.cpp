@@ -88,10 +88,23 @@ TEST_F(ListBoxTest, RowMessages) {
     EXPECT_EQ(Send(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("a")), LB_ERR);
 }
 
+TEST_F(ListBoxTest, SortedListPlacesNewRows) {
+    HWND list = MakeList(parent, LBS_SORT);
+    const char* added[] = {"pear", "Apple", "fig", "apple", "Zucchini"};
+    const LRESULT places[] = {0, 0, 1, 1, 4};
+    for (std::size_t i = 0; i < std::size(added); ++i)
+        EXPECT_EQ(Add(list, added[i]), places[i]) << added[i];
+    // Equal strings (ignoring case) keep the order they came in.
+    const char* order[] = {"Apple", "apple", "fig", "pear", "Zucchini"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(TextOf(list, i), order[i]);
+}
+
 TEST_F(ListBoxTest, UserSelectionNotifiesAndKeysMove) {
     HWND list = MakeList(parent, LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL, 100);
     // Fixed rows are measured once at creation: 20 high, so 5 rows show.
-    for (int i = 0; i < 12; ++i) Add(list, ("r" + std::to_string(i)).c_str());
+    for (int i = 0; i < 12; ++i)
+        Add(list, ("r" + std::to_string(i)).c_str());
     user::PumpUntilIdle();
     Clear();
     ClickAt(list, 20, 2 * 20 + 5);
@@ -116,7 +129,8 @@ TEST_F(ListBoxTest, UserSelectionNotifiesAndKeysMove) {
 TEST_F(ListBoxTest, VariableRowsFindTheirPlaces) {
     rowHeight = [](int item) { return item % 2 ? 30 : 10; };
     HWND list = MakeList(parent, LBS_OWNERDRAWVARIABLE | WS_VSCROLL, 100);
-    for (int i = 0; i < 10; ++i) Send(list, LB_ADDSTRING, 0, i);
+    for (int i = 0; i < 10; ++i)
+        Send(list, LB_ADDSTRING, 0, i);
     // Rows: 0 at 0-10, 1 at 10-40, 2 at 40-50, 3 at 50-80, 4 at 80-90, 5 at 90-120.
     struct Case {
         int y;
@@ -148,7 +162,8 @@ TEST(RowHeights, MatchesAPlainSum) {
     std::vector<int> plain;
     auto top = [&](std::size_t row) {
         std::int64_t sum = 0;
-        for (std::size_t i = 0; i < row && i < plain.size(); ++i) sum += plain[i];
+        for (std::size_t i = 0; i < row && i < plain.size(); ++i)
+            sum += plain[i];
         return sum;
     };
     auto rowAt = [&](std::int64_t offset) {
@@ -179,7 +194,8 @@ TEST(RowHeights, MatchesAPlainSum) {
         ASSERT_EQ(heights.Count(), plain.size());
         std::size_t probe = plain.empty() ? 0 : random() % (plain.size() + 1);
         ASSERT_EQ(heights.Top(probe), top(probe)) << "step " << step;
-        std::int64_t offset = static_cast<std::int64_t>(random() % static_cast<unsigned>(top(plain.size()) + 5));
+        std::int64_t offset =
+            static_cast<std::int64_t>(random() % static_cast<unsigned>(top(plain.size()) + 5));
         ASSERT_EQ(heights.RowAt(offset), rowAt(offset)) << "step " << step << " offset " << offset;
     }
 }

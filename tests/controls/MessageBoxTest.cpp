@@ -4,6 +4,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/MessageBoxLayout.h"
 #include "platform/controls/Theme.h"
+#include "platform/gdi/SurfaceDC.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/controls/StandardControlTest.h"
 
@@ -73,9 +74,11 @@ const AnswerCase kAnswerCases[] = {
     {"OkByEscape", MB_OK | MB_ICONERROR, [](MessageBoxTest& t, HWND) { t.PushKey(VK_ESCAPE); }, IDOK},
     {"OkBySpace", MB_OK, [](MessageBoxTest& t, HWND) { t.PushKey(VK_SPACE); }, IDOK},
     {"OkByClick", MB_OK, [](MessageBoxTest& t, HWND box) { t.PushClick(GetDlgItem(box, IDOK)); }, IDOK},
-    {"OkByCloseBox", MB_OK, [](MessageBoxTest&, HWND box) { PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDOK},
+    {"OkByCloseBox", MB_OK, [](MessageBoxTest&, HWND box) { PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0); },
+     IDOK},
     {"EscapeCancels", MB_OKCANCEL, [](MessageBoxTest& t, HWND) { t.PushKey(VK_ESCAPE); }, IDCANCEL},
-    {"ReturnTakesTheFirstByDefault", MB_OKCANCEL, [](MessageBoxTest& t, HWND) { t.PushKey(VK_RETURN); }, IDOK},
+    {"ReturnTakesTheFirstByDefault", MB_OKCANCEL, [](MessageBoxTest& t, HWND) { t.PushKey(VK_RETURN); },
+     IDOK},
     {"ReturnTakesTheSecondDefault", MB_OKCANCEL | MB_DEFBUTTON2,
      [](MessageBoxTest& t, HWND) { t.PushKey(VK_RETURN); }, IDCANCEL},
     {"TabMovesToTheNextButton", MB_OKCANCEL,
@@ -90,8 +93,8 @@ const AnswerCase kAnswerCases[] = {
          t.PushKey(VK_RETURN, display::kModShift);
      },
      IDCANCEL},
-    {"CancelByClick", MB_OKCANCEL, [](MessageBoxTest& t, HWND box) { t.PushClick(GetDlgItem(box, IDCANCEL)); },
-     IDCANCEL},
+    {"CancelByClick", MB_OKCANCEL,
+     [](MessageBoxTest& t, HWND box) { t.PushClick(GetDlgItem(box, IDCANCEL)); }, IDCANCEL},
     {"EscapeIsIgnoredWithoutCancel", MB_YESNO,
      [](MessageBoxTest& t, HWND) {
          t.PushKey(VK_ESCAPE);
@@ -128,6 +131,15 @@ TEST_F(MessageBoxTest, WritesCaptionAndTextToStandardErrorOnOneLine) {
     WhenShown([&](HWND) { PushKey(VK_RETURN); });
     Show(MB_OK | MB_ICONERROR, "First line\nsecond line\r\nthird", "Plush demo");
     EXPECT_EQ(m_stderr, "MessageBox: Plush demo: First line second line third\n");
+}
+
+TEST_F(MessageBoxTest, LeavesNoDrawingObjectBehind) {
+    user::PumpUntilIdle();
+    std::size_t before = gdi::LiveObjectCount();
+    WhenShown([&](HWND) { PushKey(VK_RETURN); });
+    Show(MB_YESNOCANCEL | MB_ICONQUESTION);
+    user::PumpUntilIdle();
+    EXPECT_EQ(gdi::LiveObjectCount(), before);
 }
 
 TEST_F(MessageBoxTest, NullTextAndCaptionAndABadOwner) {

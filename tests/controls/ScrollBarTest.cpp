@@ -72,14 +72,16 @@ TEST_F(ScrollBarTest, PressesReportToTheParentAndArrowsRepeat) {
     user::PumpUntilIdle();
     ReleaseAt(bar, 8, 5);
     ASSERT_EQ(calls.size(), 4u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(calls[static_cast<std::size_t>(i)].code, SB_LINEUP);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(calls[static_cast<std::size_t>(i)].code, SB_LINEUP);
     EXPECT_EQ(calls[3].code, SB_ENDSCROLL);
 }
 
 TEST_F(ScrollBarTest, WindowScrollBarsDrawInTheTheme) {
-    HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_DISABLENOSCROLL, 20, 20, 120,
-                                100, parent, nullptr, nullptr, nullptr);
-    for (int i = 0; i < 50; ++i) Send(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("row"));
+    HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_DISABLENOSCROLL,
+                                20, 20, 120, 100, parent, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 50; ++i)
+        Send(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("row"));
     user::PumpUntilIdle();
     user::ScrollBarParts parts = user::ScrollBarGeometry(list, SB_VERT);
     ASSERT_GT(parts.bar.right, parts.bar.left);

@@ -47,8 +47,8 @@ class StandardControlTest : public ::testing::Test {
         ASSERT_NE(RegisterClassExA(&wc), 0);
         ASSERT_TRUE(controls::RegisterEditClass());
         ASSERT_TRUE(controls::RegisterButtonClass());
-        parent = CreateWindowExA(0, kParentClass, "Parent", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 100, 100, 400,
-                                 300, nullptr, nullptr, nullptr, nullptr);
+        parent = CreateWindowExA(0, kParentClass, "Parent", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 100, 100,
+                                 400, 300, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(parent, nullptr);
         SetActiveWindow(parent);
         // Twice: the display tells of the focus it gave the new window only once that window is shown.
@@ -64,8 +64,8 @@ class StandardControlTest : public ::testing::Test {
 
     HWND MakeChild(const char* cls, const char* text, DWORD style, RECT r, int id = 7) {
         HWND h = CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                                 r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
-                                 nullptr, nullptr);
+                                 r.bottom - r.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
         EXPECT_NE(h, nullptr);
         return h;
     }
@@ -90,7 +90,9 @@ class StandardControlTest : public ::testing::Test {
         return {s, e};
     }
 
-    display::HeadlessDisplay& Headless() { return dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay()); }
+    display::HeadlessDisplay& Headless() {
+        return dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
+    }
 
     static unsigned Mods(int vkMods) {
         unsigned m = 0;
@@ -147,7 +149,9 @@ class StandardControlTest : public ::testing::Test {
 // A monospaced font, so that tests can say by hand where each character lies.
 class MonoFont {
   public:
-    MonoFont() : m_font(CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans Mono")) {
+    MonoFont()
+        : m_font(CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                             "DejaVu Sans Mono")) {
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, m_font);
         SIZE s{0, 0};

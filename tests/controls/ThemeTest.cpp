@@ -63,7 +63,8 @@ struct GlyphCase {
 };
 
 const GlyphCase kGlyphCases[] = {
-    {"Unchecked", controls::CheckMark::Unchecked, controls::GlyphState::Normal, RGB(51, 51, 51), RGB(255, 255, 255)},
+    {"Unchecked", controls::CheckMark::Unchecked, controls::GlyphState::Normal, RGB(51, 51, 51),
+     RGB(255, 255, 255)},
     {"HotBorderIsBlue", controls::CheckMark::Unchecked, controls::GlyphState::Hot, RGB(0, 120, 215),
      RGB(255, 255, 255)},
     {"PressedFillIsPaleBlue", controls::CheckMark::Unchecked, controls::GlyphState::Pressed, RGB(0, 84, 153),
@@ -92,14 +93,16 @@ INSTANTIATE_TEST_SUITE_P(Theme, ThemeGlyphCases, ::testing::ValuesIn(kGlyphCases
 
 TEST_F(ThemeTest, DefaultPushButtonHasATwoPixelFrame) {
     MemoryCanvas c(20, 10, kBlank);
-    controls::DrawPushButtonFace(c.dc(), {0, 0, 20, 10}, controls::GlyphState::Normal, controls::ButtonEmphasis::Default);
+    controls::DrawPushButtonFace(c.dc(), {0, 0, 20, 10}, controls::GlyphState::Normal,
+                                 controls::ButtonEmphasis::Default);
     Px blue = Of(RGB(0, 120, 215));
     EXPECT_EQ(c.at(0, 0) & 0xFFFFFF, blue);
     EXPECT_EQ(c.at(1, 1) & 0xFFFFFF, blue);
     EXPECT_EQ(c.at(18, 8) & 0xFFFFFF, blue);
     EXPECT_EQ(c.at(2, 2) & 0xFFFFFF, Of(RGB(225, 225, 225)));
 
-    controls::DrawPushButtonFace(c.dc(), {0, 0, 20, 10}, controls::GlyphState::Normal, controls::ButtonEmphasis::Plain);
+    controls::DrawPushButtonFace(c.dc(), {0, 0, 20, 10}, controls::GlyphState::Normal,
+                                 controls::ButtonEmphasis::Plain);
     EXPECT_EQ(c.at(0, 0) & 0xFFFFFF, Of(RGB(173, 173, 173)));
     EXPECT_EQ(c.at(1, 1) & 0xFFFFFF, Of(RGB(225, 225, 225)));
 }
@@ -107,7 +110,8 @@ TEST_F(ThemeTest, DefaultPushButtonHasATwoPixelFrame) {
 // In a 17 x 17 button the 7 x 4 glyph's box starts at (5, 6).
 TEST_F(ThemeTest, DownArrowPointsDownInTheMiddle) {
     MemoryCanvas c(17, 17, kBlank);
-    controls::DrawScrollArrowButton(c.dc(), {0, 0, 17, 17}, controls::ArrowDirection::Down, controls::GlyphState::Normal);
+    controls::DrawScrollArrowButton(c.dc(), {0, 0, 17, 17}, controls::ArrowDirection::Down,
+                                    controls::GlyphState::Normal);
     Px ink = Of(RGB(96, 96, 96)), back = Of(RGB(240, 240, 240));
     EXPECT_EQ(c.at(8, 9) & 0xFFFFFF, ink) << "the point";
     EXPECT_EQ(c.at(7, 9) & 0xFFFFFF, back);
@@ -121,7 +125,8 @@ TEST_F(ThemeTest, DownArrowPointsDownInTheMiddle) {
 
 TEST_F(ThemeTest, RightArrowPointsRight) {
     MemoryCanvas c(17, 17, kBlank);
-    controls::DrawScrollArrowButton(c.dc(), {0, 0, 17, 17}, controls::ArrowDirection::Right, controls::GlyphState::Hot);
+    controls::DrawScrollArrowButton(c.dc(), {0, 0, 17, 17}, controls::ArrowDirection::Right,
+                                    controls::GlyphState::Hot);
     Px ink = Of(RGB(0, 0, 0));
     // Glyph box 4 x 7 at (6, 5): base at column 6, point at column 9, row 8.
     EXPECT_EQ(c.at(9, 8) & 0xFFFFFF, ink);
@@ -133,7 +138,8 @@ TEST_F(ThemeTest, RightArrowPointsRight) {
 
 TEST_F(ThemeTest, ThumbKeepsAMarginOfTrack) {
     MemoryCanvas c(17, 30, kBlank);
-    controls::DrawScrollThumb(c.dc(), {0, 0, 17, 30}, controls::ScrollAxis::Vertical, controls::GlyphState::Normal);
+    controls::DrawScrollThumb(c.dc(), {0, 0, 17, 30}, controls::ScrollAxis::Vertical,
+                              controls::GlyphState::Normal);
     EXPECT_EQ(c.at(0, 10) & 0xFFFFFF, Of(RGB(240, 240, 240)));
     EXPECT_EQ(c.at(1, 10) & 0xFFFFFF, Of(RGB(205, 205, 205)));
     EXPECT_EQ(c.at(15, 10) & 0xFFFFFF, Of(RGB(205, 205, 205)));

@@ -109,6 +109,18 @@ TEST_F(Input, AFrameDraggedByTheSystemMovesTheWindow) {
     EXPECT_EQ(GET_Y_LPARAM(Of(child, WM_LBUTTONDOWN)[0].lParam), 30);
 }
 
+// The display reports the keyboard moving to a window once it is first shown; that report
+// must be handled in the same pump, or it re-activates the window after a newer one took over.
+TEST_F(UserTest, AWindowShownInOnePumpDoesNotTakeTheFocusBackLater) {
+    HWND first = MakeTop(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {50, 50, 250, 200});
+    SetActiveWindow(first);
+    user::PumpUntilIdle();
+    HWND second = MakeTop(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {100, 100, 300, 250});
+    SetActiveWindow(second);
+    user::PumpUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), second);
+}
+
 TEST_F(Input, PressInAnInactiveWindowActivatesIt) {
     ASSERT_EQ(GetActiveWindow(), top);
     Press(450, 150);

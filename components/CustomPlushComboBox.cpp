@@ -1,0 +1,224 @@
+// TCustomPlushComboBox: construction, the published properties and their setters,
+// the prototype, loading and the window's creation parameters.
+#include "components/CustomPlushComboBox.h"
+
+#include "platform/user/User.h"
+#include "platform/vcl/ControlProperties.h"
+#include "platform/vcl/MetaClass.h"
+#include "platform/win32/Controls.h"
+
+namespace {
+
+const TEnumInfo kComboStyleInfo{"EComboStyle", {"ccsDropDown", "ccsDropDownList"}};
+const TEnumInfo kCharCaseInfo{"TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"}};
+
+// Owner-drawn rows of their own heights, with strings, a scroll bar and a text
+// field that scrolls sideways.
+constexpr DWORD kPlushStyle = WS_VSCROLL | CBS_HASSTRINGS | CBS_AUTOHSCROLL | CBS_OWNERDRAWVARIABLE;
+
+std::vector<TPropInfo> PlushProperties() {
+    using namespace plush::vcl;
+    using C = TCustomPlushComboBox;
+    auto bitmap = [](TBitmap* (C::*get)() const) {
+        return [get](C& c) -> TPersistent* { return (c.*get)(); };
+    };
+    return {
+        PublishObject<C>("ItemBitmap", bitmap(&C::ItemBitmap)),
+        PublishObject<C>("EditBitmap", bitmap(&C::EditBitmap)),
+        PublishObject<C>("ButtonBitmap", bitmap(&C::ButtonBitmap)),
+        PublishInteger<C>("ItemMargin", &C::ItemMargin, &C::SetItemMargin, 0),
+        PublishEnum<C>("ComboStyle", kComboStyleInfo, &C::ComboStyle, &C::SetComboStyle,
+                       std::optional(ccsDropDown)),
+        PublishIdentInteger<C>("ListColor1", "TColor", &C::ListColor1, &C::SetListColor1, 0xFFFFFF),
+        PublishIdentInteger<C>("ListColor2", "TColor", &C::ListColor2, &C::SetListColor2, 0xEEEEEE),
+        PublishIdentInteger<C>("BackColor", "TColor", &C::BackColor, &C::SetBackColor,
+                               static_cast<std::uint32_t>(clBtnFace)),
+        PublishObject<C>("EditMargin", [](C& c) -> TPersistent* { return c.EditMargin(); }),
+        PublishBool<C>("Enabled", &C::PlushEnabled, &C::SetEnabled, true),
+        PublishInteger<C>("ListWidth", &C::ListWidth, &C::SetListWidth, 0),
+        PublishObject<C>("ListPoint", [](C& c) -> TPersistent* { return c.ListPoint(); }),
+        PublishComponent<C, C>("Prototype", &C::Prototype, &C::SetPrototype),
+        // The host's, re-published with its behaviour.
+        // FIXME: Align, Anchors, BiDiMode, Constraints, drag and dock, ImeMode, PopupMenu and
+        // hints are not offered by our host yet, so they are not re-published.
+        PublishBool<TCustomComboBox>("AutoComplete", &TCustomComboBox::AutoComplete,
+                                     &TCustomComboBox::SetAutoComplete, true),
+        PublishBool<TCustomComboBox>("AutoDropDown", &TCustomComboBox::AutoDropDown,
+                                     &TCustomComboBox::SetAutoDropDown, false),
+        PublishEnum<TCustomComboBox>("CharCase", kCharCaseInfo, &TCustomComboBox::CharCase,
+                                     &TCustomComboBox::SetCharCase, std::optional(ecNormal)),
+        ColorProperty(clWindow),
+        PublishInteger<TCustomComboBox>("DropDownCount", &TCustomComboBox::DropDownCount,
+                                        &TCustomComboBox::SetDropDownCount, 8),
+        FontProperty(),
+        PublishInteger<TCustomComboBox>("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex,
+                                        -1),
+        PublishInteger<TCustomComboBox>("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength,
+                                        0),
+        ParentColorProperty(false),
+        ParentFontProperty(true),
+        TabOrderProperty(),
+        TabStopProperty(true),
+        CaptionProperty("Text"),
+        PublishEvent<TCustomComboBox>("OnChange", &TCustomComboBox::FOnChange),
+        ControlEventProperty("OnClick"),
+        PublishEvent<TCustomComboBox>("OnCloseUp", &TCustomComboBox::FOnCloseUp),
+        ControlEventProperty("OnDblClick"),
+        PublishEvent<TCustomComboBox>("OnDropDown", &TCustomComboBox::FOnDropDown),
+        ControlEventProperty("OnEnter"),
+        ControlEventProperty("OnExit"),
+        ControlEventProperty("OnKeyDown"),
+        ControlEventProperty("OnKeyPress"),
+        ControlEventProperty("OnKeyUp"),
+        PublishEvent<TCustomComboBox>("OnSelect", &TCustomComboBox::FOnSelect),
+    };
+}
+
+} // namespace
+
+PLUSH_DEFINE_CLASS(TCustomPlushComboBox, TCustomComboBox, {.Properties = PlushProperties()})
+
+TCustomPlushComboBox::TCustomPlushComboBox(TComponent* AOwner)
+    : TCustomComboBox(AOwner), FItemBitmap(std::make_unique<TBitmap>()),
+      FEditBitmap(std::make_unique<TBitmap>()), FButtonBitmap(std::make_unique<TBitmap>()),
+      FEditMargin(std::make_unique<TMargin>()), FListPoint(std::make_unique<TListPoint>()) {
+    FEditMargin->FOnChange = [this](TObject* Sender) { ChangeBorder(Sender); };
+    FNewComboProc = MakeObjectInstance(this, &TCustomPlushComboBox::NewComboWndProc);
+    FNewEditProc = MakeObjectInstance(this, &TCustomPlushComboBox::NewEditWndProc);
+}
+
+TCustomPlushComboBox::~TCustomPlushComboBox() {
+    SetPrototype(nullptr);
+    Destroying();
+    DestroyHandle();
+    FreeObjectInstance(FNewComboProc);
+    FreeObjectInstance(FNewEditProc);
+}
+
+void TCustomPlushComboBox::SetItemBitmap(TBitmap* Value) {
+    FItemBitmap->Assign(Value);
+}
+
+void TCustomPlushComboBox::SetButtonBitmap(TBitmap* Value) {
+    FButtonBitmap->Assign(Value);
+}
+
+// The control's own strip is measured, even while a prototype lends its own.
+void TCustomPlushComboBox::SetEditBitmap(TBitmap* Value) {
+    FEditBitmap->Assign(Value);
+    FFrameHeight = FEditBitmap->Height() / 3;
+    if (FFrameHeight != 0) SetItemHeight(FFrameHeight - 6); // rows are the frame less its border
+}
+
+// The window is made again even for the same value, when there is one.
+void TCustomPlushComboBox::SetComboStyle(EComboStyle Value) {
+    FComboStyle = Value;
+    RecreateWnd();
+}
+
+void TCustomPlushComboBox::SetBackColor(TColor Value) {
+    FBackColor = Value;
+    if (!ControlState().Contains(csReadingState)) PaintBorder();
+}
+
+void TCustomPlushComboBox::SetEnabled(bool Value) {
+    FEnabled = Value;
+    TCustomComboBox::SetEnabled(Value);
+    if (!ControlState().Contains(csReadingState)) PaintBorder();
+}
+
+void TCustomPlushComboBox::SetEditMargin(TMargin* Value) {
+    if (Value && Value != FEditMargin.get()) FEditMargin->SetCXCY(Value->CX(), Value->CY());
+}
+
+void TCustomPlushComboBox::SetListPoint(TListPoint* Value) {
+    if (!Value || Value == FListPoint.get()) return;
+    FListPoint->SetX(Value->X());
+    FListPoint->SetY(Value->Y());
+}
+
+TBitmap* TCustomPlushComboBox::EffectiveEditBitmap() const {
+    return FPrototype ? FPrototype->EditBitmap() : FEditBitmap.get();
+}
+
+TBitmap* TCustomPlushComboBox::EffectiveButtonBitmap() const {
+    return FPrototype ? FPrototype->ButtonBitmap() : FButtonBitmap.get();
+}
+
+TBitmap* TCustomPlushComboBox::EffectiveItemBitmap() const {
+    return FPrototype ? FPrototype->ItemBitmap() : FItemBitmap.get();
+}
+
+// The prototype's scalar values are copied once; its bitmaps are read live. It tells
+// this control when it goes, so the reference never outlives it.
+void TCustomPlushComboBox::SetPrototype(TCustomPlushComboBox* Value) {
+    if (FPrototype) FPrototype->RemoveFreeNotification(this);
+    FPrototype = Value;
+    if (!Value) return;
+    Value->FreeNotification(this);
+    FItemMargin = Value->FItemMargin;
+    FListColor1 = Value->FListColor1;
+    FListColor2 = Value->FListColor2;
+    SetBackColor(Value->FBackColor);
+    FEditMargin->SetCXCY(Value->FEditMargin->CX(), Value->FEditMargin->CY());
+    FListWidth = Value->FListWidth;
+    FListPoint->SetX(Value->FListPoint->X());
+    FListPoint->SetY(Value->FListPoint->Y());
+    // The prototype answers its frame height, or 16 before it is loaded.
+    SetItemHeight(Value->GetItemHt() - 6);
+}
+
+void TCustomPlushComboBox::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomComboBox::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FPrototype) FPrototype = nullptr;
+}
+
+void TCustomPlushComboBox::Loaded() {
+    FFrameHeight = EffectiveEditBitmap()->Height() / 3;
+    FButtonWidth = EffectiveButtonBitmap()->Width();
+    TCustomComboBox::Loaded();
+    if (FFrameHeight != 0) SetItemHeight(FFrameHeight - 6);
+    SubclassWindows();
+    FSubclassOnCreate = true;
+}
+
+// A window made again after loading (a style or item-height change) is subclassed
+// like the first, or it would lose the list placement and the edit child's place.
+void TCustomPlushComboBox::CreateWnd() {
+    TCustomComboBox::CreateWnd();
+    if (FSubclassOnCreate) SubclassWindows();
+}
+
+void TCustomPlushComboBox::SubclassWindows() {
+    FComboWindow = Handle();
+    FOldComboProc = WNDPROC(SetWindowLongA(FComboWindow, GWL_WNDPROC, static_cast<LONG_PTR>(FNewComboProc)));
+    FEditWindow = nullptr;
+    FOldEditProc = WNDPROC();
+    if (FComboStyle == ccsDropDownList) return;
+    HWND edit = GetWindow(FComboWindow, GW_CHILD);
+    if (!edit) return;
+    FEditWindow = edit;
+    FOldEditProc = WNDPROC(SetWindowLongA(edit, GWL_WNDPROC, static_cast<LONG_PTR>(FNewEditProc)));
+    // The move passes through NewEditWndProc, which adds the icon's width.
+    MoveWindow(edit, FEditMargin->CX(), FEditMargin->CY(), Width() - FEditMargin->CX() - FButtonWidth,
+               Height() - 2 * FEditMargin->CY(), TRUE);
+}
+
+// The window is owner-drawn with rows of their own heights whatever the host's
+// Style, Sorted and CharCase say.
+void TCustomPlushComboBox::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    CreateSubClass(Params, "COMBOBOX");
+    Params.Style |= (FComboStyle == ccsDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) | kPlushStyle;
+}
+
+// The list is moved and sized when it first asks for its colours instead.
+void TCustomPlushComboBox::AdjustDropDown() {}
+
+int TCustomPlushComboBox::GetIconWidth() {
+    return 0;
+}
+
+bool TCustomPlushComboBox::PaintIcon(void*) {
+    return false;
+}

@@ -1,0 +1,128 @@
+// Unit CustomPlushComboBox: TCustomPlushComboBox, the abstract base of the skinned
+// combo boxes. It paints the closed face from an edit and a button strip, drives
+// the face's states from pointer and focus notices and places the drop-down list.
+#pragma once
+
+#include <memory>
+
+#include "components/PlushComboBox.h"
+#include "components/PlushComboTypes.h"
+#include "components/PlushInteraction.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/TBitmap.h"
+#include "platform/vcl/TColor.h"
+
+class TCustomPlushComboBox : public TCustomComboBox {
+    PLUSH_CLASS(TCustomPlushComboBox)
+
+  public:
+    explicit TCustomPlushComboBox(TComponent* AOwner);
+    // The windows go before the procedure thunks they call.
+    ~TCustomPlushComboBox() override;
+
+    void Dispatch(void* Message) override;
+    void SetEnabled(bool Value) override;
+
+    TBitmap* ItemBitmap() const { return FItemBitmap.get(); }
+    void SetItemBitmap(TBitmap* Value);
+    TBitmap* EditBitmap() const { return FEditBitmap.get(); }
+    void SetEditBitmap(TBitmap* Value);
+    TBitmap* ButtonBitmap() const { return FButtonBitmap.get(); }
+    void SetButtonBitmap(TBitmap* Value);
+    int ItemMargin() const { return FItemMargin; }
+    void SetItemMargin(int Value) { FItemMargin = Value; }
+    EComboStyle ComboStyle() const { return FComboStyle; }
+    void SetComboStyle(EComboStyle Value);
+    TColor ListColor1() const { return FListColor1; }
+    void SetListColor1(TColor Value) { FListColor1 = Value; }
+    TColor ListColor2() const { return FListColor2; }
+    void SetListColor2(TColor Value) { FListColor2 = Value; }
+    TColor BackColor() const { return FBackColor; }
+    void SetBackColor(TColor Value);
+    // The held margin and list point stay the control's own: a write copies the values.
+    TMargin* EditMargin() const { return FEditMargin.get(); }
+    void SetEditMargin(TMargin* Value);
+    bool PlushEnabled() const { return FEnabled; }
+    int ListWidth() const { return FListWidth; }
+    void SetListWidth(int Value) { FListWidth = Value; }
+    TListPoint* ListPoint() const { return FListPoint.get(); }
+    void SetListPoint(TListPoint* Value);
+    TCustomPlushComboBox* Prototype() const { return FPrototype; }
+    void SetPrototype(TCustomPlushComboBox* Value);
+
+    void PaintBorder();
+    void PaintCombo();
+
+    int FrameHeight() const { return FFrameHeight; }
+    int ButtonWidth() const { return FButtonWidth; }
+    EEditState EditState() const { return FEditState; }
+    EButtonState ButtonState() const { return FButtonState; }
+    HWND ListWindow() const { return FListWindow; }
+
+  protected:
+    void Loaded() override;
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void AdjustDropDown() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    virtual void DrawPlushItem(TMessage* Message) = 0;
+    virtual void MeasurePlushItem(TMessage* Message) = 0;
+    virtual int GetListHeight() = 0;
+    virtual int GetIconWidth();
+    virtual bool PaintIcon(void* DC);
+
+    void ChangeBorder(TObject* Sender);
+    void SetEditState(EEditState Value);
+    void SetButtonState(EButtonState Value);
+    void ComboMouseMove(TMessage* Message);
+    void ComboMouseEnter();
+    void NewComboWndProc(TMessage& Message);
+    void NewEditWndProc(TMessage& Message);
+
+    // The bitmaps painting and measuring read: the prototype's while there is one.
+    TBitmap* EffectiveEditBitmap() const;
+    TBitmap* EffectiveButtonBitmap() const;
+    TBitmap* EffectiveItemBitmap() const;
+
+    std::unique_ptr<TBitmap> FItemBitmap;
+    std::unique_ptr<TBitmap> FEditBitmap;
+    std::unique_ptr<TBitmap> FButtonBitmap;
+    bool FEnabled = true;
+    bool FFocused = false;
+    bool FPlaceList = true;
+    int FItemMargin = 0;
+    int FFrameHeight = 0;
+    int FButtonWidth = 0;
+    int FListWidth = 0;
+    EComboStyle FComboStyle = ccsDropDown;
+    TColor FListColor1 = 0xFFFFFF;
+    TColor FListColor2 = 0xEEEEEE;
+    TColor FBackColor = clBtnFace;
+    std::unique_ptr<TMargin> FEditMargin;
+    EEditState FEditState = edsNormal;
+    EButtonState FButtonState = btsNormal;
+    WNDPROC FOldComboProc;
+    WNDPROC FNewComboProc;
+    WNDPROC FOldEditProc;
+    WNDPROC FNewEditProc;
+    std::unique_ptr<TListPoint> FListPoint;
+    TCustomPlushComboBox* FPrototype = nullptr;
+    HWND FListWindow = nullptr;
+
+  private:
+    void HandleLButtonDown(TMessage& Message);
+    void HandleItemHeightQuery(TMessage& Message);
+    // Runs one row of the interaction table and applies what it says.
+    plush::components::Transition Interact(plush::components::InteractionEvent Event, int X = 0);
+    void StartLeaveTracking();
+    void PlaceList();
+    void HandleListSelChange(TMessage& Message);
+    // Replaces the procedures of the current window and its edit child and places the child.
+    void SubclassWindows();
+    LRESULT CallOldComboProc(const TMessage& Message);
+
+    bool FSubclassOnCreate = false; // set by Loaded: every later window is subclassed too
+    HWND FComboWindow = nullptr;    // the windows whose procedures were replaced
+    HWND FEditWindow = nullptr;
+};

@@ -1,0 +1,74 @@
+// TCustomPlushComboBox's painting: the face's state read into one record, then
+// drawn onto the whole combo window.
+#include "components/CustomPlushComboBox.h"
+#include "components/PlushFace.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/User.h"
+
+namespace {
+
+// The window DC of one paint, released whatever the paint does.
+class WindowDC {
+  public:
+    explicit WindowDC(HWND window) : m_window(window), m_dc(GetWindowDC(window)) {}
+    ~WindowDC() { ReleaseDC(m_window, m_dc); }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC dc() const { return m_dc; }
+
+  private:
+    HWND m_window;
+    HDC m_dc;
+};
+
+// Validates the update region; the paint DC itself is not drawn on.
+class PaintBracket {
+  public:
+    explicit PaintBracket(HWND window) : m_window(window) { BeginPaint(window, &m_ps); }
+    ~PaintBracket() { EndPaint(m_window, &m_ps); }
+    PaintBracket(const PaintBracket&) = delete;
+    PaintBracket& operator=(const PaintBracket&) = delete;
+
+  private:
+    HWND m_window;
+    PAINTSTRUCT m_ps{};
+};
+
+plush::components::SkinStrip StripOf(TBitmap* bitmap) {
+    return {bitmap->Canvas()->Handle(), bitmap->Width(), bitmap->Height()};
+}
+
+} // namespace
+
+void TCustomPlushComboBox::PaintBorder() {
+    using namespace plush::components;
+    WindowDC window(Handle());
+    FaceState s;
+    s.edit = StripOf(EffectiveEditBitmap());
+    s.button = StripOf(EffectiveButtonBitmap());
+    s.availability = FEnabled ? Availability::Enabled : Availability::Disabled;
+    s.editState = FEditState;
+    s.buttonState = FButtonState;
+    s.list = DroppedDown() ? ListState::DroppedDown : ListState::Closed;
+    s.comboStyle = FComboStyle;
+    s.backColor = static_cast<COLORREF>(ColorToRGB(FBackColor));
+    s.marginX = FEditMargin->CX();
+    s.marginY = FEditMargin->CY();
+    s.width = Width();
+    s.height = Height();
+    if (FComboStyle == ccsDropDownList) {
+        // The face text goes onto the control's canvas in the control's font.
+        Canvas()->SetFont(Font());
+        s.textDC = Canvas()->Handle();
+        s.textColor = static_cast<COLORREF>(ColorToRGB(Font()->Color()));
+        s.text = Text();
+        s.iconWidth = GetIconWidth();
+    }
+    s.paintIcon = [this](HDC dc) { PaintIcon(dc); };
+    PaintFace(window.dc(), s);
+}
+
+void TCustomPlushComboBox::PaintCombo() {
+    PaintBracket bracket(Handle());
+    PaintBorder();
+}

@@ -1,0 +1,190 @@
+// The start-up paths: the entry point with a form that cannot be made (an
+// Exception, or a value of another kind), and the program run headless.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "app/EmbeddedResources.h"
+#include "app/Unit1.h"
+#include "app/WinMain.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/raster/Codecs.h"
+#include "platform/user/User.h"
+#include "platform/vcl/Classes.h"
+#include "tests/support/TestOutput.h"
+
+namespace {
+
+// A component whose construction throws something that is no Exception.
+class TThrowsInt : public TComponent {
+    PLUSH_CLASS(TThrowsInt)
+
+  public:
+    explicit TThrowsInt(TComponent* Owner) : TComponent(Owner) { throw 42; }
+};
+
+PLUSH_DEFINE_CLASS(TThrowsInt, TComponent)
+
+class EntryPointTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        plush::user::ResetForTests();
+        plush::user::SetDisplay(std::make_unique<plush::display::HeadlessDisplay>());
+        m_saved = Application;
+        m_app = new TApplication(nullptr);
+        m_app->SetTitle("plushdemo");
+        Application = m_app;
+        Form1 = nullptr;
+        RegisterClass(&TThrowsInt::StaticClass());
+    }
+    void TearDown() override {
+        Application = m_saved;
+        delete m_app;
+        Form1 = nullptr;
+        RegisterFormResource("TFORM1", plush::app::EmbeddedText("Unit1.dfm"), "resources/Unit1.dfm");
+        plush::user::ResetForTests();
+    }
+    // Runs the entry point; returns its result, standard error in `err`.
+    int Run(std::string& err) {
+        ::testing::internal::CaptureStderr();
+        const int result = WinMain(nullptr, nullptr, nullptr, 0);
+        err = ::testing::internal::GetCapturedStderr();
+        return result;
+    }
+    TApplication* m_app = nullptr;
+
+  private:
+    TApplication* m_saved = nullptr;
+};
+
+TEST_F(EntryPointTest, BuiltInFormIsMadeShownAndTheLoopEnds) {
+    std::string err;
+    EXPECT_EQ(Run(err), 0);
+    EXPECT_EQ(err, "");
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(m_app->MainForm(), Form1);
+    EXPECT_EQ(Form1->Caption(), "TPlushComboBox Example");
+    EXPECT_EQ(Form1->ClientWidth(), 377);
+    EXPECT_EQ(Form1->ClientHeight(), 137);
+    EXPECT_EQ(Form1->Left(), 190);
+    EXPECT_EQ(Form1->Top(), 111);
+    EXPECT_EQ(Form1->BorderStyle(), bsSingle);
+    EXPECT_EQ(Form1->Font()->Name(), "MS Sans Serif");
+    EXPECT_EQ(Form1->Font()->Height(), -11);
+    EXPECT_TRUE(IsWindowVisible(Form1->Handle()));
+}
+
+TEST_F(EntryPointTest, FormWhoseConstructionRaisesAnExceptionShowsItsMessage) {
+    RegisterFormResource("TFORM1", "object Form1: TForm1\n  Colour = clRed\nend\n", "broken.dfm");
+    std::string err;
+    EXPECT_EQ(Run(err), 0);
+    EXPECT_EQ(err, "MessageBox: plushdemo: broken.dfm:2: unknown property 'Colour' of TForm1\n");
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(m_app->MainForm(), nullptr);
+}
+
+TEST_F(EntryPointTest, ThrownValueOfAnotherKindShowsAnEmptyMessage) {
+    RegisterFormResource("TFORM1", "object Form1: TForm1\n  object X: TThrowsInt\n  end\nend\n", "int.dfm");
+    std::string err;
+    EXPECT_EQ(Run(err), 0);
+    EXPECT_EQ(err, "MessageBox: plushdemo: \n");
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(m_app->MainForm(), nullptr);
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+    const std::string errFile = plush::test::OutputPath("plushdemo-stderr.txt");
+    const std::string command = std::string(PLUSHDEMO_PATH) + " " + arguments + " 2> " + errFile;
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::stringstream s;
+    s << in.rdbuf();
+    run.err = s.str();
+    return run;
+}
+
+std::string WriteText(const std::string& name, const std::string& text) {
+    const std::string path = plush::test::OutputPath(name);
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(ProgramTest, HeadlessClientShotIsTheEmptyMainWindowInButtonFace) {
+    const std::string shot = plush::test::OutputPath("plushdemo-client.png");
+    std::remove(shot.c_str());
+    const ProgramRun run = RunProgram("--headless --clientshot " + shot);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const plush::raster::Surface picture = plush::raster::DecodePng(plush::raster::ReadFileBytes(shot));
+    ASSERT_EQ(picture.Width(), 377);
+    ASSERT_EQ(picture.Height(), 137);
+    int off = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            off += picture.Row(y)[x] != plush::raster::MakePixel(240, 240, 240, 255);
+    EXPECT_EQ(off, 0) << "pixels not in the button-face colour";
+}
+
+TEST(ProgramTest, BrokenFormDescriptionShowsTheReadersMessageAndExitsZero) {
+    const std::string form = WriteText("broken.dfm", "object Form1: TForm1\n  Left = 10\n  Colour = clRed\nend\n");
+    const ProgramRun run = RunProgram("--headless --form " + form);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "MessageBox: plushdemo: " + form + ":3: unknown property 'Colour' of TForm1\n");
+}
+
+TEST(ProgramTest, FormFromAFileIsTheMainWindow) {
+    const std::string form = WriteText("other.dfm", "object Form1: TForm1\n  Left = 20\n  Top = 30\n"
+                                                    "  ClientWidth = 200\n  ClientHeight = 100\n"
+                                                    "  object Combo: TComboBox\n    Left = 8\n    Top = 8\n"
+                                                    "    Items.Strings = ('one' 'two')\n    ItemIndex = 1\n  end\nend\n");
+    const std::string shot = plush::test::OutputPath("plushdemo-other.png");
+    const ProgramRun run = RunProgram("--headless --form " + form + " --clientshot " + shot);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const plush::raster::Surface picture = plush::raster::DecodePng(plush::raster::ReadFileBytes(shot));
+    EXPECT_EQ(picture.Width(), 200);
+    EXPECT_EQ(picture.Height(), 100);
+}
+
+struct BadRunCase {
+    const char* name;
+    std::string arguments;
+    std::string errStart;
+};
+
+class BadRuns : public ::testing::TestWithParam<BadRunCase> {};
+
+TEST_P(BadRuns, EndNonZeroNamingWhatIsWrong) {
+    const ProgramRun run = RunProgram(GetParam().arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.err.substr(0, GetParam().errStart.size()), GetParam().errStart) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadRuns,
+    ::testing::Values(BadRunCase{"UnknownArgument", "--frobnicate", "plushdemo: unknown argument '--frobnicate'"},
+                      BadRunCase{"MissingFileName", "--headless --script", "plushdemo: option --script needs"},
+                      BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm",
+                                 "plushdemo: /nonexistent/x.dfm: cannot open"},
+                      BadRunCase{"BadScriptLine", "--headless --script " + WriteText("bad.script", "move 1 2\nfly 3\n"),
+                                 "plushdemo: " + plush::test::OutputPath("bad.script") + ":2:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {
+    const ProgramRun run = RunProgram("");
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is there";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("run with --headless --screenshot FILE to get a picture instead"), std::string::npos)
+        << run.err;
+}
+
+} // namespace

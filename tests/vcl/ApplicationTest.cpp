@@ -1,0 +1,120 @@
+// TApplication: making forms, the main form, the error box and a message loop
+// that keeps running through errors and ends with the main form.
+#include "ControlTestSupport.h"
+
+#include "platform/user/User.h"
+#include "platform/vcl/Classes.h"
+
+namespace plush::test {
+namespace {
+
+class TLoopForm : public TForm {
+    PLUSH_CLASS(TLoopForm)
+
+  public:
+    explicit TLoopForm(TComponent* Owner) : TForm(Owner) {
+        if (failNext) {
+            failNext = false;
+            throw EInvalidOperation("cannot make the form");
+        }
+    }
+    void Dispatch(void* Message) override {
+        if (static_cast<TMessage*>(Message)->Msg == WM_USER + 7) throw EConvertError("bad message %d", 7);
+        TForm::Dispatch(Message);
+    }
+    static inline bool failNext = false;
+};
+
+PLUSH_DEFINE_CLASS(TLoopForm, TForm)
+
+// Each test runs its own application object in the place of the program's.
+class ApplicationTest : public ControlTest {
+  protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        m_saved = Application;
+        m_app = new TApplication(nullptr);
+        m_app->SetTitle("Test Title");
+        Application = m_app;
+    }
+    void TearDown() override {
+        Application = m_saved;
+        delete m_app;
+        ControlTest::TearDown();
+    }
+    TApplication& App() { return *m_app; }
+
+  private:
+    TApplication* m_saved = nullptr;
+    TApplication* m_app = nullptr;
+};
+
+TEST_F(ApplicationTest, FirstFormMadeIsTheMainForm) {
+    TLoopForm* first = nullptr;
+    TLoopForm* second = nullptr;
+    App().CreateForm(&TLoopForm::StaticClass(), &first);
+    App().CreateForm(&TLoopForm::StaticClass(), &second);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(App().MainForm(), first);
+    EXPECT_EQ(first->Owner(), &App());
+    delete first;
+    EXPECT_EQ(App().MainForm(), nullptr);
+}
+
+TEST_F(ApplicationTest, FailedConstructionLeavesNoFormAndNoMainForm) {
+    TLoopForm* form = nullptr;
+    TLoopForm::failNext = true;
+    EXPECT_THROW(App().CreateForm(&TLoopForm::StaticClass(), &form), EInvalidOperation);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(App().MainForm(), nullptr);
+    EXPECT_EQ(App().ComponentCount(), 0);
+}
+
+TEST_F(ApplicationTest, ShowExceptionShowsTheMessageCaptionedWithTheTitle) {
+    Exception e("Something went wrong");
+    ::testing::internal::CaptureStderr();
+    App().ShowException(&e);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "MessageBox: Test Title: Something went wrong\n");
+}
+
+TEST_F(ApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
+    TLoopForm* form = nullptr;
+    App().CreateForm(&TLoopForm::StaticClass(), &form);
+    PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    App().Run();
+    EXPECT_TRUE(App().Terminated());
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+}
+
+TEST_F(ApplicationTest, ErrorsWhileHandlingMessagesAreShownAndRunGoesOn) {
+    TLoopForm* form = nullptr;
+    App().CreateForm(&TLoopForm::StaticClass(), &form);
+    PostMessageA(form->Handle(), WM_USER + 7, 0, 0);
+    PostMessageA(form->Handle(), WM_USER + 7, 0, 0);
+    PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    ::testing::internal::CaptureStderr();
+    App().Run();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "MessageBox: Test Title: bad message 7\nMessageBox: Test Title: bad message 7\n");
+    EXPECT_TRUE(App().Terminated());
+}
+
+TEST_F(ApplicationTest, OnExceptionReplacesTheErrorBox) {
+    TLoopForm* form = nullptr;
+    App().CreateForm(&TLoopForm::StaticClass(), &form);
+    std::vector<std::string> seen;
+    App().FOnException = [&](TObject*, Exception* e) { seen.push_back(e->ClassName() + ": " + e->Message()); };
+    PostMessageA(form->Handle(), WM_USER + 7, 0, 0);
+    App().ProcessMessages();
+    EXPECT_EQ(seen, std::vector<std::string>{"EConvertError: bad message 7"});
+}
+
+TEST_F(ApplicationTest, RunWithoutMainFormReturnsAtOnce) {
+    App().Run();
+    EXPECT_FALSE(App().Terminated());
+}
+
+} // namespace
+} // namespace plush::test
