@@ -65,7 +65,8 @@ std::shared_ptr<ComboBox> ComboBox::From(HWND hwnd) {
 ComboBox::ComboBox(HWND hwnd, const CREATESTRUCTA& cs)
     : m_hwnd(hwnd), m_parent(cs.hwndParent), m_style(static_cast<DWORD>(cs.style)),
       m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))) {
-    // A combo is either a selection field or an editable field; the simple style is shown as the former.
+    // FIXME: CBS_SIMPLE (a list always shown under an edit) is not offered; such a combo is a selection
+    // field.
     if ((m_style & CBS_TYPEMASK) != CBS_DROPDOWN) m_style = (m_style & ~CBS_TYPEMASK) | CBS_DROPDOWNLIST;
 }
 

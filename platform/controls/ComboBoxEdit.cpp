@@ -15,7 +15,7 @@ void ComboBox::CreateEdit() {
     m_edit = CreateWindowExA(0, kEditClassName, "", style, f.left, f.top, f.right - f.left, f.bottom - f.top,
                              m_hwnd, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboEditId)),
                              nullptr, nullptr);
-    if (!m_edit) return; // FIXME: without a registered "Edit" class the combo has no text field
+    if (!m_edit) return; // the combo goes on without a text field
     SendMessageA(m_edit, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), 0);
     std::weak_ptr<ComboBox> weak = weak_from_this();
     m_editProc = user::RegisterProcedure([weak](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {

@@ -93,6 +93,7 @@ LRESULT ListBox::InsertRow(WPARAM index, LPARAM value) {
     return at;
 }
 
+// FIXME: owner-drawn rows are removed without a WM_DELETEITEM to the owner.
 LRESULT ListBox::DeleteRow(WPARAM index) {
     if (!IsRow(index)) return LB_ERR;
     int at = static_cast<int>(index);

@@ -90,8 +90,13 @@ void ListBox::ApplyScrollBar() {
     int n = Count(), maxTop = MaxTop();
     bool needed = maxTop > 0;
     bool keep = m_role == ListRole::Standalone && (m_style & LBS_DISABLENOSCROLL);
-    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, n - 1),
-                  static_cast<UINT>(std::max(1, n - maxTop)), m_top, 0};
+    SCROLLINFO si{sizeof si,
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  std::max(0, n - 1),
+                  static_cast<UINT>(std::max(1, n - maxTop)),
+                  m_top,
+                  0};
     SetScrollInfo(m_hwnd, SB_VERT, &si, IsWindowVisible(m_hwnd));
     bool shown = (GetWindowLongA(m_hwnd, GWL_STYLE) & WS_VSCROLL) != 0;
     if (shown != (needed || keep)) ShowScrollBar(m_hwnd, SB_VERT, needed || keep);

@@ -103,7 +103,9 @@ struct ProgramRun {
 
 ProgramRun RunProgram(const std::string& arguments) {
     const std::string errFile = plush::test::OutputPath("plushdemo-stderr.txt");
-    const std::string command = std::string(PLUSHDEMO_PATH) + " " + arguments + " 2> " + errFile;
+    // A sanitizer build would list its leak suppressions on standard error.
+    const std::string command =
+        "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) + " " + arguments + " 2> " + errFile;
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

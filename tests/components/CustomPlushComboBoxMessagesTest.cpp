@@ -1,0 +1,330 @@
+// TCustomPlushComboBox's routing: the state table through real messages with the
+// face paints each causes and whether the host saw it, the hot and click zones,
+// the list placed once per drop-down, the edit child's place, the redraw bracket
+// around a list selection change, and windows re-created after loading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/user/User.h"
+#include "platform/vcl/ControlMessages.h"
+#include "platform/win32/Controls.h"
+#include "tests/components/PlushControlSupport.h"
+
+namespace plush::components::test {
+namespace {
+
+// What the host heard: each notice it handles raises an event of the control.
+class Routing : public PlushControlTest {
+  protected:
+    TTestPlush* Loaded(EComboStyle style = ccsDropDown) {
+        TTestPlush* c = Make(style);
+        Load(c);
+        c->FOnMouseEnter = [this](TObject*) { host.push_back("enter"); };
+        c->FOnMouseLeave = [this](TObject*) { host.push_back("leave"); };
+        c->FOnMouseMove = [this](TObject*, TShiftState, int x, int) { host.push_back("move " + std::to_string(x)); };
+        c->FOnEnter = [this](TObject*) { host.push_back("focus"); };
+        c->FOnExit = [this](TObject*) { host.push_back("blur"); };
+        c->FacePaints = 0;
+        return c;
+    }
+    std::vector<std::string> host;
+};
+
+struct Step {
+    UINT msg;
+    int x;
+    EEditState edit;
+    EButtonState button;
+    bool focused;
+    int paints;            // face paints this step causes
+    std::string hostHeard; // empty: the host heard nothing
+};
+
+void Walk(TTestPlush* c, std::vector<std::string>& host, const std::vector<Step>& steps) {
+    int i = 0;
+    for (const Step& s : steps) {
+        host.clear();
+        c->FacePaints = 0;
+        c->Perform(s.msg, 0, MAKELPARAM(s.x, 5));
+        SCOPED_TRACE("step " + std::to_string(i++));
+        EXPECT_EQ(c->EditState(), s.edit);
+        EXPECT_EQ(c->ButtonState(), s.button);
+        EXPECT_EQ(c->FFocused, s.focused);
+        EXPECT_EQ(c->FacePaints, s.paints);
+        EXPECT_EQ(host, s.hostHeard.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.hostHeard});
+    }
+}
+
+TEST_F(Routing, PointerOverTheButtonAndAway) {
+    TTestPlush* c = Loaded();
+    Walk(c, host,
+        {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
+         {CM_MOUSEENTER, 0, edsActive, btsNormal, false, 0, ""}, // active twice paints once
+         {WM_MOUSEMOVE, 30, edsActive, btsNormal, false, 0, "move 30"},
+         {WM_MOUSEMOVE, 120, edsActive, btsNormal, false, 0, "move 120"},
+         {WM_MOUSEMOVE, 121, edsActive, btsHot, false, 1, "move 121"},
+         {WM_MOUSEMOVE, 144, edsActive, btsHot, false, 0, "move 144"},
+         {WM_MOUSELEAVE, 0, edsActive, btsNormal, false, 1, ""}, // only the button
+         {WM_MOUSEMOVE, 130, edsActive, btsHot, false, 1, "move 130"},
+         {CM_MOUSELEAVE, 0, edsNormal, btsNormal, false, 2, "leave"}});
+}
+
+TEST_F(Routing, FocusKeepsTheEditActiveWhenThePointerLeaves) {
+    TTestPlush* c = Loaded();
+    Walk(c, host,
+        {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
+         {CM_ENTER, 0, edsActive, btsNormal, true, 0, "focus"},
+         {WM_MOUSEMOVE, 125, edsActive, btsHot, true, 1, "move 125"},
+         {CM_MOUSELEAVE, 0, edsActive, btsNormal, true, 1, ""}, // stops here while focused
+         {CM_MOUSEENTER, 0, edsActive, btsNormal, true, 0, ""},
+         {CM_EXIT, 0, edsNormal, btsNormal, false, 1, "blur"}, // pointer still over it
+         {CM_ENTER, 0, edsActive, btsNormal, true, 1, "focus"}});
+}
+
+TEST_F(Routing, MouseEnterStartsLeaveTracking) {
+    TTestPlush* c = Loaded();
+    c->Perform(CM_MOUSEENTER, 0, 0);
+    TRACKMOUSEEVENT query{sizeof(TRACKMOUSEEVENT), TME_QUERY, nullptr, 0};
+    _TrackMouseEvent(&query);
+    EXPECT_EQ(query.hwndTrack, c->Handle());
+    EXPECT_TRUE(query.dwFlags & TME_LEAVE);
+}
+
+TEST_F(Routing, WithoutALoadedButtonWidthTheButtonNeverLights) {
+    TTestPlush* c = Make();
+    c->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(144, 5));
+    EXPECT_EQ(c->ButtonState(), btsNormal);
+}
+
+struct PressCase {
+    std::string name;
+    int x;
+    int sent; // CB_SHOWDROPDOWN sent by the component
+};
+
+class Press : public Routing, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(Press, OpensTheListRightOfTheButtonsFirstColumn) {
+    TTestPlush* c = Loaded();
+    c->Seen.clear();
+    c->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(GetParam().x, 10));
+    EXPECT_EQ(c->Count(CB_SHOWDROPDOWN), GetParam().sent);
+    EXPECT_EQ(c->DroppedDown(), GetParam().sent == 1 || GetParam().x >= 127);
+}
+
+// 145 wide, button 24: the zone starts at 121; the native button area (17 pixels
+// inside the border) opens the list itself, so the component sends nothing more.
+INSTANTIATE_TEST_SUITE_P(Zones, Press,
+                         ::testing::Values(PressCase{"x120", 120, 0}, PressCase{"x121", 121, 0},
+                                           PressCase{"x122", 122, 1}, PressCase{"native_button", 135, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Routing, ItemRequestsGoToTheHooksAndTheReflectedMeasureToTheHost) {
+    TTestPlush* c = Loaded(ccsDropDownList);
+    MEASUREITEMSTRUCT measure{ODT_COMBOBOX, 0, 0, 0, 99, 0};
+    TMessage m{WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure), 0};
+    c->Dispatch(&m);
+    EXPECT_EQ(measure.itemHeight, 20u);
+    measure.itemID = UINT(-1);
+    measure.itemHeight = 0;
+    c->Perform(CN_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    EXPECT_EQ(measure.itemHeight, 21u); // the host's item height: frame height − 6
+    c->FacePaints = 0;
+    DRAWITEMSTRUCT draw{};
+    draw.CtlType = ODT_COMBOBOX;
+    draw.itemID = UINT(-1);
+    draw.itemState = ODS_COMBOBOXEDIT;
+    EXPECT_EQ(c->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw)), 1);
+    EXPECT_EQ(c->FacePaints, 1);
+}
+
+// ---- The list ---------------------------------------------------------------------
+
+class ListPlacement : public Routing {
+  protected:
+    TTestPlush* Control() {
+        TTestPlush* c = Make(ccsDropDownList, 121);
+        c->SetListWidth(-20);
+        c->ListPoint()->SetX(12);
+        c->ListPoint()->SetY(-3);
+        c->ListHeight = 80;
+        for (const char* s : {"a", "b", "c"})
+            c->Items()->Add(s);
+        Load(c);
+        return c;
+    }
+    static RECT Rect(HWND w) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        return r;
+    }
+    // Where the native control puts the list: below the combo, its left edge and width.
+    static RECT Expected(TTestPlush* c) {
+        RECT combo = Rect(c->Handle());
+        return {combo.left + 12, combo.bottom - 3, combo.left + 12 + 101, combo.bottom - 3 + 82};
+    }
+};
+
+TEST_F(ListPlacement, MovedAndSizedOncePerDropDown) {
+    TTestPlush* c = Control();
+    c->SetDroppedDown(true);
+    Pump();
+    ASSERT_NE(c->ListWindow(), nullptr);
+    HWND list = c->ListWindow();
+    EXPECT_EQ(Rect(list), Expected(c));
+    EXPECT_FALSE(c->FPlaceList);
+
+    // A later colour request in the same drop-down only notes the window.
+    MoveWindow(list, 0, 0, 50, 50, TRUE);
+    InvalidateRect(list, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(Rect(list), (RECT{0, 0, 50, 50}));
+
+    c->SetDroppedDown(false);
+    Pump();
+    EXPECT_TRUE(c->FPlaceList);
+    c->SetDroppedDown(true);
+    Pump();
+    EXPECT_EQ(Rect(c->ListWindow()), Expected(c));
+    c->SetDroppedDown(false);
+}
+
+TEST_F(ListPlacement, NotPlacedBeforeLoading) {
+    TTestPlush* c = Make(ccsDropDownList, 121);
+    c->SetListWidth(-20);
+    c->ListPoint()->SetX(12);
+    c->Items()->Add("a");
+    c->SetDroppedDown(true);
+    Pump();
+    EXPECT_EQ(c->ListWindow(), nullptr);
+    c->SetDroppedDown(false);
+}
+
+TEST_F(ListPlacement, DroppedDownFaceShowsThePressedButton) {
+    TTestPlush* c = Control();
+    c->SetDroppedDown(true);
+    Pump();
+    c->PaintBorder();
+    EXPECT_EQ(WindowPixel(c->Handle(), 97, 0), AsColorRef(SkinPixel(StripKind::Button, 0, 54)));
+    c->SetDroppedDown(false);
+}
+
+// ---- Selection changes in the list -----------------------------------------------------
+
+struct CommandCase {
+    std::string name;
+    WORD code;
+    std::vector<UINT> seen; // what reached Dispatch, in order
+};
+
+class ListCommand : public Routing, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(ListCommand, OnlyASelectionChangeIsBracketedByRedrawOff) {
+    TTestPlush* c = Loaded(ccsDropDownList);
+    Pump();
+    c->Seen.clear();
+    SendMessageA(c->Handle(), WM_COMMAND, MAKEWPARAM(1000, GetParam().code), 0);
+    std::vector<UINT> seen;
+    for (const TMessage& m : c->Seen)
+        if (m.Msg == WM_SETREDRAW || m.Msg == WM_COMMAND) seen.push_back(m.Msg == WM_SETREDRAW ? 100 + UINT(m.WParam) : m.Msg);
+    EXPECT_EQ(seen, GetParam().seen);
+    RECT update{};
+    EXPECT_EQ(GetUpdateRect(c->Handle(), &update, FALSE) != 0, GetParam().code == LBN_SELCHANGE);
+}
+
+// 100 + WParam stands for WM_SETREDRAW with that WParam.
+INSTANTIATE_TEST_SUITE_P(Codes, ListCommand,
+                         ::testing::Values(CommandCase{"selchange", 1, {100, WM_COMMAND, 101}},
+                                           CommandCase{"dblclk", 2, {WM_COMMAND}},
+                                           CommandCase{"selcancel", 3, {WM_COMMAND}},
+                                           CommandCase{"setfocus", 4, {WM_COMMAND}}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- The edit child -------------------------------------------------------------------
+
+class EditChild : public Routing {
+  protected:
+    static RECT Relative(HWND child, HWND parent) {
+        RECT c{}, p{};
+        GetWindowRect(child, &c);
+        GetWindowRect(parent, &p);
+        return {c.left - p.left, c.top - p.top, c.right - c.left, c.bottom - c.top}; // x, y, width, height
+    }
+};
+
+TEST_F(EditChild, SitsBetweenMarginsAndButton) {
+    TTestPlush* c = Loaded();
+    HWND edit = GetWindow(c->Handle(), GW_CHILD);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(Relative(edit, c->Handle()), (RECT{14, 6, 107, 15}));
+    MoveWindow(edit, 0, 0, 10, 10, TRUE); // whoever moves it
+    EXPECT_EQ(Relative(edit, c->Handle()), (RECT{14, 6, 107, 15}));
+}
+
+TEST_F(EditChild, MakesRoomForTheIcon) {
+    TTestPlush* c = Make(ccsDropDown, 186);
+    c->IconWidth = 18;
+    Load(c);
+    EXPECT_EQ(Relative(GetWindow(c->Handle(), GW_CHILD), c->Handle()), (RECT{32, 6, 130, 15}));
+}
+
+TEST_F(EditChild, SelectionOnlyControlReplacesOnlyTheComboProcedure) {
+    TTestPlush* c = Loaded(ccsDropDownList);
+    EXPECT_NE(c->FOldComboProc, WNDPROC());
+    EXPECT_EQ(c->FOldEditProc, WNDPROC());
+}
+
+// ---- Re-created windows ------------------------------------------------------------------
+
+TEST_F(EditChild, RecreatedWindowIsSubclassedAgain) {
+    TTestPlush* c = Loaded(ccsDropDownList);
+    HWND first = c->Handle();
+    c->SetComboStyle(ccsDropDown);
+    ASSERT_NE(c->Handle(), first);
+    HWND edit = GetWindow(c->Handle(), GW_CHILD);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(Relative(edit, c->Handle()), (RECT{14, 6, 107, 15}));
+    EXPECT_NE(c->FOldEditProc, WNDPROC());
+
+    // The redraw bracket and the list placement work on the new window too.
+    c->Seen.clear();
+    SendMessageA(c->Handle(), WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), 0);
+    EXPECT_EQ(c->Count(WM_SETREDRAW), 2);
+    c->Items()->Add("a");
+    c->SetDroppedDown(true);
+    Pump();
+    EXPECT_NE(c->ListWindow(), nullptr);
+    EXPECT_FALSE(c->FPlaceList);
+    c->SetDroppedDown(false);
+
+    // And once more, back to a selection-only window: no edit procedure is kept.
+    c->SetComboStyle(ccsDropDownList);
+    EXPECT_EQ(c->FOldEditProc, WNDPROC());
+    c->Seen.clear();
+    SendMessageA(c->Handle(), WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), 0);
+    EXPECT_EQ(c->Count(WM_SETREDRAW), 2);
+}
+
+TEST_F(EditChild, ItemHeightChangeAfterLoadingKeepsTheSubclass) {
+    TTestPlush* c = Loaded();
+    TBitmap taller;
+    FillStrip(taller, StripKind::Edit, 20, 90);
+    c->SetEditBitmap(&taller); // item height 24: the window is made again
+    c->Seen.clear();
+    SendMessageA(c->Handle(), WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), 0);
+    EXPECT_EQ(c->Count(WM_SETREDRAW), 2);
+}
+
+TEST_F(EditChild, DestroyingALoadedControlIsClean) {
+    TTestPlush* c = Loaded();
+    c->SetDroppedDown(true);
+    Pump();
+    delete c;
+    Pump();
+    SUCCEED();
+}
+
+} // namespace
+} // namespace plush::components::test

@@ -1,0 +1,72 @@
+// Test support for the skinned combo core: a concrete control that records what
+// reaches its dispatcher and counts its face paints, synthetic skin bitmaps, and a
+// fixture with a fresh window manager on a headless display and a form.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "components/CustomPlushComboBox.h"
+#include "platform/vcl/Forms.h"
+#include "tests/components/FaceSupport.h"
+
+namespace plush::components::test {
+
+class TTestPlush : public TCustomPlushComboBox {
+  public:
+    using TCustomPlushComboBox::TCustomPlushComboBox;
+    using TCustomPlushComboBox::FFocused;
+    using TCustomPlushComboBox::FOldComboProc;
+    using TCustomPlushComboBox::FOldEditProc;
+    using TCustomPlushComboBox::FPlaceList;
+    using TCustomPlushComboBox::Loaded;
+    using TCustomPlushComboBox::RecreateWnd;
+
+    void Dispatch(void* Message) override;
+    int Count(UINT msg) const;
+
+    std::vector<TMessage> Seen; // every message that reached Dispatch, in order
+    int ListHeight = 60;
+    int IconWidth = 0;
+    int FacePaints = 0; // PaintIcon runs once in every face paint
+
+  protected:
+    void DrawPlushItem(TMessage* Message) override;
+    void MeasurePlushItem(TMessage* Message) override;
+    int GetListHeight() override { return ListHeight; }
+    int GetIconWidth() override { return IconWidth; }
+    bool PaintIcon(void*) override {
+        ++FacePaints;
+        return false;
+    }
+};
+
+// A 32-bit premultiplied strip whose pixels name the strip, column and row.
+void FillStrip(TBitmap& bitmap, StripKind kind, int width, int height);
+
+class PlushControlTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TForm* Form();
+    // A control on the form, below the last one made, 145 wide, with the demo's skins unless told.
+    TTestPlush* Make(EComboStyle style = ccsDropDown, int width = 145);
+    // Loads a control the way the form reader finishes: Loaded, then the queue run.
+    void Load(TTestPlush* control);
+    void Pump();
+
+    TBitmap m_edit, m_button;
+
+  private:
+    TForm* m_form = nullptr;
+    int m_made = 0;
+};
+
+// A window's pixel as the platform reads it back (COLORREF, 0x00BBGGRR).
+COLORREF WindowPixel(HWND window, int x, int y);
+// The same for a skin pixel, which is opaque.
+COLORREF AsColorRef(Px pixel);
+
+} // namespace plush::components::test
