@@ -5,7 +5,8 @@ namespace plush::app {
 
 const char* Usage() {
     return "usage: plushdemo [--form FILE]\n"
-           "       plushdemo --headless [--form FILE] [--script FILE] [--screenshot PNG] [--clientshot PNG]\n";
+           "       plushdemo --headless [--form FILE] [--script FILE] [--screenshot PNG] [--clientshot "
+           "PNG]\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     }
     if (!commandLine.formFile.empty()) {
         if (!std::ifstream(commandLine.formFile)) {
-            std::fprintf(stderr, "plushdemo: %s: cannot open the form description\n", commandLine.formFile.c_str());
+            std::fprintf(stderr, "plushdemo: %s: cannot open the form description\n",
+                         commandLine.formFile.c_str());
             return 2;
         }
         OverrideFormResource("TFORM1", commandLine.formFile);

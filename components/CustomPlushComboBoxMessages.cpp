@@ -12,24 +12,40 @@ using plush::components::Transition;
 void TCustomPlushComboBox::Dispatch(void* Message) {
     auto& m = *static_cast<TMessage*>(Message);
     switch (m.Msg) {
-    case WM_PAINT: return PaintCombo();
-    case WM_MEASUREITEM: return MeasurePlushItem(&m);
-    case WM_NCPAINT: return PaintBorder();
-    case CB_GETITEMHEIGHT: return HandleItemHeightQuery(m);
-    case WM_MOUSEMOVE: ComboMouseMove(&m); break;
-    case WM_LBUTTONDOWN: return HandleLButtonDown(m);
-    case WM_MOUSELEAVE: Interact(InteractionEvent::TrackedLeave); return;
-    case CM_MOUSEENTER: return ComboMouseEnter();
+    case WM_PAINT:
+        return PaintCombo();
+    case WM_MEASUREITEM:
+        return MeasurePlushItem(&m);
+    case WM_NCPAINT:
+        return PaintBorder();
+    case CB_GETITEMHEIGHT:
+        return HandleItemHeightQuery(m);
+    case WM_MOUSEMOVE:
+        ComboMouseMove(&m);
+        break;
+    case WM_LBUTTONDOWN:
+        return HandleLButtonDown(m);
+    case WM_MOUSELEAVE:
+        Interact(InteractionEvent::TrackedLeave);
+        return;
+    case CM_MOUSEENTER:
+        return ComboMouseEnter();
     case CM_MOUSELEAVE:
         if (Interact(InteractionEvent::MouseLeave).passOn == plush::components::PassOn::No) return;
         break;
-    case CM_EXIT: Interact(InteractionEvent::Exit); break;
-    case CM_ENTER: Interact(InteractionEvent::Enter); break;
-    case CN_DRAWITEM: return DrawPlushItem(&m);
+    case CM_EXIT:
+        Interact(InteractionEvent::Exit);
+        break;
+    case CM_ENTER:
+        Interact(InteractionEvent::Enter);
+        break;
+    case CN_DRAWITEM:
+        return DrawPlushItem(&m);
     case CN_COMMAND:
         if (m.WParamHi() == CBN_CLOSEUP) Interact(InteractionEvent::CloseUp);
         break;
-    default: break;
+    default:
+        break;
     }
     TCustomComboBox::Dispatch(Message);
 }
@@ -43,13 +59,13 @@ void TCustomPlushComboBox::HandleItemHeightQuery(TMessage& Message) {
 // of the button's first column opens it.
 void TCustomPlushComboBox::HandleLButtonDown(TMessage& Message) {
     TCustomComboBox::Dispatch(&Message);
-    const int x = static_cast<short>(Message.LParamLo());
+    const int x = Message.LParamLo();
     if (plush::components::InClickZone(x, Width(), FButtonWidth) && !DroppedDown())
         Perform(CB_SHOWDROPDOWN, 1, 0);
 }
 
 void TCustomPlushComboBox::ComboMouseMove(TMessage* Message) {
-    Interact(InteractionEvent::MouseMove, static_cast<short>(Message->LParamLo()));
+    Interact(InteractionEvent::MouseMove, Message->LParamLo());
 }
 
 void TCustomPlushComboBox::ComboMouseEnter() {
@@ -130,8 +146,8 @@ void TCustomPlushComboBox::PlaceList() {
 void TCustomPlushComboBox::NewEditWndProc(TMessage& Message) {
     if (Message.Msg == WM_WINDOWPOSCHANGING) {
         auto* pos = reinterpret_cast<WINDOWPOS*>(Message.LParam);
-        auto p = plush::components::EditChildPlacement(Width(), Height(), FEditMargin->CX(), FEditMargin->CY(),
-                                                       FButtonWidth, GetIconWidth());
+        auto p = plush::components::EditChildPlacement(Width(), Height(), FEditMargin->CX(),
+                                                       FEditMargin->CY(), FButtonWidth, GetIconWidth());
         pos->x = p.x;
         pos->y = p.y;
         pos->cx = p.cx;

@@ -50,7 +50,8 @@ bool InClickZone(int x, int width, int buttonWidth) {
     return x > width - buttonWidth;
 }
 
-Placement EditChildPlacement(int width, int height, int marginX, int marginY, int buttonWidth, int iconWidth) {
+Placement EditChildPlacement(int width, int height, int marginX, int marginY, int buttonWidth,
+                             int iconWidth) {
     return {iconWidth + marginX, marginY, width - marginX - buttonWidth - iconWidth, height - 2 * marginY};
 }
 

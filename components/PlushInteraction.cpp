@@ -10,11 +10,15 @@ namespace {
 InteractionState Apply(const InteractionState& state, const InteractionInput& input) {
     InteractionState s = state;
     switch (input.event) {
-    case InteractionEvent::MouseEnter: s.editState = edsActive; break;
+    case InteractionEvent::MouseEnter:
+        s.editState = edsActive;
+        break;
     case InteractionEvent::MouseMove:
         s.buttonState = InHotZone(input.x, input.width, input.buttonWidth) ? btsHot : btsNormal;
         break;
-    case InteractionEvent::TrackedLeave: s.buttonState = btsNormal; break;
+    case InteractionEvent::TrackedLeave:
+        s.buttonState = btsNormal;
+        break;
     case InteractionEvent::MouseLeave:
         s.buttonState = btsNormal;
         if (s.focus == Focus::Unfocused) s.editState = edsNormal; // the rest of Exit leaves focus as it is
@@ -27,8 +31,12 @@ InteractionState Apply(const InteractionState& state, const InteractionInput& in
         s.focus = Focus::Unfocused;
         s.editState = edsNormal;
         break;
-    case InteractionEvent::CloseUp: s.listPlacing = ListPlacing::Pending; break;
-    case InteractionEvent::ListColorRequest: s.listPlacing = ListPlacing::Done; break;
+    case InteractionEvent::CloseUp:
+        s.listPlacing = ListPlacing::Pending;
+        break;
+    case InteractionEvent::ListColorRequest:
+        s.listPlacing = ListPlacing::Done;
+        break;
     }
     return s;
 }
@@ -36,9 +44,12 @@ InteractionState Apply(const InteractionState& state, const InteractionInput& in
 PassOn PassOnOf(const InteractionState& state, InteractionEvent event) {
     switch (event) {
     case InteractionEvent::MouseEnter:
-    case InteractionEvent::TrackedLeave: return PassOn::No;
-    case InteractionEvent::MouseLeave: return state.focus == Focus::Focused ? PassOn::No : PassOn::Yes;
-    default: return PassOn::Yes;
+    case InteractionEvent::TrackedLeave:
+        return PassOn::No;
+    case InteractionEvent::MouseLeave:
+        return state.focus == Focus::Focused ? PassOn::No : PassOn::Yes;
+    default:
+        return PassOn::Yes;
     }
 }
 
@@ -51,7 +62,8 @@ Transition Step(const InteractionState& state, const InteractionInput& input) {
     t.buttonRepaint = t.next.buttonState != state.buttonState;
     t.editRepaint = t.next.editState != state.editState;
     t.startTracking = input.event == InteractionEvent::MouseEnter;
-    t.placeList = input.event == InteractionEvent::ListColorRequest && state.listPlacing == ListPlacing::Pending;
+    t.placeList =
+        input.event == InteractionEvent::ListColorRequest && state.listPlacing == ListPlacing::Pending;
     return t;
 }
 

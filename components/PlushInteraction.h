@@ -51,8 +51,8 @@ struct Transition {
 
 //  event                    | focus     | edit      | button               | placing  | other
 //  -------------------------+-----------+-----------+----------------------+----------+----------------------
-//  MouseEnter               | =         | edsActive | =                    | =        | tracking first; not passed on
-//  MouseMove at x           | =         | =         | btsHot if x >= W-BW, | =        | passed on
+//  MouseEnter               | =         | edsActive | =                    | =        | tracking first; not
+//  passed on MouseMove at x           | =         | =         | btsHot if x >= W-BW, | =        | passed on
 //                           |           |           | else btsNormal       |          |
 //  TrackedLeave             | =         | =         | btsNormal            | =        | not passed on
 //  MouseLeave, focused      | Focused   | =         | btsNormal            | =        | not passed on
@@ -60,8 +60,8 @@ struct Transition {
 //  Enter                    | Focused   | edsActive | =                    | =        | passed on
 //  Exit                     | Unfocused | edsNormal | =                    | =        | passed on
 //  CloseUp                  | =         | =         | =                    | Pending  | passed on
-//  ListColorRequest,Pending | =         | =         | =                    | Done     | list placed; passed on
-//  ListColorRequest, Done   | =         | =         | =                    | =        | passed on
+//  ListColorRequest,Pending | =         | =         | =                    | Done     | list placed; passed
+//  on ListColorRequest, Done   | =         | =         | =                    | =        | passed on
 //
 // "=" keeps the value. A state set to the value it has causes no repaint.
 Transition Step(const InteractionState& state, const InteractionInput& input);

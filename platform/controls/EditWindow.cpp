@@ -171,6 +171,7 @@ bool RegisterEditClass() {
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
     wc.lpfnWndProc = EditWndProc;
+    wc.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
     wc.lpszClassName = kEditClassName;
     return RegisterClassExA(&wc) != 0;
 }

@@ -27,6 +27,31 @@ struct SurfaceDesc {
     bool resizable = false;
     bool minimizable = true;
     bool maximizable = false;
+    // The client area's smallest and largest size while the user resizes a resizable surface;
+    // 0 leaves that bound to the system.
+    int minClientWidth = 0;
+    int minClientHeight = 0;
+    int maxClientWidth = 0;
+    int maxClientHeight = 0;
+};
+
+// The pointer's look over our surfaces; None hides it.
+enum class CursorShape {
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    UpArrow,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS,
+    SizeAll,
+    No,
+    Hand,
+    AppStarting,
+    Help,
+    None,
 };
 
 enum class EventType {
@@ -44,6 +69,8 @@ enum class EventType {
     FocusOut,
     Quit,      // the whole session ends
     Moved,     // the system moved or resized the surface (its frame dragged): `rect` is the new window rect
+    Minimized, // the system minimised the surface (its frame's button, the task bar)
+    Restored,  // the system restored a minimised surface
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -85,6 +112,12 @@ class Display {
     virtual void RaiseSurface(SurfaceId id) = 0;
     virtual void SetTitle(SurfaceId id, const std::string& title) = 0;
     virtual void SetIcon(const raster::Surface& icon) = 0; // straight alpha
+    // Minimising keeps the surface and its pixels. The system may report a change we asked for
+    // back as Minimized / Restored, so a receiver ignores one that changes nothing.
+    virtual void MinimizeSurface(SurfaceId id) = 0;
+    virtual void RestoreSurface(SurfaceId id) = 0;
+    // One shape for the whole display: the window manager sets it as the pointer moves.
+    virtual void SetCursor(CursorShape shape) = 0;
 
     // Presents the dirty rectangles (window coordinates) of a surface's pixels,
     // which hold the whole window, frame included, and are opaque.

@@ -38,8 +38,7 @@ void ApplyDefaultPlacement(bool child, int& x, int& y, int& cx, int& cy) {
 
 // WM_GETMINMAXINFO lets a top-level window bound its size before anything else.
 void ApplyMinMax(HWND hwnd, int& cx, int& cy) {
-    MINMAXINFO mmi = DefaultMinMaxInfo(hwnd);
-    SendToWindow(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    MINMAXINFO mmi = QueryMinMaxInfo(hwnd);
     WindowObject* w = FindWindow(hwnd);
     if (!w || !(w->style & WS_THICKFRAME)) return;
     cx = std::clamp<int>(cx, mmi.ptMinTrackSize.x, std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));

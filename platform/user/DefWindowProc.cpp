@@ -5,6 +5,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Activation.h"
+#include "platform/user/Cursors.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Placement.h"
@@ -32,6 +33,16 @@ LRESULT OnNcCalcSize(WindowObject& w, WPARAM calcValid, LPARAM lParam) {
     return 0;
 }
 
+// A sizing frame's edges and corners, in window coordinates; HTNOWHERE off them.
+LRESULT SizingBorderHit(const WindowObject& w, const FrameMetrics& m, int x, int y) {
+    if (!(w.style & WS_THICKFRAME) || w.IsChild()) return HTNOWHERE;
+    bool left = x < m.border, right = x >= w.Width() - m.border;
+    bool top = y < m.border, bottom = y >= w.Height() - m.border;
+    if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    return left ? HTLEFT : right ? HTRIGHT : HTNOWHERE;
+}
+
 LRESULT OnNcHitTest(const WindowObject& w, LPARAM lParam) {
     POINT origin = WindowOriginOnScreen(w);
     int x = GET_X_LPARAM(lParam) - origin.x;
@@ -40,6 +51,7 @@ LRESULT OnNcHitTest(const WindowObject& w, LPARAM lParam) {
     if (x >= w.client.left && x < w.client.right && y >= w.client.top && y < w.client.bottom) return HTCLIENT;
     FrameMetrics m = FrameMetricsFor(w.style, w.exStyle);
     int inset = m.border + m.edge;
+    if (LRESULT sizing = SizingBorderHit(w, m, x, y); sizing != HTNOWHERE) return sizing;
     if (m.caption && y >= m.border && y < m.border + m.caption) return HTCAPTION;
     if (m.vscroll && x >= w.Width() - inset - m.vscroll && x < w.Width() - inset) return HTVSCROLL;
     if (m.hscroll && y >= w.Height() - inset - m.hscroll && y < w.Height() - inset) return HTHSCROLL;
@@ -101,6 +113,23 @@ LRESULT OnControlColour(HDC dc, UINT msg) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(field ? COLOR_WINDOW : COLOR_3DFACE));
 }
 
+LRESULT OnSysCommand(HWND hwnd, WPARAM command) {
+    switch (command & 0xFFF0) {
+    case SC_CLOSE:
+        SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE:
+        ShowWindow(RootOf(hwnd), SW_MINIMIZE);
+        break;
+    case SC_RESTORE:
+        ShowWindow(RootOf(hwnd), SW_RESTORE);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
 // Messages a child hands on to its parent when it does not handle them itself.
 LRESULT ToParent(const WindowObject& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (w.IsChild() && FindWindow(w.parent)) return SendMessageA(w.parent, msg, wParam, lParam);
@@ -151,8 +180,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             SendMessageA(RootOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
-        return 0;
+        return OnSysCommand(hwnd, wParam);
     case WM_WINDOWPOSCHANGED:
         OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
         return 0;
@@ -181,7 +209,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
         return ToParent(*w, msg, wParam, lParam);
     case WM_SETCURSOR:
-        return w->IsChild() ? ToParent(*w, msg, wParam, lParam) : FALSE;
+        return DefSetCursor(hwnd, wParam, lParam);
     default:
         return 0;
     }

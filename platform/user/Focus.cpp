@@ -47,7 +47,7 @@ void plush::user::DeactivateDestroyed(HWND hwnd) {
         for (HWND top : wm.topLevels) {
             WindowObject* t = FindWindow(top);
             if (top != hwnd && t && t->IsVisibleFlag() && !t->IsDisabledFlag() &&
-                !(t->exStyle & WS_EX_TOPMOST)) {
+                !(t->exStyle & WS_EX_TOPMOST) && !(t->style & WS_MINIMIZE)) {
                 next = top;
                 break;
             }

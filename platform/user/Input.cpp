@@ -6,6 +6,7 @@
 
 #include "platform/text/Utf8.h"
 #include "platform/user/Activation.h"
+#include "platform/user/Cursors.h"
 #include "platform/user/Placement.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
@@ -179,7 +180,7 @@ void DeliverPointer(const display::Event& e, HWND target, LRESULT hit, int kind)
               PointParam(e.x, e.y));
 }
 
-// FIXME: WM_SETCURSOR is not sent and cursor shapes are not set; the display shows its default pointer.
+// Hit test, then WM_SETCURSOR (not while captured), then the mouse message, as on the platform.
 void HandlePointer(const display::Event& e) {
     WindowManager& wm = WindowManager::Instance();
     wm.cursor = {e.x, e.y};
@@ -189,12 +190,19 @@ void HandlePointer(const display::Event& e) {
     HWND target = PointerTarget();
     CheckMouseLeave();
     NoteHoverPointer(wm.cursor);
-    if (!target || (!wm.capture && !AcceptsInput(target))) return; // a disabled window's input goes nowhere
+    if (!target || (!wm.capture && !AcceptsInput(target))) { // a disabled window's input goes nowhere
+        if (!wm.capture) SetArrowCursor();
+        return;
+    }
     LRESULT hit = HTCLIENT;
     if (!wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
+    UINT down = ButtonMessage(e.button, 0);
+    if (!wm.capture && (press || e.type == display::EventType::MouseMove)) {
+        SendSetCursor(target, hit, press ? down : WM_MOUSEMOVE);
+        if (!FindWindow(target)) return;
+    }
     if (e.type == display::EventType::MouseMove) return DeliverPointer(e, target, hit, 0);
     if (press) {
-        UINT down = ButtonMessage(e.button, 0);
         if (!wm.capture && !ActivateOnPress(target, hit, down)) return;
         if (!FindWindow(target)) return;
         bool dbl = hit == HTCLIENT && IsDoubleClick(target, e.button, wm.cursor, e.timeMs);
@@ -251,8 +259,13 @@ void HandleSurfaceEvent(const display::Event& e) {
     } else if (e.type == display::EventType::Moved) {
         // The user dragged the frame: the window follows with the usual position messages,
         // so everything placed in screen coordinates (drop-down lists) opens in the right place.
-        SetWindowPos(hwnd, nullptr, e.rect.left, e.rect.top, e.rect.Width(), e.rect.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        // A size the window does not allow is put back: the display follows SetWindowPos.
+        SIZE size = BoundedSystemSize(hwnd, e.rect.Width(), e.rect.Height());
+        SetWindowPos(hwnd, nullptr, e.rect.left, e.rect.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (e.type == display::EventType::Minimized) {
+        if (!(w->style & WS_MINIMIZE)) ShowWindow(hwnd, SW_MINIMIZE);
+    } else if (e.type == display::EventType::Restored) {
+        if (w->style & WS_MINIMIZE) ShowWindow(hwnd, SW_RESTORE);
     } else if (e.type == display::EventType::FocusIn) {
         if (!w->IsDisabledFlag() && !(w->exStyle & WS_EX_NOACTIVATE) && (w->style & WS_POPUP) == 0)
             SetActiveWindow(hwnd);
@@ -292,6 +305,8 @@ void HandleDisplayEvent(const display::Event& e) {
     case display::EventType::Exposed:
     case display::EventType::Moved:
     case display::EventType::FocusIn:
+    case display::EventType::Minimized:
+    case display::EventType::Restored:
         return HandleSurfaceEvent(e);
     default:
         return;
@@ -321,6 +336,7 @@ void ForgetWindowInput(HWND hwnd) {
 
 void ResetInput() {
     State() = InputState{};
+    ResetCursor();
     ResetHover();
 }
 

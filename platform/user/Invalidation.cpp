@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectTable.h"
 #include "platform/user/Caret.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
@@ -19,11 +20,13 @@ raster::Rect ClientBounds(const WindowObject& w) {
 
 raster::Region AreaOf(const WindowObject& w, const RECT* rect, HRGN region) {
     raster::Region area(ClientBounds(w));
-    if (rect) area.Intersect(raster::Rect{rect->left, rect->top, rect->right, rect->bottom});
-    // FIXME: a region argument counts by its bounding box.
+    // A region stands for exactly its own pixels (a stale handle for none) and, as on the
+    // platform, the rectangle is then ignored.
     if (region) {
-        RECT box;
-        if (GetRgnBox(region, &box)) area.Intersect(raster::Rect{box.left, box.top, box.right, box.bottom});
+        const gdi::RegionObject* r = gdi::Find<gdi::RegionObject>(region);
+        area.Intersect(r ? r->region : raster::Region());
+    } else if (rect) {
+        area.Intersect(raster::Rect{rect->left, rect->top, rect->right, rect->bottom});
     }
     return area;
 }

@@ -143,10 +143,14 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-// FIXME: minimising and maximising are not done; those commands show the window as it is.
+// FIXME: maximising is not done: SW_MAXIMIZE shows the window as it is. Child windows are not
+// minimised either (the minimising commands show them as they are).
 BOOL ShowWindow(HWND hwnd, int cmd) {
     WindowObject* w = FindWindow(hwnd);
     if (!w) return FALSE;
+    if (!w->IsChild() && IsMinimizeCommand(cmd)) return MinimizeTopLevel(hwnd, cmd);
+    if ((w->style & WS_MINIMIZE) && (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWDEFAULT))
+        return RestoreTopLevel(hwnd);
     bool wasVisible = w->IsVisibleFlag();
     bool show = cmd != SW_HIDE;
     if (show == wasVisible) return wasVisible ? TRUE : FALSE;
@@ -271,7 +275,8 @@ HWND DeepestAt(HWND hwnd, POINT screen, bool skipDisabled) {
 
 HWND TopLevelAt(POINT screen) {
     for (HWND top : WindowManager::Instance().topLevels)
-        if (WindowObject* t = FindWindow(top); t && t->IsVisibleFlag() && ContainsScreenPoint(*t, screen))
+        if (WindowObject* t = FindWindow(top);
+            t && t->IsVisibleFlag() && !(t->style & WS_MINIMIZE) && ContainsScreenPoint(*t, screen))
             return top;
     return nullptr;
 }
@@ -285,7 +290,8 @@ HWND plush::user::WindowUnderPoint(POINT screen) {
 
 HWND plush::user::WindowUnderPointIn(HWND root, POINT screen) {
     WindowObject* r = FindWindow(root);
-    if (!r || !r->IsVisibleFlag() || !ContainsScreenPoint(*r, screen)) return nullptr;
+    if (!r || !r->IsVisibleFlag() || (r->style & WS_MINIMIZE) || !ContainsScreenPoint(*r, screen))
+        return nullptr;
     return DeepestAt(root, screen, false);
 }
 

@@ -11,6 +11,17 @@ inline constexpr UINT kSwpNoClientSize = 0x0800;
 inline constexpr UINT kSwpNoClientMove = 0x1000;
 
 MINMAXINFO DefaultMinMaxInfo(HWND hwnd);
+// Asks the window (WM_GETMINMAXINFO) and remembers its tracking limits for the display.
+MINMAXINFO QueryMinMaxInfo(HWND hwnd);
+// A size the system gave a top-level window, bounded the way the window asks: a window without
+// a sizing frame keeps its size.
+SIZE BoundedSystemSize(HWND hwnd, int cx, int cy);
+
+// ShowWindow's minimising and restoring of top-level windows; both return whether the window
+// was visible before.
+bool IsMinimizeCommand(int cmd);
+BOOL MinimizeTopLevel(HWND hwnd, int cmd);
+BOOL RestoreTopLevel(HWND hwnd);
 
 // The deepest shown window under a screen point, disabled ones included
 // (input then goes nowhere); null over the desktop.

@@ -9,6 +9,7 @@
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
+#include "platform/win32/Controls.h"
 
 namespace plush::user {
 
@@ -38,6 +39,11 @@ void Clamp(ScrollState& s) {
 bool ShowsBar(HWND hwnd, int bar) {
     WindowObject* w = FindWindow(hwnd);
     return w && (w->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL));
+}
+
+UINT DisabledArrows(HWND hwnd, int bar) {
+    WindowObject* w = FindWindow(hwnd);
+    return w && (bar == SB_HORZ || bar == SB_VERT) ? w->disabledArrows[bar] : 0;
 }
 
 void Redraw(HWND hwnd, int bar, BOOL redraw) {
@@ -87,7 +93,7 @@ void DragThumb(HWND hwnd, int bar, POINT start) {
     UINT msg = vertical ? WM_VSCROLL : WM_HSCROLL;
     ScrollState* s = StateOf(hwnd, bar);
     int pos = s ? s->pos : 0;
-    SetCapture(hwnd);
+    HWND before = SetCapture(hwnd);
     MSG m;
     while (IsWindow(hwnd) && GetCapture() == hwnd) {
         if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
@@ -113,7 +119,13 @@ void DragThumb(HWND hwnd, int bar, POINT start) {
         TranslateMessage(&m);
         DispatchMessageA(&m);
     }
-    if (GetCapture() == hwnd) ReleaseCapture();
+    // Whoever held the capture before (an open drop-down list) gets it back.
+    if (GetCapture() == hwnd) {
+        if (before && before != hwnd && IsWindow(before))
+            SetCapture(before);
+        else
+            ReleaseCapture();
+    }
     if (!IsWindow(hwnd)) return;
     SendMessageA(hwnd, msg, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos)), 0);
     SendMessageA(hwnd, msg, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
@@ -156,7 +168,7 @@ void PaintScrollBar(HWND hwnd, HDC dc, int bar) {
     ScrollBarParts parts = ScrollBarGeometry(hwnd, bar);
     if (parts.bar.right <= parts.bar.left || parts.bar.bottom <= parts.bar.top) return;
     if (Painter()) {
-        Painter()(dc, bar, parts, IsWindowEnabled(hwnd) != FALSE);
+        Painter()(dc, bar, parts, IsWindowEnabled(hwnd) != FALSE && DisabledArrows(hwnd, bar) != ESB_DISABLE_BOTH);
         return;
     }
     FillRect(dc, &parts.bar, GetSysColorBrush(COLOR_SCROLLBAR));
@@ -172,10 +184,12 @@ void PressScrollBar(HWND hwnd, int bar, POINT screen) {
     auto in = [&](const RECT& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; };
     bool vertical = bar == SB_VERT;
     int code = -1;
+    UINT off = DisabledArrows(hwnd, bar);
+    if (off == ESB_DISABLE_BOTH) return;
     if (in(parts.lineUp))
-        code = SB_LINEUP;
+        code = (off & ESB_DISABLE_LTUP) ? -1 : SB_LINEUP;
     else if (in(parts.lineDown))
-        code = SB_LINEDOWN;
+        code = (off & ESB_DISABLE_RTDN) ? -1 : SB_LINEDOWN;
     else if (in(parts.thumb))
         return DragThumb(hwnd, bar, p);
     else if (in(parts.bar))
@@ -192,6 +206,7 @@ using namespace plush;
 using namespace plush::user;
 
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
+    if (bar == SB_CTL) return SetControlScrollInfo(hwnd, info, redraw);
     ScrollState* s = StateOf(hwnd, bar);
     if (!s || !info) return 0;
     if (info->fMask & SIF_RANGE) s->min = info->nMin, s->max = std::max(info->nMin, info->nMax);
@@ -203,6 +218,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
 }
 
 BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info) {
+    if (bar == SB_CTL) return GetControlScrollInfo(hwnd, info);
     ScrollState* s = StateOf(hwnd, bar);
     if (!s || !info) return FALSE;
     if (info->fMask & SIF_RANGE) info->nMin = s->min, info->nMax = s->max;
@@ -213,6 +229,7 @@ BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info) {
 }
 
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
+    if (bar == SB_CTL) return SetControlScrollPos(hwnd, pos, redraw);
     ScrollState* s = StateOf(hwnd, bar);
     if (!s) return 0;
     int old = s->pos;
@@ -223,11 +240,13 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
 }
 
 int GetScrollPos(HWND hwnd, int bar) {
+    if (bar == SB_CTL) return GetControlScrollPos(hwnd);
     ScrollState* s = StateOf(hwnd, bar);
     return s ? s->pos : 0;
 }
 
 BOOL SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw) {
+    if (bar == SB_CTL) return SetControlScrollRange(hwnd, min, max, redraw);
     ScrollState* s = StateOf(hwnd, bar);
     if (!s) return FALSE;
     s->min = min;
@@ -238,6 +257,7 @@ BOOL SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw) {
 }
 
 BOOL GetScrollRange(HWND hwnd, int bar, int* min, int* max) {
+    if (bar == SB_CTL) return GetControlScrollRange(hwnd, min, max);
     ScrollState* s = StateOf(hwnd, bar);
     if (!s || !min || !max) return FALSE;
     *min = s->min, *max = s->max;
@@ -247,6 +267,10 @@ BOOL GetScrollRange(HWND hwnd, int bar, int* min, int* max) {
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     WindowObject* w = FindWindow(hwnd);
     if (!w) return FALSE;
+    if (bar == SB_CTL) {
+        ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
+        return TRUE;
+    }
     DWORD bits = bar == SB_VERT   ? WS_VSCROLL
                  : bar == SB_HORZ ? WS_HSCROLL
                  : bar == SB_BOTH ? WS_VSCROLL | WS_HSCROLL
@@ -257,4 +281,21 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return TRUE;
+}
+
+// Returns whether anything changed, as the platform does.
+BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
+    if (bar == SB_CTL) return EnableControlArrows(hwnd, arrows);
+    WindowObject* w = FindWindow(hwnd);
+    if (!w || bar > SB_BOTH) return FALSE;
+    arrows &= ESB_DISABLE_BOTH;
+    bool changed = false;
+    for (int b : {SB_HORZ, SB_VERT}) {
+        if (bar != SB_BOTH && static_cast<int>(bar) != b) continue;
+        if (w->disabledArrows[b] == arrows) continue;
+        w->disabledArrows[b] = arrows;
+        changed = true;
+        Redraw(hwnd, b, TRUE);
+    }
+    return changed ? TRUE : FALSE;
 }

@@ -33,6 +33,17 @@ void SetScrollBarPainter(ScrollBarPainter painter);
 void PaintScrollBar(HWND hwnd, HDC windowDC, int bar);
 
 // DefWindowProc's press on a scroll bar: the arrows and the track send WM_VSCROLL / WM_HSCROLL.
+// A thumb drag holds the capture until the button comes up, then gives it back to whoever had it.
 void PressScrollBar(HWND hwnd, int bar, POINT screen);
+
+// The scroll calls with SB_CTL: `hwnd` is a scroll bar control, which keeps its own values and
+// answers the SBM_* messages these send.
+int SetControlScrollInfo(HWND control, const SCROLLINFO* info, BOOL redraw);
+BOOL GetControlScrollInfo(HWND control, SCROLLINFO* info);
+int SetControlScrollPos(HWND control, int pos, BOOL redraw);
+int GetControlScrollPos(HWND control);
+BOOL SetControlScrollRange(HWND control, int min, int max, BOOL redraw);
+BOOL GetControlScrollRange(HWND control, int* min, int* max);
+BOOL EnableControlArrows(HWND control, UINT arrows);
 
 } // namespace plush::user

@@ -2,6 +2,7 @@
 // surface holding the whole window; only the dirty parts are presented.
 #include <algorithm>
 
+#include "platform/user/NonClient.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowTree.h"
 
@@ -19,6 +20,17 @@ display::SurfaceDesc DescribeSurface(const WindowObject& w) {
     d.resizable = (w.style & WS_THICKFRAME) != 0;
     d.minimizable = (w.style & WS_MINIMIZEBOX) != 0;
     d.maximizable = (w.style & WS_MAXIMIZEBOX) != 0;
+    // The display limits the client area it shows; the window's limits include its frame.
+    RECT probe = ClientRectFor(w.style, w.exStyle, {0, 0, 1000, 1000});
+    int frameX = 1000 - (probe.right - probe.left), frameY = 1000 - (probe.bottom - probe.top);
+    if (w.minTrack.x > 0 || w.minTrack.y > 0) {
+        d.minClientWidth = std::max(1, static_cast<int>(w.minTrack.x) - frameX);
+        d.minClientHeight = std::max(1, static_cast<int>(w.minTrack.y) - frameY);
+    }
+    if (w.maxTrack.x > 0 && w.maxTrack.y > 0) {
+        d.maxClientWidth = std::max(1, static_cast<int>(w.maxTrack.x) - frameX);
+        d.maxClientHeight = std::max(1, static_cast<int>(w.maxTrack.y) - frameY);
+    }
     return d;
 }
 

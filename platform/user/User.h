@@ -98,7 +98,7 @@ HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 
-// Standard scroll bars
+// Standard scroll bars (SB_HORZ, SB_VERT) and scroll bar controls (SB_CTL: `hwnd` is the control)
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw);
 BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info);
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
@@ -106,6 +106,7 @@ int GetScrollPos(HWND hwnd, int bar);
 BOOL SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw);
 BOOL GetScrollRange(HWND hwnd, int bar, int* min, int* max);
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
+BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
 
 // Focus, activation, capture
 HWND SetFocus(HWND hwnd);
@@ -122,6 +123,11 @@ HWND GetCapture();
 SHORT GetKeyState(int virtualKey);
 SHORT GetAsyncKeyState(int virtualKey);
 BOOL GetCursorPos(POINT* point);
+// System cursors only: an instance's own cursors are not loaded (null).
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+// Null hides the pointer; a handle that is no cursor changes nothing and returns null.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 BOOL _TrackMouseEvent(TRACKMOUSEEVENT* track);
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 UINT GetDoubleClickTime();

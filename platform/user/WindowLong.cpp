@@ -221,8 +221,8 @@ int GetDlgCtrlID(HWND hwnd) {
     return w && w->IsChild() ? static_cast<int>(w->id) : 0;
 }
 
-// FIXME: SetParent only moves children between parents; it does not turn a
-// child into a top-level window or back.
+// FIXME: SetParent only moves children between parents. Turning a child into a top-level
+// window (a null parent) or a top-level window into a child fails: null, nothing changed.
 HWND SetParent(HWND hwnd, HWND newParent) {
     WindowObject* w = FindWindow(hwnd);
     WindowObject* p = FindWindow(newParent);
@@ -260,10 +260,11 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam) {
     return TRUE;
 }
 
-// Windows are never minimised or maximised here (ShowWindow shows them as they are).
-BOOL IsIconic(HWND) {
-    return FALSE;
+BOOL IsIconic(HWND hwnd) {
+    WindowObject* w = FindWindow(hwnd);
+    return w && (w->style & WS_MINIMIZE) ? TRUE : FALSE;
 }
+// Windows are never maximised here (ShowWindow shows them as they are).
 BOOL IsZoomed(HWND) {
     return FALSE;
 }

@@ -47,10 +47,14 @@ struct WindowObject {
     bool internalPaint = false;
     bool redraw = true; // WM_SETREDRAW
 
-    ScrollState scroll[2]; // SB_HORZ, SB_VERT
+    ScrollState scroll[2];        // SB_HORZ, SB_VERT
+    UINT disabledArrows[2]{0, 0}; // EnableScrollBar's ESB_DISABLE_* bits per bar
 
     // Set for top-level windows.
     std::unique_ptr<TopLevelSurface> surface;
+    bool hiddenWithOwner = false; // hidden while its owner is minimised, shown again on restore
+    POINT minTrack{};             // WM_GETMINMAXINFO's size limits of the whole window
+    POINT maxTrack{};
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }

@@ -30,8 +30,8 @@ TPropInfo ParentFontProperty(bool Default) {
 }
 
 TPropInfo CaptionProperty(const char* Name) {
-    return PublishString<TControl>(Name, [](TControl& c) { return c.Text(); },
-                                   [](TControl& c, const std::string& v) { c.SetText(v); });
+    return PublishString<TControl>(
+        Name, [](TControl& c) { return c.Text(); }, [](TControl& c, const std::string& v) { c.SetText(v); });
 }
 
 TPropInfo TabOrderProperty() {

@@ -34,7 +34,7 @@ Decimal ToDecimal(double value) {
 // Keeps `keep` leading digits, rounding half away from zero; may carry into a new digit.
 void RoundTo(Decimal& d, int keep) {
     if (keep < 0) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.exponent = 0;
         return;
     }
@@ -57,7 +57,7 @@ void RoundTo(Decimal& d, int keep) {
         }
     }
     if (d.digits.empty()) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.exponent = 0;
     }
 }

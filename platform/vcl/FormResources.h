@@ -6,8 +6,8 @@
 #include <string_view>
 
 struct TFormResource {
-    std::string Text;     // the description in the text form syntax
-    std::string Source;   // what errors name: the file it came from
+    std::string Text;      // the description in the text form syntax
+    std::string Source;    // what errors name: the file it came from
     bool FromFile = false; // Source is a file to read when the form is made
 };
 

@@ -23,7 +23,8 @@ std::string QuoteFormString(const std::string& s) {
         if (u < ' ' || u == 127) {
             if (inQuotes) out += '\'';
             inQuotes = false;
-            out += "#" + std::to_string(u);
+            out += '#';
+            out += std::to_string(u);
             continue;
         }
         if (!inQuotes) out += '\'';

@@ -12,6 +12,10 @@ TControl* MouseControl() {
     return gMouseControl;
 }
 
+void ForgetMouseControl(TControl* Control) {
+    if (gMouseControl == Control) gMouseControl = nullptr;
+}
+
 void SetMouseControl(TControl* Control) {
     if (gMouseControl == Control) return;
     TControl* old = gMouseControl;

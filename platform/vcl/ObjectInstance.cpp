@@ -5,11 +5,12 @@
 
 WNDPROC MakeObjectInstance(TWndMethod Method) {
     if (!Method) return WNDPROC();
-    return plush::user::RegisterProcedure([method = std::move(Method)](HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
-        TMessage message{msg, wParam, lParam, 0};
-        method(message);
-        return message.Result;
-    });
+    return plush::user::RegisterProcedure(
+        [method = std::move(Method)](HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
+            TMessage message{msg, wParam, lParam, 0};
+            method(message);
+            return message.Result;
+        });
 }
 
 void FreeObjectInstance(WNDPROC ObjectInstance) {

@@ -93,7 +93,8 @@ bool TApplication::ProcessMessage(MSG& Msg) {
         TranslateMessage(&Msg);
         DispatchMessageA(&Msg);
     }
-    if (Msg.message >= WM_MOUSEFIRST && Msg.message <= WM_MOUSELAST) DoMouseIdle();
+    if ((Msg.message >= WM_MOUSEFIRST && Msg.message <= WM_MOUSELAST) || Msg.message == WM_MOUSELEAVE)
+        DoMouseIdle();
     return true;
 }
 

@@ -6,8 +6,9 @@
 
 namespace {
 
-const TEnumInfo kStyleInfo{"TComboBoxStyle",
-                           {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
+const TEnumInfo kStyleInfo{
+    "TComboBoxStyle",
+    {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
 const TEnumInfo kCharCaseInfo{"TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"}};
 
 std::vector<TPropInfo> ComboProperties() {

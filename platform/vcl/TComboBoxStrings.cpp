@@ -69,7 +69,8 @@ void TComboBoxStrings::Clear() {
 }
 
 int TComboBoxStrings::IndexOf(const std::string& S) {
-    const LRESULT index = Send(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(S.c_str()));
+    const LRESULT index =
+        Send(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(S.c_str()));
     return index < 0 ? -1 : static_cast<int>(index);
 }
 

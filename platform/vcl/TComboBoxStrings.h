@@ -13,11 +13,11 @@ class TComboBoxStrings : public TStrings {
   public:
     explicit TComboBoxStrings(TCustomComboBox* ComboBox) : FComboBox(ComboBox) {}
 
-    std::string Get(int Index) override;     // empty text for an index not held
-    TObject* GetObject(int Index) override;  // raises "List index out of bounds (%d)"
+    std::string Get(int Index) override;    // empty text for an index not held
+    TObject* GetObject(int Index) override; // raises "List index out of bounds (%d)"
     void PutObject(int Index, TObject* AObject) override;
     int GetCount() override;
-    int Add(const std::string& S) override;  // where a sorted window put it
+    int Add(const std::string& S) override; // where a sorted window put it
     void Insert(int Index, const std::string& S) override;
     void Delete(int Index) override;
     void Clear() override; // the text stays

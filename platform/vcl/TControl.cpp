@@ -13,7 +13,8 @@ PLUSH_DEFINE_CLASS(TControl, TComponent,
                         PublishInteger<TControl>("Left", &TControl::Left, &TControl::SetLeft, NoDefault),
                         PublishInteger<TControl>("Top", &TControl::Top, &TControl::SetTop, NoDefault),
                         PublishInteger<TControl>("Width", &TControl::Width, &TControl::SetWidth, NoDefault),
-                        PublishInteger<TControl>("Height", &TControl::Height, &TControl::SetHeight, NoDefault),
+                        PublishInteger<TControl>("Height", &TControl::Height, &TControl::SetHeight,
+                                                 NoDefault),
                         PublishBool<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true),
                         PublishBool<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true),
                         PublishString<TControl>("Hint", &TControl::Hint, &TControl::SetHint),
@@ -30,7 +31,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 }
 
 TControl::~TControl() {
-    if (MouseControl() == this) SetMouseControl(nullptr);
+    ForgetMouseControl(this);
     if (FParent) FParent->RemoveControl(this);
 }
 

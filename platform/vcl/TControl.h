@@ -143,6 +143,8 @@ class TControl : public TComponent {
 // The control the pointer is over, told CM_MOUSEENTER and CM_MOUSELEAVE as it changes.
 void SetMouseControl(TControl* Control);
 TControl* MouseControl();
+// A control that goes away stops being the pointer's control without being told.
+void ForgetMouseControl(TControl* Control);
 // The window-backed control at a screen point (a native child counts as its control).
 TWinControl* FindVCLWindow(POINT Pos);
 // Errors that escape a window procedure of the class library go here (the

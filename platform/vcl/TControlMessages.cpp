@@ -65,8 +65,6 @@ void TControl::Dispatch(void* Message) {
         return;
     case CM_ENABLEDCHANGED:
     case CM_TEXTCHANGED:
-        Invalidate();
-        return;
     case CM_COLORCHANGED:
     case CM_FONTCHANGED:
         Invalidate();

@@ -78,7 +78,8 @@ void TCustomComboBox::SubclassEdit() {
         }
     }
     if (FEditHandle)
-        FDefEditProc = WNDPROC(SetWindowLongA(FEditHandle, GWL_WNDPROC, static_cast<LONG_PTR>(FEditInstance)));
+        FDefEditProc =
+            WNDPROC(SetWindowLongA(FEditHandle, GWL_WNDPROC, static_cast<LONG_PTR>(FEditInstance)));
 }
 
 void TCustomComboBox::DestroyWnd() {
@@ -193,5 +194,6 @@ void TCustomComboBox::MeasureItem(int Index, int& Height) {
 void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
     if (FOnDrawItem) return FOnDrawItem(this, Index, Rect, State);
     FCanvas->FillRect(Rect);
-    if (Index >= 0 && Index < FItems->Count()) FCanvas->TextOut(Rect.left + 2, Rect.top, FItems->Strings(Index));
+    if (Index >= 0 && Index < FItems->Count())
+        FCanvas->TextOut(Rect.left + 2, Rect.top, FItems->Strings(Index));
 }

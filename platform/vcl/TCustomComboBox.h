@@ -7,15 +7,23 @@
 
 #include <memory>
 
-#include "platform/vcl/TControlCanvas.h"
 #include "platform/vcl/TComboBoxStrings.h"
+#include "platform/vcl/TControlCanvas.h"
 #include "platform/vcl/TStringList.h"
 #include "platform/vcl/TWinControl.h"
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
-enum TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odComboBoxEdit };
+enum TOwnerDrawStateItem {
+    odSelected,
+    odGrayed,
+    odDisabled,
+    odChecked,
+    odFocused,
+    odDefault,
+    odComboBoxEdit
+};
 using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 using TDrawItemEvent = TEvent<TWinControl*, int, TRect, TOwnerDrawState>;
 using TMeasureItemEvent = TEvent<TWinControl*, int, int&>;
@@ -114,6 +122,6 @@ class TCustomComboBox : public TWinControl {
     HWND FEditHandle = nullptr;
     WNDPROC FEditInstance;
     WNDPROC FDefEditProc;
-    std::string FFilter;    // typed characters of the incremental search
-    DWORD FLastTime = 0;    // when the last of them was typed
+    std::string FFilter; // typed characters of the incremental search
+    DWORD FLastTime = 0; // when the last of them was typed
 };

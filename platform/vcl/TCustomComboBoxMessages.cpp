@@ -211,7 +211,8 @@ void TCustomComboBox::EditWndProc(TMessage& m) {
             TWinControl::KeyPress(key);
             if (!key) return;
             OpenOnTyping(key);
-            m.Result = CallWindowProcA(FDefEditProc, FEditHandle, m.Msg, static_cast<unsigned char>(key), m.LParam);
+            m.Result =
+                CallWindowProcA(FDefEditProc, FEditHandle, m.Msg, static_cast<unsigned char>(key), m.LParam);
             if (FAutoComplete && static_cast<unsigned char>(key) >= 32) CompleteEditText();
             return;
         }

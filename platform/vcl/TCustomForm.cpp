@@ -119,6 +119,14 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     PlaceParams(Params);
 }
 
+// FIXME: the window manager hands a window's title to the display on WM_SETTEXT only,
+// not from the name given at creation; the caption is set again until it does.
+void TCustomForm::CreateWnd() {
+    TWinControl::CreateWnd();
+    const std::string caption = Text();
+    SetWindowTextA(Handle(), caption.c_str());
+}
+
 void TCustomForm::PlaceParams(TCreateParams& Params) {
     switch (FPosition) {
     case poDefault:
@@ -228,6 +236,11 @@ void TCustomForm::Dispatch(void* Message) {
         return;
     case CM_VISIBLECHANGED:
         return HandleVisibleChanged(m);
+    case WM_SETFOCUS:
+        // An activated form hands the focus on to the control that had it.
+        TWinControl::Dispatch(Message);
+        if (FActiveControl && FActiveControl->CanFocus()) ::SetFocus(FActiveControl->Handle());
+        return;
     default:
         TWinControl::Dispatch(Message);
     }

@@ -7,12 +7,12 @@
 
 namespace {
 
-const TEnumInfo kBorderStyleInfo{"TFormBorderStyle",
-                                 {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}};
+const TEnumInfo kBorderStyleInfo{
+    "TFormBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}};
 const TEnumInfo kBorderIconInfo{"TBorderIcon", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}};
 const TEnumInfo kPositionInfo{"TPosition",
-                              {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
-                               "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
+                              {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+                               "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
 
 TPropInfo NotStored(TPropInfo p) {
     p.Stored = [](TObject&) { return false; };
@@ -24,24 +24,25 @@ std::vector<TPropInfo> FormProperties() {
     return {
         NotStored(PublishInteger<TControl>("Width", &TControl::Width, &TControl::SetWidth, NoDefault)),
         NotStored(PublishInteger<TControl>("Height", &TControl::Height, &TControl::SetHeight, NoDefault)),
-        PublishSet<TCustomForm>("BorderIcons", kBorderIconInfo, &TCustomForm::BorderIcons,
-                                &TCustomForm::SetBorderIcons,
-                                std::optional<TBorderIcons>(TBorderIcons{biSystemMenu, biMinimize, biMaximize})),
+        PublishSet<TCustomForm>(
+            "BorderIcons", kBorderIconInfo, &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons,
+            std::optional<TBorderIcons>(TBorderIcons{biSystemMenu, biMinimize, biMaximize})),
         PublishEnum<TCustomForm>("BorderStyle", kBorderStyleInfo, &TCustomForm::BorderStyle,
                                  &TCustomForm::SetBorderStyle, std::optional(bsSizeable)),
         CaptionProperty("Caption"),
-        PublishInteger<TControl>("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight, NoDefault),
+        PublishInteger<TControl>("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight,
+                                 NoDefault),
         PublishInteger<TControl>("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth, NoDefault),
         ColorProperty(clBtnFace),
         FontProperty(),
         ParentFontProperty(false),
-        PublishBool<TCustomForm>("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder,
-                                 NoDefault),
+        PublishBool<TCustomForm>("OldCreateOrder", &TCustomForm::OldCreateOrder,
+                                 &TCustomForm::SetOldCreateOrder, NoDefault),
         PublishEnum<TCustomForm>("Position", kPositionInfo, &TCustomForm::Position, &TCustomForm::SetPosition,
                                  std::optional(poDesigned)),
         PublishBool<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, false),
-        PublishInteger<TCustomForm>("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch,
-                                    NoDefault),
+        PublishInteger<TCustomForm>("PixelsPerInch", &TCustomForm::PixelsPerInch,
+                                    &TCustomForm::SetPixelsPerInch, NoDefault),
         PublishInteger<TCustomForm>("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight,
                                     NoDefault),
         PublishEvent<TCustomForm>("OnClose", &TCustomForm::FOnClose),

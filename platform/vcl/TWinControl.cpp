@@ -21,7 +21,7 @@ TWinControl::TWinControl(TComponent* AOwner)
 
 TWinControl::~TWinControl() {
     Destroying();
-    if (MouseControl() == this) SetMouseControl(nullptr);
+    ForgetMouseControl(this);
     if (TCustomForm* form = GetParentForm(this); form && form != this) form->ControlGone(this);
     if (FHandle) DestroyWindowHandle();
     // A control destroys the controls it is the parent of, as the window system

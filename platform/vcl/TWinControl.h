@@ -122,7 +122,6 @@ class TWinControl : public TControl {
     std::vector<TWinControl*> FTabList;
     int FReadTabOrder = -1; // the stored TabOrder, applied once the parent is loaded
     bool FTabStop = false;
-    bool FCreatingChildren = false;
     int FControlId = 0;
 };
 

@@ -76,7 +76,8 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 
 void TWinControl::CreateSubClass(TCreateParams& Params, const char* ControlClassName) {
     WNDCLASSEXA wc{};
-    if (!GetClassInfoExA(nullptr, ControlClassName, &wc)) throw EOutOfResources(SWindowClass, ControlClassName);
+    if (!GetClassInfoExA(nullptr, ControlClassName, &wc))
+        throw EOutOfResources(SWindowClass, ControlClassName);
     // The system class's own look and procedure; its private class-wide styles stay its own.
     Params.WindowClass.style = wc.style & ~(CS_OWNDC | CS_CLASSDC | CS_PARENTDC | CS_GLOBALCLASS);
     Params.WindowClass.lpfnWndProc = wc.lpfnWndProc;
@@ -137,8 +138,8 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
-    const auto id = (Params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<std::intptr_t>(FControlId))
-                                               : nullptr;
+    const auto id =
+        (Params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<std::intptr_t>(FControlId)) : nullptr;
     HWND made = CreateWindowExA(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(),
                                 Params.Style, Params.X, Params.Y, Params.Width, Params.Height,
                                 Params.WndParent, id, nullptr, Params.Param);

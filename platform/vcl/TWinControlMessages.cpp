@@ -161,8 +161,10 @@ bool TWinControl::HandleKey(TMessage& m) {
 }
 
 void TWinControl::HandleVisibleChanged(TMessage& m) {
-    if (FHandle) ShowWindow(FHandle, m.WParam ? SW_SHOWNOACTIVATE : SW_HIDE);
-    else if (m.WParam && FParent && FParent->FHandle) HandleNeeded();
+    if (FHandle)
+        ShowWindow(FHandle, m.WParam ? SW_SHOWNOACTIVATE : SW_HIDE);
+    else if (m.WParam && FParent && FParent->FHandle)
+        HandleNeeded();
 }
 
 // A window of the class library's own class is filled with the control's brush;

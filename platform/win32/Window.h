@@ -2,6 +2,8 @@
 // the records that window messages point to.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/win32/Types.h"
 #include "platform/win32/WindowProc.h"
 
@@ -375,6 +377,30 @@ struct STYLESTRUCT {
     DWORD styleNew;
 };
 
+// Resource names given as numbers.
+inline LPCSTR MAKEINTRESOURCEA(WORD id) {
+    return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
+}
+inline bool IS_INTRESOURCE(LPCSTR name) {
+    return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0;
+}
+
+// The system cursors LoadCursorA(nullptr, …) knows.
+inline const LPCSTR IDC_ARROW = MAKEINTRESOURCEA(32512);
+inline const LPCSTR IDC_IBEAM = MAKEINTRESOURCEA(32513);
+inline const LPCSTR IDC_WAIT = MAKEINTRESOURCEA(32514);
+inline const LPCSTR IDC_CROSS = MAKEINTRESOURCEA(32515);
+inline const LPCSTR IDC_UPARROW = MAKEINTRESOURCEA(32516);
+inline const LPCSTR IDC_SIZENWSE = MAKEINTRESOURCEA(32642);
+inline const LPCSTR IDC_SIZENESW = MAKEINTRESOURCEA(32643);
+inline const LPCSTR IDC_SIZEWE = MAKEINTRESOURCEA(32644);
+inline const LPCSTR IDC_SIZENS = MAKEINTRESOURCEA(32645);
+inline const LPCSTR IDC_SIZEALL = MAKEINTRESOURCEA(32646);
+inline const LPCSTR IDC_NO = MAKEINTRESOURCEA(32648);
+inline const LPCSTR IDC_HAND = MAKEINTRESOURCEA(32649);
+inline const LPCSTR IDC_APPSTARTING = MAKEINTRESOURCEA(32650);
+inline const LPCSTR IDC_HELP = MAKEINTRESOURCEA(32651);
+
 // Standard scroll bars (WS_VSCROLL / WS_HSCROLL)
 inline constexpr int SB_HORZ = 0;
 inline constexpr int SB_VERT = 1;
@@ -395,6 +421,13 @@ inline constexpr int SB_LEFT = 6;
 inline constexpr int SB_BOTTOM = 7;
 inline constexpr int SB_RIGHT = 7;
 inline constexpr int SB_ENDSCROLL = 8;
+// EnableScrollBar's arrows; ESB_ENABLE_BOTH and ESB_DISABLE_BOTH come with the control's messages.
+inline constexpr UINT ESB_DISABLE_LEFT = 0x0001;
+inline constexpr UINT ESB_DISABLE_UP = 0x0001;
+inline constexpr UINT ESB_DISABLE_LTUP = 0x0001;
+inline constexpr UINT ESB_DISABLE_RIGHT = 0x0002;
+inline constexpr UINT ESB_DISABLE_DOWN = 0x0002;
+inline constexpr UINT ESB_DISABLE_RTDN = 0x0002;
 inline constexpr UINT SIF_RANGE = 0x0001;
 inline constexpr UINT SIF_PAGE = 0x0002;
 inline constexpr UINT SIF_POS = 0x0004;

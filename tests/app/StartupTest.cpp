@@ -101,11 +101,20 @@ struct ProgramRun {
     std::string err;
 };
 
+// A file name of the running test's own, as the tests may run side by side.
+std::string TestFile(const std::string& suffix) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name() + "-" + suffix;
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return plush::test::OutputPath(name);
+}
+
 ProgramRun RunProgram(const std::string& arguments) {
-    const std::string errFile = plush::test::OutputPath("plushdemo-stderr.txt");
+    const std::string errFile = TestFile("stderr.txt");
     // A sanitizer build would list its leak suppressions on standard error.
-    const std::string command =
-        "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) + " " + arguments + " 2> " + errFile;
+    const std::string command = "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) + " " +
+                                arguments + " 2> " + errFile;
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -117,13 +126,13 @@ ProgramRun RunProgram(const std::string& arguments) {
 }
 
 std::string WriteText(const std::string& name, const std::string& text) {
-    const std::string path = plush::test::OutputPath(name);
+    const std::string path = TestFile(name);
     std::ofstream(path) << text;
     return path;
 }
 
 TEST(ProgramTest, HeadlessClientShotIsTheEmptyMainWindowInButtonFace) {
-    const std::string shot = plush::test::OutputPath("plushdemo-client.png");
+    const std::string shot = TestFile("client.png");
     std::remove(shot.c_str());
     const ProgramRun run = RunProgram("--headless --clientshot " + shot);
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -138,18 +147,20 @@ TEST(ProgramTest, HeadlessClientShotIsTheEmptyMainWindowInButtonFace) {
 }
 
 TEST(ProgramTest, BrokenFormDescriptionShowsTheReadersMessageAndExitsZero) {
-    const std::string form = WriteText("broken.dfm", "object Form1: TForm1\n  Left = 10\n  Colour = clRed\nend\n");
+    const std::string form =
+        WriteText("broken.dfm", "object Form1: TForm1\n  Left = 10\n  Colour = clRed\nend\n");
     const ProgramRun run = RunProgram("--headless --form " + form);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "MessageBox: plushdemo: " + form + ":3: unknown property 'Colour' of TForm1\n");
 }
 
 TEST(ProgramTest, FormFromAFileIsTheMainWindow) {
-    const std::string form = WriteText("other.dfm", "object Form1: TForm1\n  Left = 20\n  Top = 30\n"
-                                                    "  ClientWidth = 200\n  ClientHeight = 100\n"
-                                                    "  object Combo: TComboBox\n    Left = 8\n    Top = 8\n"
-                                                    "    Items.Strings = ('one' 'two')\n    ItemIndex = 1\n  end\nend\n");
-    const std::string shot = plush::test::OutputPath("plushdemo-other.png");
+    const std::string form =
+        WriteText("other.dfm", "object Form1: TForm1\n  Left = 20\n  Top = 30\n"
+                               "  ClientWidth = 200\n  ClientHeight = 100\n"
+                               "  object Combo: TComboBox\n    Left = 8\n    Top = 8\n"
+                               "    Items.Strings = ('one' 'two')\n    ItemIndex = 1\n  end\nend\n");
+    const std::string shot = TestFile("other.png");
     const ProgramRun run = RunProgram("--headless --form " + form + " --clientshot " + shot);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const plush::raster::Surface picture = plush::raster::DecodePng(plush::raster::ReadFileBytes(shot));
@@ -159,33 +170,44 @@ TEST(ProgramTest, FormFromAFileIsTheMainWindow) {
 
 struct BadRunCase {
     const char* name;
-    std::string arguments;
+    std::string arguments; // SCRIPT stands for a script file holding `script`
     std::string errStart;
+    std::string script = {};
 };
 
 class BadRuns : public ::testing::TestWithParam<BadRunCase> {};
 
 TEST_P(BadRuns, EndNonZeroNamingWhatIsWrong) {
-    const ProgramRun run = RunProgram(GetParam().arguments);
+    std::string arguments = GetParam().arguments;
+    std::string errStart = GetParam().errStart;
+    if (!GetParam().script.empty()) {
+        const std::string script = WriteText("bad.script", GetParam().script);
+        for (std::string* text : {&arguments, &errStart})
+            if (size_t at = text->find("SCRIPT"); at != std::string::npos) text->replace(at, 6, script);
+    }
+    const ProgramRun run = RunProgram(arguments);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.err.substr(0, GetParam().errStart.size()), GetParam().errStart) << run.err;
+    EXPECT_EQ(run.err.substr(0, errStart.size()), errStart) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, BadRuns,
-    ::testing::Values(BadRunCase{"UnknownArgument", "--frobnicate", "plushdemo: unknown argument '--frobnicate'"},
-                      BadRunCase{"MissingFileName", "--headless --script", "plushdemo: option --script needs"},
-                      BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm",
-                                 "plushdemo: /nonexistent/x.dfm: cannot open"},
-                      BadRunCase{"BadScriptLine", "--headless --script " + WriteText("bad.script", "move 1 2\nfly 3\n"),
-                                 "plushdemo: " + plush::test::OutputPath("bad.script") + ":2:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CommandLine, BadRuns,
+                         ::testing::Values(BadRunCase{"UnknownArgument", "--frobnicate",
+                                                      "plushdemo: unknown argument '--frobnicate'"},
+                                           BadRunCase{"MissingFileName", "--headless --script",
+                                                      "plushdemo: option --script needs"},
+                                           BadRunCase{"MissingFormFile",
+                                                      "--headless --form /nonexistent/x.dfm",
+                                                      "plushdemo: /nonexistent/x.dfm: cannot open"},
+                                           BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
+                                                      "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {
     const ProgramRun run = RunProgram("");
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is there";
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("run with --headless --screenshot FILE to get a picture instead"), std::string::npos)
+    EXPECT_NE(run.err.find("run with --headless --screenshot FILE to get a picture instead"),
+              std::string::npos)
         << run.err;
 }
 

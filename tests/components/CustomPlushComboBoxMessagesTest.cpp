@@ -23,7 +23,9 @@ class Routing : public PlushControlTest {
         Load(c);
         c->FOnMouseEnter = [this](TObject*) { host.push_back("enter"); };
         c->FOnMouseLeave = [this](TObject*) { host.push_back("leave"); };
-        c->FOnMouseMove = [this](TObject*, TShiftState, int x, int) { host.push_back("move " + std::to_string(x)); };
+        c->FOnMouseMove = [this](TObject*, TShiftState, int x, int) {
+            host.push_back("move " + std::to_string(x));
+        };
         c->FOnEnter = [this](TObject*) { host.push_back("focus"); };
         c->FOnExit = [this](TObject*) { host.push_back("blur"); };
         c->FacePaints = 0;
@@ -53,43 +55,44 @@ void Walk(TTestPlush* c, std::vector<std::string>& host, const std::vector<Step>
         EXPECT_EQ(c->ButtonState(), s.button);
         EXPECT_EQ(c->FFocused, s.focused);
         EXPECT_EQ(c->FacePaints, s.paints);
-        EXPECT_EQ(host, s.hostHeard.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.hostHeard});
+        EXPECT_EQ(host,
+                  s.hostHeard.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.hostHeard});
     }
 }
 
 TEST_F(Routing, PointerOverTheButtonAndAway) {
     TTestPlush* c = Loaded();
     Walk(c, host,
-        {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
-         {CM_MOUSEENTER, 0, edsActive, btsNormal, false, 0, ""}, // active twice paints once
-         {WM_MOUSEMOVE, 30, edsActive, btsNormal, false, 0, "move 30"},
-         {WM_MOUSEMOVE, 120, edsActive, btsNormal, false, 0, "move 120"},
-         {WM_MOUSEMOVE, 121, edsActive, btsHot, false, 1, "move 121"},
-         {WM_MOUSEMOVE, 144, edsActive, btsHot, false, 0, "move 144"},
-         {WM_MOUSELEAVE, 0, edsActive, btsNormal, false, 1, ""}, // only the button
-         {WM_MOUSEMOVE, 130, edsActive, btsHot, false, 1, "move 130"},
-         {CM_MOUSELEAVE, 0, edsNormal, btsNormal, false, 2, "leave"}});
+         {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
+          {CM_MOUSEENTER, 0, edsActive, btsNormal, false, 0, ""}, // active twice paints once
+          {WM_MOUSEMOVE, 30, edsActive, btsNormal, false, 0, "move 30"},
+          {WM_MOUSEMOVE, 120, edsActive, btsNormal, false, 0, "move 120"},
+          {WM_MOUSEMOVE, 121, edsActive, btsHot, false, 1, "move 121"},
+          {WM_MOUSEMOVE, 144, edsActive, btsHot, false, 0, "move 144"},
+          {WM_MOUSELEAVE, 0, edsActive, btsNormal, false, 1, ""}, // only the button
+          {WM_MOUSEMOVE, 130, edsActive, btsHot, false, 1, "move 130"},
+          {CM_MOUSELEAVE, 0, edsNormal, btsNormal, false, 2, "leave"}});
 }
 
 TEST_F(Routing, FocusKeepsTheEditActiveWhenThePointerLeaves) {
     TTestPlush* c = Loaded();
     Walk(c, host,
-        {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
-         {CM_ENTER, 0, edsActive, btsNormal, true, 0, "focus"},
-         {WM_MOUSEMOVE, 125, edsActive, btsHot, true, 1, "move 125"},
-         {CM_MOUSELEAVE, 0, edsActive, btsNormal, true, 1, ""}, // stops here while focused
-         {CM_MOUSEENTER, 0, edsActive, btsNormal, true, 0, ""},
-         {CM_EXIT, 0, edsNormal, btsNormal, false, 1, "blur"}, // pointer still over it
-         {CM_ENTER, 0, edsActive, btsNormal, true, 1, "focus"}});
+         {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
+          {CM_ENTER, 0, edsActive, btsNormal, true, 0, "focus"},
+          {WM_MOUSEMOVE, 125, edsActive, btsHot, true, 1, "move 125"},
+          {CM_MOUSELEAVE, 0, edsActive, btsNormal, true, 1, ""}, // stops here while focused
+          {CM_MOUSEENTER, 0, edsActive, btsNormal, true, 0, ""},
+          {CM_EXIT, 0, edsNormal, btsNormal, false, 1, "blur"}, // pointer still over it
+          {CM_ENTER, 0, edsActive, btsNormal, true, 1, "focus"}});
 }
 
 TEST_F(Routing, MouseEnterStartsLeaveTracking) {
     TTestPlush* c = Loaded();
+    c->Seen.clear();
     c->Perform(CM_MOUSEENTER, 0, 0);
-    TRACKMOUSEEVENT query{sizeof(TRACKMOUSEEVENT), TME_QUERY, nullptr, 0};
-    _TrackMouseEvent(&query);
-    EXPECT_EQ(query.hwndTrack, c->Handle());
-    EXPECT_TRUE(query.dwFlags & TME_LEAVE);
+    // The pointer is not over the window, so the tracking reports the leave at once.
+    Pump();
+    EXPECT_EQ(c->Count(WM_MOUSELEAVE), 1);
 }
 
 TEST_F(Routing, WithoutALoadedButtonWidthTheButtonNeverLights) {
@@ -228,7 +231,8 @@ TEST_P(ListCommand, OnlyASelectionChangeIsBracketedByRedrawOff) {
     SendMessageA(c->Handle(), WM_COMMAND, MAKEWPARAM(1000, GetParam().code), 0);
     std::vector<UINT> seen;
     for (const TMessage& m : c->Seen)
-        if (m.Msg == WM_SETREDRAW || m.Msg == WM_COMMAND) seen.push_back(m.Msg == WM_SETREDRAW ? 100 + UINT(m.WParam) : m.Msg);
+        if (m.Msg == WM_SETREDRAW || m.Msg == WM_COMMAND)
+            seen.push_back(m.Msg == WM_SETREDRAW ? 100 + UINT(m.WParam) : m.Msg);
     EXPECT_EQ(seen, GetParam().seen);
     RECT update{};
     EXPECT_EQ(GetUpdateRect(c->Handle(), &update, FALSE) != 0, GetParam().code == LBN_SELCHANGE);
@@ -244,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ListCommand,
 
 // ---- The edit child -------------------------------------------------------------------
 
-class EditChild : public Routing {
+class EditChildWindow : public Routing {
   protected:
     static RECT Relative(HWND child, HWND parent) {
         RECT c{}, p{};
@@ -254,7 +258,7 @@ class EditChild : public Routing {
     }
 };
 
-TEST_F(EditChild, SitsBetweenMarginsAndButton) {
+TEST_F(EditChildWindow, SitsBetweenMarginsAndButton) {
     TTestPlush* c = Loaded();
     HWND edit = GetWindow(c->Handle(), GW_CHILD);
     ASSERT_NE(edit, nullptr);
@@ -263,14 +267,14 @@ TEST_F(EditChild, SitsBetweenMarginsAndButton) {
     EXPECT_EQ(Relative(edit, c->Handle()), (RECT{14, 6, 107, 15}));
 }
 
-TEST_F(EditChild, MakesRoomForTheIcon) {
+TEST_F(EditChildWindow, MakesRoomForTheIcon) {
     TTestPlush* c = Make(ccsDropDown, 186);
     c->IconWidth = 18;
     Load(c);
     EXPECT_EQ(Relative(GetWindow(c->Handle(), GW_CHILD), c->Handle()), (RECT{32, 6, 130, 15}));
 }
 
-TEST_F(EditChild, SelectionOnlyControlReplacesOnlyTheComboProcedure) {
+TEST_F(EditChildWindow, SelectionOnlyControlReplacesOnlyTheComboProcedure) {
     TTestPlush* c = Loaded(ccsDropDownList);
     EXPECT_NE(c->FOldComboProc, WNDPROC());
     EXPECT_EQ(c->FOldEditProc, WNDPROC());
@@ -278,7 +282,7 @@ TEST_F(EditChild, SelectionOnlyControlReplacesOnlyTheComboProcedure) {
 
 // ---- Re-created windows ------------------------------------------------------------------
 
-TEST_F(EditChild, RecreatedWindowIsSubclassedAgain) {
+TEST_F(EditChildWindow, RecreatedWindowIsSubclassedAgain) {
     TTestPlush* c = Loaded(ccsDropDownList);
     HWND first = c->Handle();
     c->SetComboStyle(ccsDropDown);
@@ -307,7 +311,7 @@ TEST_F(EditChild, RecreatedWindowIsSubclassedAgain) {
     EXPECT_EQ(c->Count(WM_SETREDRAW), 2);
 }
 
-TEST_F(EditChild, ItemHeightChangeAfterLoadingKeepsTheSubclass) {
+TEST_F(EditChildWindow, ItemHeightChangeAfterLoadingKeepsTheSubclass) {
     TTestPlush* c = Loaded();
     TBitmap taller;
     FillStrip(taller, StripKind::Edit, 20, 90);
@@ -317,7 +321,7 @@ TEST_F(EditChild, ItemHeightChangeAfterLoadingKeepsTheSubclass) {
     EXPECT_EQ(c->Count(WM_SETREDRAW), 2);
 }
 
-TEST_F(EditChild, DestroyingALoadedControlIsClean) {
+TEST_F(EditChildWindow, DestroyingALoadedControlIsClean) {
     TTestPlush* c = Loaded();
     c->SetDroppedDown(true);
     Pump();

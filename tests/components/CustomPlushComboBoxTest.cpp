@@ -3,10 +3,14 @@
 // the margin and list-point writes that copy values.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SurfaceDC.h"
-#include "platform/vcl/ControlMessages.h"
 #include "platform/user/User.h"
+#include "platform/vcl/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
 
@@ -40,6 +44,46 @@ TEST_F(Plush, NewControlHoldsTheDefaults) {
     EXPECT_EQ(c.ItemBitmap()->Width(), 0);
 }
 
+TEST(PlushPublished, OwnPropertiesInOrderWithTheirDefaults) {
+    struct Expect {
+        const char* name;
+        TPropKind kind;
+        std::optional<std::int64_t> def;
+    };
+    const Expect expected[] = {
+        {"ItemBitmap", TPropKind::Object, {}},
+        {"EditBitmap", TPropKind::Object, {}},
+        {"ButtonBitmap", TPropKind::Object, {}},
+        {"ItemMargin", TPropKind::Integer, 0},
+        {"ComboStyle", TPropKind::Enumeration, 0},
+        {"ListColor1", TPropKind::IdentInteger, 0xFFFFFF},
+        {"ListColor2", TPropKind::IdentInteger, 0xEEEEEE},
+        {"BackColor", TPropKind::IdentInteger, static_cast<std::int32_t>(0x8000000F)},
+        {"EditMargin", TPropKind::Object, {}},
+        {"Enabled", TPropKind::Bool, 1},
+        {"ListWidth", TPropKind::Integer, 0},
+        {"ListPoint", TPropKind::Object, {}},
+        {"Prototype", TPropKind::Component, {}},
+    };
+    std::vector<const TPropInfo*> all = TCustomPlushComboBox::StaticClass().Properties();
+    for (const Expect& e : expected) {
+        const TPropInfo* p = TCustomPlushComboBox::StaticClass().FindProperty(e.name);
+        ASSERT_NE(p, nullptr) << e.name;
+        EXPECT_EQ(p->Kind, e.kind) << e.name;
+        EXPECT_EQ(p->OrdDefault, e.def) << e.name;
+    }
+    // Declared in this order; Enabled, redeclared, keeps the host's place.
+    int last = -1;
+    for (const Expect& e : expected) {
+        if (std::string(e.name) == "Enabled") continue;
+        int at = -1;
+        for (int i = 0; i < static_cast<int>(all.size()); ++i)
+            if (all[i]->Name == e.name) at = i;
+        EXPECT_GT(at, last) << e.name;
+        last = at;
+    }
+}
+
 struct HeightCase {
     int rows;
     int frameHeight, itemHeight;
@@ -59,7 +103,8 @@ TEST_P(ItemHeightRule, EditBitmapSetsFrameAndItemHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ItemHeightRule,
-                         ::testing::Values(HeightCase{81, 27, 21}, HeightCase{82, 27, 21}, HeightCase{2, 0, 16},
+                         ::testing::Values(HeightCase{81, 27, 21}, HeightCase{82, 27, 21},
+                                           HeightCase{2, 0, 16},
                                            HeightCase{18, 6, 16}, // 0 is asked for and ignored
                                            HeightCase{21, 7, 1}));
 
@@ -160,7 +205,7 @@ TEST_F(Prototype, CopiesItsScalarValuesOnce) {
     EXPECT_EQ(c->ListPoint()->X(), 12);
     EXPECT_EQ(c->ListPoint()->Y(), -3);
     EXPECT_EQ(c->ComboStyle(), ccsDropDownList); // not copied
-    p->SetItemMargin(8);                          // later changes do not reach it
+    p->SetItemMargin(8);                         // later changes do not reach it
     EXPECT_EQ(c->ItemMargin(), 5);
 }
 

@@ -17,7 +17,8 @@ enum class StripKind : Px { Edit = 0x40, Button = 0x80 };
 
 // Opaque, so blending over the back colour shows the skin pixel itself.
 constexpr Px SkinPixel(StripKind kind, int x, int y) {
-    return 0xFF000000u | ((static_cast<Px>(kind) + static_cast<Px>(x)) << 16) | (static_cast<Px>(y) << 8) | 0x5Au;
+    return 0xFF000000u | ((static_cast<Px>(kind) + static_cast<Px>(x)) << 16) | (static_cast<Px>(y) << 8) |
+           0x5Au;
 }
 
 inline std::unique_ptr<MemoryCanvas> MakeStrip(StripKind kind, int width, int height) {

@@ -15,13 +15,13 @@ namespace plush::components::test {
 
 class TTestPlush : public TCustomPlushComboBox {
   public:
-    using TCustomPlushComboBox::TCustomPlushComboBox;
     using TCustomPlushComboBox::FFocused;
     using TCustomPlushComboBox::FOldComboProc;
     using TCustomPlushComboBox::FOldEditProc;
     using TCustomPlushComboBox::FPlaceList;
     using TCustomPlushComboBox::Loaded;
     using TCustomPlushComboBox::RecreateWnd;
+    using TCustomPlushComboBox::TCustomPlushComboBox;
 
     void Dispatch(void* Message) override;
     int Count(UINT msg) const;

@@ -230,6 +230,52 @@ TEST_F(HeadlessScreen, KeyboardFollowsTheTopmostFramedSurface) {
     EXPECT_EQ(destroyed[0].surface, b);
 }
 
+TEST_F(HeadlessScreen, OnlyTheLatestFocusMoveIsQueued) {
+    // Two framed surfaces shown before anyone reads the queue: the first one's FocusIn is stale.
+    Add(SurfaceKind::Framed, {0, 0, 50, 50}, kRed);
+    const SurfaceId b = Add(SurfaceKind::Framed, {10, 10, 50, 50}, kGreen);
+    const std::vector<Event> events = Drain();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].type, EventType::FocusIn);
+    EXPECT_EQ(events[1].surface, b);
+}
+
+TEST_F(HeadlessScreen, MinimisedSurfacesLeaveTheScreenAndTheKeyboard) {
+    const Rect aRect{0, 0, 50, 50}, bRect{10, 10, 60, 60};
+    const SurfaceId a = Add(SurfaceKind::Framed, aRect, kRed);
+    const SurfaceId b = Add(SurfaceKind::Framed, bRect, kGreen);
+    Drain();
+    display.MinimizeSurface(b);
+    EXPECT_TRUE(display.IsMinimized(b));
+    EXPECT_TRUE(display.IsVisible(b));
+    EXPECT_TRUE(plush::test::SameSurface(display.ComposeScreen(), Painted(100, 80, {{aRect, kRed}})));
+    EXPECT_EQ(display.SurfaceAt(55, 55), 0u);
+    EXPECT_EQ(display.FocusedSurface(), a);
+    display.RestoreSurface(b);
+    EXPECT_TRUE(plush::test::SameSurface(display.ComposeScreen(),
+                                         Painted(100, 80, {{aRect, kRed}, {bRect, kGreen}})));
+    EXPECT_EQ(display.FocusedSurface(), b);
+    Drain();
+
+    // The user's minimise is reported; ours is not.
+    display.PushMinimize(b);
+    display.PushRestore(b);
+    std::vector<EventType> types;
+    for (const Event& e : Drain())
+        if (e.surface == b && (e.type == EventType::Minimized || e.type == EventType::Restored))
+            types.push_back(e.type);
+    EXPECT_EQ(types, (std::vector<EventType>{EventType::Minimized, EventType::Restored}));
+    display.MinimizeSurface(99); // unknown: nothing
+    EXPECT_FALSE(display.IsMinimized(99));
+}
+
+TEST_F(HeadlessScreen, KeepsTheLastCursorShape) {
+    EXPECT_EQ(display.Cursor(), CursorShape::Arrow);
+    display.SetCursor(CursorShape::IBeam);
+    display.SetCursor(CursorShape::SizeWE);
+    EXPECT_EQ(display.Cursor(), CursorShape::SizeWE);
+}
+
 TEST_F(HeadlessScreen, TimeMovesOnlyWhenToldOrWhenWaiting) {
     EXPECT_EQ(display.NowMs(), 0u);
     display.AdvanceTime(5);

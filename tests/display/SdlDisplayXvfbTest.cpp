@@ -322,6 +322,47 @@ TEST_F(SdlOnXvfb, OurMovesAreQuietAndTheSystemsAreReported) {
     EXPECT_EQ(moved->rect, (Rect{296, 294, 504, 424})); // the client area is at (300, 320)
 }
 
+// The size hints the system's window manager keeps to: a fixed frame may not change size at
+// all (so it cannot be maximised either), a sizing one stays within the window's limits.
+TEST_F(SdlOnXvfb, SizeHintsFixOrBoundTheClientArea) {
+    const auto hintsOf = [&](const char* title) {
+        int status = 0;
+        const std::string found = plush::test::RunCommand(std::string("xdotool search --name ") + title, status);
+        EXPECT_EQ(status, 0);
+        return plush::test::RunCommand("xprop -id " + found.substr(0, found.find('\n')) + " WM_NORMAL_HINTS",
+                                       status);
+    };
+    SurfaceDesc fixed;
+    fixed.title = "plush-xvfb-fixed";
+    fixed.windowRect = kFramedRect;
+    fixed.clientRect = kFramedClient;
+    m_display->ShowSurface(m_display->CreateSurface(fixed), true);
+    SurfaceDesc sizing = fixed;
+    sizing.title = "plush-xvfb-sizing";
+    sizing.resizable = true;
+    sizing.minClientWidth = 150, sizing.minClientHeight = 80;
+    sizing.maxClientWidth = 400, sizing.maxClientHeight = 300;
+    m_display->ShowSurface(m_display->CreateSurface(sizing), true);
+    Pump(std::chrono::milliseconds(200));
+
+    const std::string fixedHints = hintsOf("plush-xvfb-fixed");
+    EXPECT_NE(fixedHints.find("minimum size: 200 by 100"), std::string::npos) << fixedHints;
+    EXPECT_NE(fixedHints.find("maximum size: 200 by 100"), std::string::npos) << fixedHints;
+    const std::string sizingHints = hintsOf("plush-xvfb-sizing");
+    EXPECT_NE(sizingHints.find("minimum size: 150 by 80"), std::string::npos) << sizingHints;
+    EXPECT_NE(sizingHints.find("maximum size: 400 by 300"), std::string::npos) << sizingHints;
+}
+
+TEST_F(SdlOnXvfb, CursorShapesCanBeSetAndRepeated) {
+    Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    for (CursorShape shape : {CursorShape::IBeam, CursorShape::IBeam, CursorShape::Hand, CursorShape::None,
+                              CursorShape::Arrow, CursorShape::SizeWE, CursorShape::Help})
+        m_display->SetCursor(shape);
+    Pump(std::chrono::milliseconds(50)); // the connection is still good
+    m_display->SetClipboardText("still there");
+    EXPECT_EQ(m_display->ClipboardText(), "still there");
+}
+
 TEST_F(SdlOnXvfb, ClipboardTextRoundTrips) {
     Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
     m_display->SetClipboardText("C:\\ — Zürich");

@@ -211,6 +211,37 @@ TEST_F(Painting, ScreenshotOfAWindowWithChildren) {
     DeleteObject(redBrush);
 }
 
+TEST_F(Painting, ARegionInvalidatesExactlyItsPixels) {
+    HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 40, 40});
+    user::PumpUntilIdle();
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    hook = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_PAINT) return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        RECT all{0, 0, 40, 40};
+        FillRect(dc, &all, red);
+        EndPaint(h, &ps);
+        return 0;
+    };
+    // Two corners of a square; the rectangle beside the region is ignored.
+    HRGN region = CreateRectRgn(0, 0, 10, 10);
+    HRGN second = CreateRectRgn(20, 20, 30, 30);
+    CombineRgn(region, region, second, RGN_OR);
+    RECT ignored{0, 0, 40, 40};
+    RedrawWindow(top, &ignored, region, RDW_INVALIDATE);
+    user::PumpUntilIdle();
+    raster::Surface screen = Headless().ComposeScreen();
+    const std::pair<POINT, bool> cases[] = {{{5, 5}, true},    {{25, 25}, true}, {{15, 15}, false},
+                                            {{25, 5}, false},  {{9, 9}, true},   {{10, 10}, false},
+                                            {{35, 35}, false}};
+    for (auto [pt, isRed] : cases)
+        EXPECT_EQ((screen.At(pt.x, pt.y) & 0xFFFFFF) == 0xFF0000u, isRed) << pt.x << "," << pt.y;
+    DeleteObject(region);
+    DeleteObject(second);
+    DeleteObject(red);
+}
+
 // The headless display, remembering what each Present call was asked to copy.
 class RecordingDisplay : public display::HeadlessDisplay {
   public:

@@ -132,5 +132,51 @@ TEST_F(Placement, EnableWindowAndClose) {
     EXPECT_FALSE(IsWindow(top));
 }
 
+TEST_F(Placement, SetParentMovesAChildToAnotherWindow) {
+    HWND first = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND second = MakeTop(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+    HWND child = MakeChild(first, WS_VISIBLE, {10, 10, 30, 30});
+    user::PumpUntilIdle();
+    EXPECT_EQ(SetParent(child, second), first);
+    EXPECT_EQ(GetParent(child), second);
+    EXPECT_EQ(GetWindow(second, GW_CHILD), child);
+    EXPECT_EQ(GetWindow(first, GW_CHILD), nullptr);
+    EXPECT_TRUE(IsWindowVisible(child));
+    EXPECT_EQ(WindowFromPoint({215, 15}), child);
+    EXPECT_EQ(WindowFromPoint({15, 15}), first);
+}
+
+// Turning a child into a top-level window or back is not done: the call fails and leaves
+// everything as it was.
+TEST_F(Placement, SetParentThatCannotBeDoneChangesNothing) {
+    HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND other = MakeTop(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+    HWND child = MakeChild(top, WS_VISIBLE, {10, 10, 30, 30});
+    HWND grandchild = MakeChild(child, WS_VISIBLE, {2, 2, 8, 8});
+    user::PumpUntilIdle();
+    HWND gone = MakeTop(WS_POPUP, {0, 0, 10, 10});
+    DestroyWindow(gone);
+    struct Case {
+        const char* name;
+        HWND hwnd;
+        HWND parent;
+    };
+    const Case cases[] = {{"child to top level", child, nullptr},
+                          {"top level to child", other, top},
+                          {"into its own descendant", child, grandchild},
+                          {"to a stale parent", child, gone},
+                          {"stale window", gone, top}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        EXPECT_EQ(SetParent(c.hwnd, c.parent), nullptr);
+        EXPECT_EQ(GetParent(child), top);
+        EXPECT_EQ(GetParent(grandchild), child);
+        EXPECT_EQ(GetParent(other), nullptr);
+        EXPECT_TRUE(IsWindowVisible(child));
+        EXPECT_TRUE(Sequence().empty());
+    }
+}
+
 } // namespace
 } // namespace plush::test

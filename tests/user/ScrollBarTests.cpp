@@ -1,7 +1,11 @@
 // Standard scroll bars: values clamped to the range and page, one geometry for
 // painting and hit-testing, presses on arrows and track become WM_VSCROLL.
+#include <tuple>
+#include <utility>
+
 #include "UserTestSupport.h"
 #include "platform/user/ScrollBars.h"
+#include "platform/win32/Controls.h"
 
 namespace plush::test {
 namespace {
@@ -83,6 +87,127 @@ TEST_F(ScrollBars, DraggingTheThumb) {
                         {SB_THUMBTRACK, 90}, {SB_THUMBPOSITION, 0}, {SB_ENDSCROLL, 0}}));
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(GetScrollPos(hwnd, SB_VERT), 45); // the window sets the position itself
+}
+
+TEST_F(ScrollBars, ThumbDragGivesTheCaptureBackToItsHolder) {
+    // An open drop-down list holds the capture; a drag of another window's thumb borrows it.
+    HWND list = MakeTop(WS_POPUP | WS_VISIBLE, {200, 0, 260, 60});
+    SetCapture(list);
+    SetScrollPos(hwnd, SB_VERT, 45, FALSE);
+    PushPointer(display::EventType::MouseMove, 90, 60);
+    PushPointer(display::EventType::MouseUp, 90, 60);
+    user::PressScrollBar(hwnd, SB_VERT, {90, 50});
+    EXPECT_EQ(GetCapture(), list);
+    EXPECT_EQ(Of(hwnd, WM_VSCROLL).size(), 3u); // track, position, end
+    EXPECT_EQ(Of(list, WM_CAPTURECHANGED).size(), 1u);
+    EXPECT_EQ(Of(hwnd, WM_CAPTURECHANGED).size(), 1u);
+}
+
+TEST_F(ScrollBars, DisabledArrowsDoNotScroll) {
+    EXPECT_TRUE(EnableScrollBar(hwnd, SB_VERT, ESB_DISABLE_UP));
+    EXPECT_FALSE(EnableScrollBar(hwnd, SB_VERT, ESB_DISABLE_UP)); // nothing changed
+    const std::pair<POINT, size_t> cases[] = {{{90, 5}, 0u}, {{90, 95}, 2u}};
+    for (auto [pt, scrolls] : cases) {
+        ClearLog();
+        PushPointer(display::EventType::MouseDown, pt.x, pt.y);
+        PushPointer(display::EventType::MouseUp, pt.x, pt.y);
+        user::PumpUntilIdle();
+        EXPECT_EQ(Of(hwnd, WM_VSCROLL).size(), scrolls) << pt.y;
+    }
+    EXPECT_TRUE(EnableScrollBar(hwnd, SB_BOTH, ESB_DISABLE_BOTH));
+    ClearLog();
+    PushPointer(display::EventType::MouseDown, 90, 70); // the track
+    PushPointer(display::EventType::MouseUp, 90, 70);
+    user::PumpUntilIdle();
+    EXPECT_TRUE(Of(hwnd, WM_VSCROLL).empty());
+}
+
+// A stand-in scroll bar control: it keeps values the way the SCROLLBAR class does and answers
+// the SBM_* messages, so the calls with SB_CTL can be seen to reach it.
+class ControlScrollCalls : public UserTest {
+  protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+        control = MakeChild(top, WS_VISIBLE, {0, 0, 17, 100});
+        hook = [this](HWND h, UINT m, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
+            if (h != control) return std::nullopt;
+            switch (m) {
+            case SBM_SETSCROLLINFO: {
+                auto* si = reinterpret_cast<const SCROLLINFO*>(l);
+                if (si->fMask & SIF_RANGE) minimum = si->nMin, maximum = si->nMax;
+                if (si->fMask & SIF_POS) pos = si->nPos;
+                return pos;
+            }
+            case SBM_GETSCROLLINFO: {
+                auto* si = reinterpret_cast<SCROLLINFO*>(l);
+                si->nMin = minimum, si->nMax = maximum, si->nPos = pos;
+                return TRUE;
+            }
+            case SBM_SETPOS:
+                return std::exchange(pos, static_cast<int>(w));
+            case SBM_GETPOS:
+                return pos;
+            case SBM_SETRANGE:
+            case SBM_SETRANGEREDRAW:
+                minimum = static_cast<int>(w), maximum = static_cast<int>(l);
+                return pos;
+            case SBM_GETRANGE:
+                *reinterpret_cast<int*>(w) = minimum, *reinterpret_cast<int*>(l) = maximum;
+                return 0;
+            case SBM_ENABLE_ARROWS:
+                return TRUE;
+            default:
+                return std::nullopt;
+            }
+        };
+    }
+    HWND control = nullptr;
+    int minimum = 0, maximum = 100, pos = 0;
+};
+
+TEST_F(ControlScrollCalls, ReachTheControlAsItsMessages) {
+    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_POS, 5, 50, 0, 20, 0};
+    EXPECT_EQ(SetScrollInfo(control, SB_CTL, &si, TRUE), 20);
+    ASSERT_EQ(Of(control, SBM_SETSCROLLINFO).size(), 1u);
+    EXPECT_EQ(Of(control, SBM_SETSCROLLINFO)[0].wParam, static_cast<WPARAM>(TRUE));
+    EXPECT_EQ(std::tie(minimum, maximum, pos), std::make_tuple(5, 50, 20));
+
+    SCROLLINFO got{sizeof got, SIF_ALL, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(GetScrollInfo(control, SB_CTL, &got));
+    EXPECT_EQ(std::tie(got.nMin, got.nMax, got.nPos), std::make_tuple(5, 50, 20));
+
+    EXPECT_EQ(SetScrollPos(control, SB_CTL, 30, FALSE), 20);
+    EXPECT_EQ(Of(control, SBM_SETPOS).at(0).lParam, static_cast<LPARAM>(FALSE));
+    EXPECT_EQ(GetScrollPos(control, SB_CTL), 30);
+
+    EXPECT_TRUE(SetScrollRange(control, SB_CTL, 1, 9, TRUE));
+    EXPECT_EQ(Of(control, SBM_SETRANGEREDRAW).size(), 1u);
+    int lo = 0, hi = 0;
+    EXPECT_TRUE(GetScrollRange(control, SB_CTL, &lo, &hi));
+    EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(1, 9));
+
+    // The window's own bar values are not touched.
+    EXPECT_EQ(GetScrollPos(GetParent(control), SB_VERT), 0);
+}
+
+TEST_F(ControlScrollCalls, BothArrowsOffDisablesTheControl) {
+    EXPECT_TRUE(EnableScrollBar(control, SB_CTL, ESB_DISABLE_BOTH));
+    ASSERT_EQ(Of(control, SBM_ENABLE_ARROWS).size(), 1u);
+    EXPECT_EQ(Of(control, SBM_ENABLE_ARROWS)[0].wParam, static_cast<WPARAM>(ESB_DISABLE_BOTH));
+    EXPECT_FALSE(IsWindowEnabled(control));
+    EXPECT_TRUE(EnableScrollBar(control, SB_CTL, ESB_ENABLE_BOTH));
+    EXPECT_TRUE(IsWindowEnabled(control));
+}
+
+TEST_F(ControlScrollCalls, StaleControlFailsSafely) {
+    HWND gone = control;
+    DestroyWindow(gone);
+    SCROLLINFO si{sizeof si, SIF_ALL, 0, 10, 0, 5, 0};
+    EXPECT_EQ(SetScrollInfo(gone, SB_CTL, &si, TRUE), 0);
+    EXPECT_FALSE(GetScrollInfo(gone, SB_CTL, &si));
+    EXPECT_EQ(GetScrollPos(gone, SB_CTL), 0);
+    EXPECT_FALSE(EnableScrollBar(gone, SB_CTL, ESB_DISABLE_BOTH));
 }
 
 } // namespace

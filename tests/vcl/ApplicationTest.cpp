@@ -2,6 +2,7 @@
 // that keeps running through errors and ends with the main form.
 #include "ControlTestSupport.h"
 
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/User.h"
 #include "platform/vcl/Classes.h"
 
@@ -88,6 +89,58 @@ TEST_F(ApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
 }
 
+TEST_F(ApplicationTest, ClosingTheMainWindowOnTheScreenEndsRun) {
+    TLoopForm* form = nullptr;
+    App().CreateForm(&TLoopForm::StaticClass(), &form);
+    form->Show();
+    user::PumpUntilIdle();
+    auto& screen = dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
+    RECT r{};
+    GetWindowRect(form->Handle(), &r);
+    display::Event close;
+    close.type = display::EventType::Close;
+    close.surface = screen.SurfaceAt(r.left + 5, r.top + 5);
+    ASSERT_NE(close.surface, 0u);
+    screen.PushEvent(close);
+    bool closed = false;
+    form->FOnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    App().Run();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(App().Terminated());
+}
+
+// The pointer moving on the screen: into a control, then off the window altogether.
+TEST_F(ApplicationTest, PointerEnteringAndLeavingAControlOnTheScreen) {
+    TLoopForm* form = nullptr;
+    App().CreateForm(&TLoopForm::StaticClass(), &form);
+    form->SetBounds(100, 100, 300, 200);
+    auto* control = new TRecordingControl(form);
+    control->SetParent(form);
+    control->SetBounds(10, 10, 50, 20);
+    form->Show();
+    user::PumpUntilIdle();
+    std::vector<std::string> seen;
+    control->FOnMouseEnter = [&](TObject*) { seen.push_back("enter"); };
+    control->FOnMouseLeave = [&](TObject*) { seen.push_back("leave"); };
+    auto& screen = dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
+    auto move = [&](int x, int y) {
+        display::Event e;
+        e.type = display::EventType::MouseMove;
+        e.x = x;
+        e.y = y;
+        screen.PushEvent(e);
+        App().ProcessMessages();
+    };
+    POINT inside{20, 15};
+    ClientToScreen(form->Handle(), &inside);
+    move(inside.x, inside.y);
+    move(inside.x + 1, inside.y);
+    EXPECT_EQ(seen, std::vector<std::string>{"enter"});
+    move(700, 600); // the desktop
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "leave"}));
+    EXPECT_EQ(MouseControl(), nullptr);
+}
+
 TEST_F(ApplicationTest, ErrorsWhileHandlingMessagesAreShownAndRunGoesOn) {
     TLoopForm* form = nullptr;
     App().CreateForm(&TLoopForm::StaticClass(), &form);
@@ -105,7 +158,9 @@ TEST_F(ApplicationTest, OnExceptionReplacesTheErrorBox) {
     TLoopForm* form = nullptr;
     App().CreateForm(&TLoopForm::StaticClass(), &form);
     std::vector<std::string> seen;
-    App().FOnException = [&](TObject*, Exception* e) { seen.push_back(e->ClassName() + ": " + e->Message()); };
+    App().FOnException = [&](TObject*, Exception* e) {
+        seen.push_back(e->ClassName() + ": " + e->Message());
+    };
     PostMessageA(form->Handle(), WM_USER + 7, 0, 0);
     App().ProcessMessages();
     EXPECT_EQ(seen, std::vector<std::string>{"EConvertError: bad message 7"});

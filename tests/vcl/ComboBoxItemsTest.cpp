@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Items, ItemErrors,
     ::testing::Values(
         ItemErrorCase{"ObjectPastTheEnd", [](TStrings& s) { s.Objects(3); }, "List index out of bounds (3)"},
-        ItemErrorCase{"ObjectBeforeTheStart", [](TStrings& s) { s.Objects(-1); }, "List index out of bounds (-1)"},
+        ItemErrorCase{"ObjectBeforeTheStart", [](TStrings& s) { s.Objects(-1); },
+                      "List index out of bounds (-1)"},
         ItemErrorCase{"SetObjectPastTheEnd", [](TStrings& s) { s.SetObjects(7, nullptr); },
                       "List index out of bounds (7)"},
         ItemErrorCase{"InsertPastTheEnd", [](TStrings& s) { s.Insert(9, "x"); }, "Unable to insert a line"}),
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     Combo, Recreation,
     ::testing::Values(RecreateCase{"RecreateWnd", [](TRecordingCombo& c) { c.RecreateWnd(); }},
                       RecreateCase{"Style", [](TRecordingCombo& c) { c.SetStyle(csDropDownList); }},
-                      RecreateCase{"OwnerDrawStyle", [](TRecordingCombo& c) { c.SetStyle(csOwnerDrawFixed); }},
+                      RecreateCase{"OwnerDrawStyle",
+                                   [](TRecordingCombo& c) { c.SetStyle(csOwnerDrawFixed); }},
                       RecreateCase{"ItemHeight", [](TRecordingCombo& c) { c.SetItemHeight(25); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -14,7 +14,9 @@ class ControlCheckBoxTest : public ControlTest {
     TCheckBox* Box() {
         auto* box = Make<TCheckBox>(8, 62, 82, 17);
         box->SetCaption("Small icons -");
-        box->FOnClick = [this, box](TObject*) { events.push_back(box->Checked() ? "Click on" : "Click off"); };
+        box->FOnClick = [this, box](TObject*) {
+            events.push_back(box->Checked() ? "Click on" : "Click off");
+        };
         return box;
     }
 };

@@ -70,8 +70,8 @@ TEST_P(ReflectionTable, ParentHandsNotificationToChild) {
     auto* other = Make<TRecordingControl>(10, 60);
     HWND target = child->Handle();
     other->Handle();
-    HWND foreign = CreateWindowExA(0, "Button", "x", WS_CHILD, 0, 0, 10, 10, Form()->Handle(), nullptr, nullptr,
-                                   nullptr);
+    HWND foreign = CreateWindowExA(0, "Button", "x", WS_CHILD, 0, 0, 10, 10, Form()->Handle(), nullptr,
+                                   nullptr, nullptr);
     if (c.foreignWindow) target = foreign;
 
     DRAWITEMSTRUCT dis{ODT_COMBOBOX, 0, 3, ODA_DRAWENTIRE, 0, target, nullptr, {}, 0};

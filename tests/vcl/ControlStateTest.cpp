@@ -81,13 +81,30 @@ TEST_F(ControlStateTest, FontAndColourFollowTheParentUntilSetOwn) {
     EXPECT_EQ(control->Brush()->Color(), clBlue);
 }
 
+// A changed border recomputes and repaints the frame without moving the window.
+TEST_F(ControlStateTest, BorderChangedRecomputesTheFrameInPlace) {
+    auto* control = Make<TRecordingControl>(10, 20, 30, 40);
+    control->Handle();
+    Pump();
+    control->Log.Clear();
+    control->Perform(CM_BORDERCHANGED, 0, 0);
+    EXPECT_EQ(control->Log.Count(WM_NCCALCSIZE), 1);
+    Pump();
+    EXPECT_GE(control->Log.Count(WM_NCPAINT), 1);
+    EXPECT_GE(control->Log.Count(WM_PAINT), 1);
+    EXPECT_EQ(control->BoundsRect().left, 10);
+    EXPECT_EQ(control->BoundsRect().bottom, 60);
+}
+
 TEST_F(ControlStateTest, FocusMovesTellExitThenEnter) {
     auto* a = Make<TRecordingControl>(10, 10);
     auto* b = Make<TRecordingControl>(10, 40);
     a->SetName("A");
     b->SetName("B");
     for (TWinControl* c : {static_cast<TWinControl*>(a), static_cast<TWinControl*>(b)}) {
-        c->FOnEnter = [this](TObject* s) { events.push_back("Enter " + static_cast<TComponent*>(s)->Name()); };
+        c->FOnEnter = [this](TObject* s) {
+            events.push_back("Enter " + static_cast<TComponent*>(s)->Name());
+        };
         c->FOnExit = [this](TObject* s) { events.push_back("Exit " + static_cast<TComponent*>(s)->Name()); };
     }
     a->SetFocus();

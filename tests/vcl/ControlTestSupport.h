@@ -49,8 +49,8 @@ class TRecordingCombo : public TComboBox {
 // A control on a window of the class library's own class.
 class TRecordingControl : public TWinControl {
   public:
-    using TWinControl::TWinControl;
     using TWinControl::DestroyHandle;
+    using TWinControl::TWinControl;
     void Dispatch(void* Message) override {
         Log.Record(*static_cast<TMessage*>(Message));
         TWinControl::Dispatch(Message);

@@ -39,7 +39,9 @@ class FormTest : public ControlTest {
         UnRegisterFormResource("TSettingsForm");
         ControlTest::TearDown();
     }
-    display::HeadlessDisplay& Screen() { return dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay()); }
+    display::HeadlessDisplay& Screen() {
+        return dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
+    }
     TSettingsForm* form = nullptr;
 };
 
@@ -71,7 +73,8 @@ TEST_P(FormSettings, BecomeAFixedFrameAtTheStoredPlace) {
     POINT middle{188, 68};
     ClientToScreen(window, &middle);
     const raster::Surface screen = Screen().ComposeScreen();
-    EXPECT_EQ(screen.Row(middle.y)[middle.x], raster::MakePixel(240, 240, 240, 255)) << "button-face background";
+    EXPECT_EQ(screen.Row(middle.y)[middle.x], raster::MakePixel(240, 240, 240, 255))
+        << "button-face background";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, FormSettings, ::testing::Values(kBorderFirst, kClientFirst));
@@ -100,7 +103,8 @@ TEST_F(FormTest, DescriptionFromAFileReplacesTheBuiltInOne) {
 }
 
 TEST_F(FormTest, BrokenDescriptionNamesFileAndLine) {
-    RegisterFormResource("TSettingsForm", "object SettingsForm: TSettingsForm\n  Colour = clRed\nend\n", "broken.dfm");
+    RegisterFormResource("TSettingsForm", "object SettingsForm: TSettingsForm\n  Colour = clRed\nend\n",
+                         "broken.dfm");
     try {
         form = new TSettingsForm(nullptr);
         FAIL() << "no error";
@@ -110,25 +114,27 @@ TEST_F(FormTest, BrokenDescriptionNamesFileAndLine) {
 }
 
 TEST_F(FormTest, StandardControlsReadWriteReadAlike) {
-    ReadFormText(Form(),
-                 "object TestForm: TForm\n"
-                 "  Caption = 'Round trip'\n"
-                 "  object Combo: TComboBox\n"
-                 "    Left = 16\n    Top = 16\n    Width = 121\n    Height = 21\n"
-                 "    Style = csDropDownList\n    ItemIndex = 1\n    TabOrder = 1\n"
-                 "    Items.Strings = (\n      'Item 1'\n      'Item 2')\n"
-                 "  end\n"
-                 "  object Check: TCheckBox\n"
-                 "    Left = 8\n    Top = 62\n    Width = 82\n    Height = 17\n"
-                 "    Caption = 'Small icons -'\n    Checked = True\n    State = cbChecked\n    TabOrder = 0\n"
-                 "  end\n"
-                 "end\n",
-                 "trip.dfm");
+    ReadFormText(
+        Form(),
+        "object TestForm: TForm\n"
+        "  Caption = 'Round trip'\n"
+        "  object Combo: TComboBox\n"
+        "    Left = 16\n    Top = 16\n    Width = 121\n    Height = 21\n"
+        "    Style = csDropDownList\n    ItemIndex = 1\n    TabOrder = 1\n"
+        "    Items.Strings = (\n      'Item 1'\n      'Item 2')\n"
+        "  end\n"
+        "  object Check: TCheckBox\n"
+        "    Left = 8\n    Top = 62\n    Width = 82\n    Height = 17\n"
+        "    Caption = 'Small icons -'\n    Checked = True\n    State = cbChecked\n    TabOrder = 0\n"
+        "  end\n"
+        "end\n",
+        "trip.dfm");
     const std::string written = WriteFormText(Form());
     for (const char* stored : {"Style = csDropDownList", "ItemIndex = 1", "'Item 2'", "Checked = True",
                                "Caption = 'Round trip'", "ClientWidth = "})
         EXPECT_NE(written.find(stored), std::string::npos) << stored << " missing from\n" << written;
-    for (const char* defaulted : {"DropDownCount", "AutoComplete", "ParentFont", "Sorted", "Font.Name = 'MS Sans Serif'\n    Font.Style = []\n    ItemIndex"})
+    for (const char* defaulted : {"DropDownCount", "AutoComplete", "ParentFont", "Sorted",
+                                  "Font.Name = 'MS Sans Serif'\n    Font.Style = []\n    ItemIndex"})
         EXPECT_EQ(written.find(defaulted), std::string::npos) << defaulted << " stored in\n" << written;
     auto* again = new TForm(nullptr);
     ReadFormText(again, written, "written.dfm");

@@ -109,6 +109,32 @@ void HeadlessDisplay::ShowSurface(SurfaceId id, bool visible) {
     UpdateFocus();
 }
 
+void HeadlessDisplay::MinimizeSurface(SurfaceId id) {
+    SurfaceState* state = Find(id);
+    if (!state || state->minimized) return;
+    state->minimized = true;
+    UpdateFocus();
+}
+
+void HeadlessDisplay::RestoreSurface(SurfaceId id) {
+    SurfaceState* state = Find(id);
+    if (!state || !state->minimized) return;
+    state->minimized = false;
+    UpdateFocus();
+}
+
+void HeadlessDisplay::PushMinimize(SurfaceId id) {
+    if (!Find(id)) return;
+    MinimizeSurface(id);
+    QueueSurfaceEvent(EventType::Minimized, id);
+}
+
+void HeadlessDisplay::PushRestore(SurfaceId id) {
+    if (!Find(id)) return;
+    RestoreSurface(id);
+    QueueSurfaceEvent(EventType::Restored, id);
+}
+
 void HeadlessDisplay::RaiseSurface(SurfaceId id) {
     if (!Find(id)) return;
     std::erase(m_stack, id);
@@ -138,15 +164,20 @@ void HeadlessDisplay::UpdateFocus() {
     SurfaceId top = 0;
     for (SurfaceId id : m_stack) {
         const SurfaceState& state = m_surfaces.at(id);
-        if (state.visible && state.desc.kind == SurfaceKind::Framed) top = id;
+        if (state.visible && !state.minimized && state.desc.kind == SurfaceKind::Framed) top = id;
     }
     if (top == m_focus) return;
-    if (m_focus) QueueFocusEvent(EventType::FocusOut, m_focus);
+    // Only the latest move of the focus is news: a stale FocusIn would have the window manager
+    // raise a surface that lost the focus since, and two surfaces would take it from each other.
+    std::erase_if(m_queue, [](const Event& e) {
+        return e.type == EventType::FocusIn || e.type == EventType::FocusOut;
+    });
+    if (m_focus) QueueSurfaceEvent(EventType::FocusOut, m_focus);
     m_focus = top;
-    if (m_focus) QueueFocusEvent(EventType::FocusIn, m_focus);
+    if (m_focus) QueueSurfaceEvent(EventType::FocusIn, m_focus);
 }
 
-void HeadlessDisplay::QueueFocusEvent(EventType type, SurfaceId id) {
+void HeadlessDisplay::QueueSurfaceEvent(EventType type, SurfaceId id) {
     Event event;
     event.type = type;
     event.surface = id;
@@ -198,7 +229,7 @@ SurfaceId HeadlessDisplay::SurfaceAt(int x, int y) const {
     const std::vector<SurfaceId> order = ZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const SurfaceState& state = m_surfaces.at(*it);
-        if (state.visible && state.desc.windowRect.Contains(x, y)) return *it;
+        if (state.visible && !state.minimized && state.desc.windowRect.Contains(x, y)) return *it;
     }
     return 0;
 }
@@ -209,7 +240,7 @@ raster::Surface HeadlessDisplay::ComposeScreen() const {
               kDesktopColour);
     for (SurfaceId id : ZOrder()) {
         const SurfaceState& state = m_surfaces.at(id);
-        if (!state.visible) continue;
+        if (!state.visible || state.minimized) continue;
         // Surfaces are opaque: whatever alpha the pixels carry, the screen shows them whole.
         CopyArea(state.pixels, state.pixels.Bounds(), screen, state.desc.windowRect.left - m_screen.left,
                  state.desc.windowRect.top - m_screen.top, raster::MakePixel(0, 0, 0, 255));
@@ -236,6 +267,11 @@ void HeadlessDisplay::WriteSurfaceShot(SurfaceId id, ShotArea area, const std::s
     raster::Surface shot(part.Width(), part.Height());
     CopyArea(state->pixels, part, shot, -part.left, -part.top, raster::MakePixel(0, 0, 0, 255));
     WritePng(shot, path);
+}
+
+bool HeadlessDisplay::IsMinimized(SurfaceId id) const {
+    const SurfaceState* state = Find(id);
+    return state && state->minimized;
 }
 
 bool HeadlessDisplay::IsVisible(SurfaceId id) const {

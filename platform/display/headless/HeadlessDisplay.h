@@ -29,6 +29,9 @@ class HeadlessDisplay : public Display {
     void RaiseSurface(SurfaceId id) override;
     void SetTitle(SurfaceId id, const std::string& title) override;
     void SetIcon(const raster::Surface& icon) override;
+    void MinimizeSurface(SurfaceId id) override;
+    void RestoreSurface(SurfaceId id) override;
+    void SetCursor(CursorShape shape) override { m_cursor = shape; }
     void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) override;
 
     bool PollEvent(Event& event) override;
@@ -63,6 +66,11 @@ class HeadlessDisplay : public Display {
 
     // What tests and scripts look at.
     bool IsVisible(SurfaceId id) const;
+    bool IsMinimized(SurfaceId id) const;
+    CursorShape Cursor() const { return m_cursor; }
+    // What a user's click on a frame's minimise button or on the task bar entry does.
+    void PushMinimize(SurfaceId id);
+    void PushRestore(SurfaceId id);
     std::string Title(SurfaceId id) const;
     SurfaceDesc Desc(SurfaceId id) const;
     SurfaceId SurfaceAt(int x, int y) const; // topmost visible surface, 0 for the desktop
@@ -76,13 +84,14 @@ class HeadlessDisplay : public Display {
     struct SurfaceState {
         SurfaceDesc desc;
         bool visible = false;
+        bool minimized = false; // visible but not on the screen
         raster::Surface pixels; // the whole window, as last presented
     };
 
     const SurfaceState* Find(SurfaceId id) const;
     SurfaceState* Find(SurfaceId id);
     void UpdateFocus();
-    void QueueFocusEvent(EventType type, SurfaceId id);
+    void QueueSurfaceEvent(EventType type, SurfaceId id);
 
     raster::Rect m_screen;
     std::map<SurfaceId, SurfaceState> m_surfaces;
@@ -94,6 +103,7 @@ class HeadlessDisplay : public Display {
     SurfaceId m_focus = 0;
     std::string m_clipboard;
     raster::Surface m_icon;
+    CursorShape m_cursor = CursorShape::Arrow;
 };
 
 } // namespace plush::display

@@ -66,6 +66,8 @@ SdlDisplay::~SdlDisplay() {
     for (auto& [id, w] : m_windows)
         SDL_DestroyWindow(w.window);
     if (m_icon) SDL_FreeSurface(m_icon);
+    for (auto& [shape, cursor] : m_cursors)
+        SDL_FreeCursor(cursor);
     SDL_StopTextInput();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -101,6 +103,7 @@ SurfaceId SdlDisplay::CreateSurface(const SurfaceDesc& desc) {
                          std::max(1, screen.Height()), WindowFlags(desc));
     if (!window) return 0;
     if (m_icon && desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(window, m_icon);
+    ApplySizeLimits(window, desc);
     const SurfaceId id = m_nextId++;
     m_windows[id] = Window{window, desc};
     m_stack.push_back(id);
@@ -145,6 +148,72 @@ void SdlDisplay::RaiseSurface(SurfaceId id) {
 void SdlDisplay::MoveToTop(SurfaceId id) {
     std::erase(m_stack, id);
     m_stack.push_back(id);
+}
+
+// A window without a sizing frame is created without SDL_WINDOW_RESIZABLE, which SDL turns into
+// equal minimum and maximum size hints: the system can neither resize nor maximise it. A sizing
+// one gets the window's own limits (from WM_GETMINMAXINFO) for the client area SDL shows.
+void SdlDisplay::ApplySizeLimits(SDL_Window* window, const SurfaceDesc& desc) {
+    if (!desc.resizable || desc.kind != SurfaceKind::Framed) return;
+    if (desc.minClientWidth > 0 && desc.minClientHeight > 0)
+        SDL_SetWindowMinimumSize(window, desc.minClientWidth, desc.minClientHeight);
+    if (desc.maxClientWidth > 0 && desc.maxClientHeight > 0)
+        SDL_SetWindowMaximumSize(window, desc.maxClientWidth, desc.maxClientHeight);
+}
+
+void SdlDisplay::MinimizeSurface(SurfaceId id) {
+    if (Window* w = Find(id); w && w->desc.kind == SurfaceKind::Framed) SDL_MinimizeWindow(w->window);
+}
+
+void SdlDisplay::RestoreSurface(SurfaceId id) {
+    if (Window* w = Find(id); w && w->desc.kind == SurfaceKind::Framed) SDL_RestoreWindow(w->window);
+}
+
+namespace {
+
+SDL_SystemCursor SystemCursorFor(CursorShape shape) {
+    switch (shape) {
+    case CursorShape::IBeam:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorShape::Wait:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::Cross:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case CursorShape::SizeNWSE:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case CursorShape::SizeNESW:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case CursorShape::SizeWE:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case CursorShape::SizeNS:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case CursorShape::SizeAll:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case CursorShape::No:
+        return SDL_SYSTEM_CURSOR_NO;
+    case CursorShape::Hand:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case CursorShape::AppStarting:
+        return SDL_SYSTEM_CURSOR_WAITARROW;
+    default: // SDL has no up arrow or help cursor: the arrow stands in
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+} // namespace
+
+// Called on every pointer move, so a shape already shown costs nothing.
+void SdlDisplay::SetCursor(CursorShape shape) {
+    if (shape == m_cursorShape) return;
+    m_cursorShape = shape;
+    if (shape == CursorShape::None) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_Cursor*& cursor = m_cursors[shape];
+    if (!cursor) cursor = SDL_CreateSystemCursor(SystemCursorFor(shape));
+    if (cursor) SDL_SetCursor(cursor);
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 void SdlDisplay::SetTitle(SurfaceId id, const std::string& title) {

@@ -12,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace plush::display {
@@ -32,6 +33,9 @@ class SdlDisplay : public Display {
     void RaiseSurface(SurfaceId id) override;
     void SetTitle(SurfaceId id, const std::string& title) override;
     void SetIcon(const raster::Surface& icon) override;
+    void MinimizeSurface(SurfaceId id) override;
+    void RestoreSurface(SurfaceId id) override;
+    void SetCursor(CursorShape shape) override;
     // A framed surface's SDL window is its client area (the system draws the frame), so only
     // the client part of the pixels is shown; a popup is shown whole.
     void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) override;
@@ -62,6 +66,7 @@ class SdlDisplay : public Display {
     // The part of the window's pixels its SDL window shows, in window coordinates.
     static raster::Rect ShownPart(const SurfaceDesc& desc);
     void PlaceWindow(const Window& w);
+    static void ApplySizeLimits(SDL_Window* window, const SurfaceDesc& desc);
 
     // Event translation; false when an SDL event means nothing to the window system.
     bool Translate(const SDL_Event& in, Event& out);
@@ -85,6 +90,8 @@ class SdlDisplay : public Display {
     SurfaceId m_capture = 0;
     SurfaceId m_focus = 0;
     SDL_Surface* m_icon = nullptr;
+    std::map<CursorShape, SDL_Cursor*> m_cursors; // system cursors, made on first use
+    CursorShape m_cursorShape = CursorShape::Arrow;
 };
 
 } // namespace plush::display

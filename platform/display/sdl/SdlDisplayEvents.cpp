@@ -149,6 +149,12 @@ bool SdlDisplay::TranslateWindowEvent(const SDL_Event& in, Event& out) {
         SDL_GetGlobalMouseState(&out.x, &out.y);
         out.surface = HitTest(out.x, out.y, 0);
         return out.surface == 0;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        out.type = EventType::Minimized;
+        return true;
+    case SDL_WINDOWEVENT_RESTORED:
+        out.type = EventType::Restored;
+        return true;
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return TranslateMoved(id, out);
