@@ -169,6 +169,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     NotifyParent(hwnd, WM_CREATE);
     if (!FindWindow(hwnd)) return nullptr;
+    // The surface was made before WM_NCCREATE stored the name, so it takes its title now.
+    if (!child) SetSurfaceTitle(hwnd);
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
     return FindWindow(hwnd) ? hwnd : nullptr;
 }

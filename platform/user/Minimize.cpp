@@ -64,7 +64,8 @@ void SendSize(HWND hwnd, WPARAM kind) {
 } // namespace
 
 bool IsMinimizeCommand(int cmd) {
-    return cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED || cmd == SW_SHOWMINNOACTIVE || cmd == kForceMinimize;
+    return cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED || cmd == SW_SHOWMINNOACTIVE ||
+           cmd == kForceMinimize;
 }
 
 // The window keeps its place and size while minimised (GetWindowRect still answers them), so
@@ -123,7 +124,8 @@ SIZE BoundedSystemSize(HWND hwnd, int cx, int cy) {
     if (!(w->style & WS_THICKFRAME)) return {w->Width(), w->Height()};
     QueryMinMaxInfo(hwnd);
     if (!(w = FindWindow(hwnd))) return {cx, cy};
-    return {std::clamp<LONG>(cx, w->minTrack.x, w->maxTrack.x), std::clamp<LONG>(cy, w->minTrack.y, w->maxTrack.y)};
+    return {std::clamp<LONG>(cx, w->minTrack.x, w->maxTrack.x),
+            std::clamp<LONG>(cy, w->minTrack.y, w->maxTrack.y)};
 }
 
 } // namespace plush::user

@@ -168,7 +168,8 @@ void PaintScrollBar(HWND hwnd, HDC dc, int bar) {
     ScrollBarParts parts = ScrollBarGeometry(hwnd, bar);
     if (parts.bar.right <= parts.bar.left || parts.bar.bottom <= parts.bar.top) return;
     if (Painter()) {
-        Painter()(dc, bar, parts, IsWindowEnabled(hwnd) != FALSE && DisabledArrows(hwnd, bar) != ESB_DISABLE_BOTH);
+        Painter()(dc, bar, parts,
+                  IsWindowEnabled(hwnd) != FALSE && DisabledArrows(hwnd, bar) != ESB_DISABLE_BOTH);
         return;
     }
     FillRect(dc, &parts.bar, GetSysColorBrush(COLOR_SCROLLBAR));

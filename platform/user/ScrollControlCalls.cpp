@@ -8,8 +8,8 @@ namespace plush::user {
 
 int SetControlScrollInfo(HWND control, const SCROLLINFO* info, BOOL redraw) {
     if (!IsWindow(control) || !info) return 0;
-    return static_cast<int>(
-        SendMessageA(control, SBM_SETSCROLLINFO, static_cast<WPARAM>(redraw), reinterpret_cast<LPARAM>(info)));
+    return static_cast<int>(SendMessageA(control, SBM_SETSCROLLINFO, static_cast<WPARAM>(redraw),
+                                         reinterpret_cast<LPARAM>(info)));
 }
 
 BOOL GetControlScrollInfo(HWND control, SCROLLINFO* info) {

@@ -17,8 +17,8 @@
 #include "platform/display/VirtualKeys.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
-#include "tests/support/XvfbServer.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/XvfbServer.h"
 
 namespace plush::display {
 namespace {
@@ -327,7 +327,8 @@ TEST_F(SdlOnXvfb, OurMovesAreQuietAndTheSystemsAreReported) {
 TEST_F(SdlOnXvfb, SizeHintsFixOrBoundTheClientArea) {
     const auto hintsOf = [&](const char* title) {
         int status = 0;
-        const std::string found = plush::test::RunCommand(std::string("xdotool search --name ") + title, status);
+        const std::string found =
+            plush::test::RunCommand(std::string("xdotool search --name ") + title, status);
         EXPECT_EQ(status, 0);
         return plush::test::RunCommand("xprop -id " + found.substr(0, found.find('\n')) + " WM_NORMAL_HINTS",
                                        status);
@@ -401,7 +402,8 @@ TEST_F(SdlOnXvfb, PopupsNeverTakeTheKeyboard) {
     m_display->ShowSurface(popup, true);
     std::vector<Event> events = Pump(std::chrono::milliseconds(300));
     m_display->ShowSurface(popup, false);
-    for (const Event& e : Pump(std::chrono::milliseconds(300))) events.push_back(e);
+    for (const Event& e : Pump(std::chrono::milliseconds(300)))
+        events.push_back(e);
     for (const Event& e : events) {
         EXPECT_NE(e.type, EventType::FocusIn);
         EXPECT_NE(e.type, EventType::FocusOut);

@@ -71,8 +71,8 @@ TEST_F(Cursors, ShapeFollowsTheWindowUnderThePointer) {
     };
     // The frame is 4 pixels of sizing border around the client area.
     const Case cases[] = {{{30, 25}, CursorShape::IBeam},  {{10, 10}, CursorShape::Arrow},
-                          {{1, 50}, CursorShape::SizeWE},   {{50, 98}, CursorShape::SizeNS},
-                          {{1, 1}, CursorShape::SizeNWSE},  {{45, 30}, CursorShape::IBeam},
+                          {{1, 50}, CursorShape::SizeWE},  {{50, 98}, CursorShape::SizeNS},
+                          {{1, 1}, CursorShape::SizeNWSE}, {{45, 30}, CursorShape::IBeam},
                           {{300, 300}, CursorShape::Arrow}};
     for (const Case& c : cases) {
         MoveTo(c.at.x, c.at.y);

@@ -53,7 +53,7 @@ TEST_F(Minimize, MinimiseAndRestoreByCall) {
     EXPECT_EQ(Headless().SurfaceAt(150, 150), surface);
     EXPECT_EQ(GetActiveWindow(), main);
     EXPECT_EQ(Sizes(), (std::vector<std::pair<WPARAM, LPARAM>>{{SIZE_MINIMIZED, MAKELPARAM(0, 0)},
-                                                                {SIZE_RESTORED, MAKELPARAM(194, 121)}}));
+                                                               {SIZE_RESTORED, MAKELPARAM(194, 121)}}));
 }
 
 TEST_F(Minimize, TheDisplaysMinimiseBecomesTheSameMessages) {

@@ -232,8 +232,8 @@ TEST_F(Painting, ARegionInvalidatesExactlyItsPixels) {
     RedrawWindow(top, &ignored, region, RDW_INVALIDATE);
     user::PumpUntilIdle();
     raster::Surface screen = Headless().ComposeScreen();
-    const std::pair<POINT, bool> cases[] = {{{5, 5}, true},    {{25, 25}, true}, {{15, 15}, false},
-                                            {{25, 5}, false},  {{9, 9}, true},   {{10, 10}, false},
+    const std::pair<POINT, bool> cases[] = {{{5, 5}, true},   {{25, 25}, true}, {{15, 15}, false},
+                                            {{25, 5}, false}, {{9, 9}, true},   {{10, 10}, false},
                                             {{35, 35}, false}};
     for (auto [pt, isRed] : cases)
         EXPECT_EQ((screen.At(pt.x, pt.y) & 0xFFFFFF) == 0xFF0000u, isRed) << pt.x << "," << pt.y;

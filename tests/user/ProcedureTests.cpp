@@ -135,6 +135,13 @@ TEST_F(Procedures, WindowLongValues) {
 
 TEST_F(Procedures, WindowText) {
     HWND top = MakeTop(WS_OVERLAPPEDWINDOW, {0, 0, 200, 100});
+    const auto titled = [this](const std::string& title) {
+        bool found = false;
+        for (display::SurfaceId id : Headless().ZOrder())
+            found |= Headless().Title(id) == title;
+        return found;
+    };
+    EXPECT_TRUE(titled("Top")) << "the name given at creation is the surface's title";
     char buffer[8];
     EXPECT_EQ(GetWindowTextA(top, buffer, sizeof buffer), 3);
     EXPECT_STREQ(buffer, "Top");
@@ -142,11 +149,7 @@ TEST_F(Procedures, WindowText) {
     EXPECT_EQ(GetWindowTextLengthA(top), 14);
     EXPECT_EQ(GetWindowTextA(top, buffer, sizeof buffer), 7); // cut to the buffer, terminated
     EXPECT_STREQ(buffer, "A longe");
-    // The display's surface carries the new title.
-    bool titled = false;
-    for (display::SurfaceId id : Headless().ZOrder())
-        titled |= Headless().Title(id) == "A longer title";
-    EXPECT_TRUE(titled);
+    EXPECT_TRUE(titled("A longer title"));
 }
 
 TEST_F(Procedures, StaleAndForgedWindowHandlesFail) {
