@@ -2,9 +2,13 @@
 #include "app/Unit1.h"
 
 #include "app/EmbeddedResources.h"
+#include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/MetaClass.h"
 
-PLUSH_DEFINE_CLASS(TForm1, TForm)
+PLUSH_DEFINE_CLASS(TForm1, TForm,
+                   {.Fields = {
+                        PublishField<TForm1, TPlushComboBox>("PlushComboBox1", &TForm1::PlushComboBox1),
+                        PublishField<TForm1, TPlushComboBox>("PlushComboBox2", &TForm1::PlushComboBox2)}})
 
 TForm1* Form1 = nullptr;
 
@@ -15,7 +19,9 @@ namespace {
 
 } // namespace
 
+// The description names the component classes the reader must be able to find.
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+    RegisterClasses({&TPlushComboBox::StaticClass()});
     ReadDescription();
 }
 

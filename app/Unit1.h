@@ -1,6 +1,7 @@
 // Unit1: the demo's main form, TForm1, made from its stored description.
 #pragma once
 
+#include "components/PlushComboBox.h"
 #include "platform/vcl/Forms.h"
 
 class TForm1 : public TForm {
@@ -9,6 +10,10 @@ class TForm1 : public TForm {
   public:
     explicit TForm1(TComponent* Owner);
     ~TForm1() override;
+
+    // Published: the reader fills them with the components of the same names.
+    TPlushComboBox* PlushComboBox1 = nullptr;
+    TPlushComboBox* PlushComboBox2 = nullptr;
 };
 
 // The one TForm1, set by the application object when it has made the form.

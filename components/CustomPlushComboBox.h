@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "components/PlushComboBox.h"
+#include "components/PlushPairs.h"
 #include "components/PlushComboTypes.h"
 #include "components/PlushInteraction.h"
 #include "platform/vcl/StdCtrls.h"

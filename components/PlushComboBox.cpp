@@ -1,31 +1,79 @@
-// Unit PlushComboBox: TMargin and TListPoint.
+// Unit PlushComboBox: TPlushComboBox's rows, their measure and the list's height.
 #include "components/PlushComboBox.h"
 
-PLUSH_DEFINE_CLASS(TMargin, TPersistent,
-                   {.Properties = {PublishInteger<TMargin>("CX", &TMargin::CX, &TMargin::SetCX, 0),
-                                   PublishInteger<TMargin>("CY", &TMargin::CY, &TMargin::SetCY, 0),
-                                   PublishEvent<TMargin>("OnChange", &TMargin::FOnChange)}})
+#include <algorithm>
 
-PLUSH_DEFINE_CLASS(TListPoint, TPersistent,
-                   {.Properties = {PublishInteger<TListPoint>("X", &TListPoint::X, &TListPoint::SetX, 0),
-                                   PublishInteger<TListPoint>("Y", &TListPoint::Y, &TListPoint::SetY, 0)}})
+#include "platform/gdi/Gdi.h"
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/MetaClass.h"
+#include "skin/SkinSlicing.h"
 
-void TMargin::SetCX(int Value) {
-    FCX = Value;
-    Change();
+namespace {
+
+std::vector<TPropInfo> TextComboProperties() {
+    return {
+        PublishBool<TCustomComboBox>("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted, false),
+        PublishStrings<TCustomComboBox>("Items",
+                                        [](TCustomComboBox& c) -> TPersistent* { return c.Items(); }),
+    };
 }
 
-void TMargin::SetCY(int Value) {
-    FCY = Value;
-    Change();
+// Text keeps clear of the row's ends by this much on either side.
+constexpr int kTextInset = 3;
+
+} // namespace
+
+PLUSH_DEFINE_CLASS(TPlushComboBox, TCustomPlushComboBox, {.Properties = TextComboProperties()})
+
+TPlushComboBox::TPlushComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner) {}
+
+void TPlushComboBox::DrawPlushItem(TMessage* Message) {
+    Message->Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
+    HDC dc = item.hDC;
+    const RECT& r = item.rcItem;
+    if (edit) {
+        // The closed face is the frame's to paint, text and all.
+        PaintBorder();
+        return;
+    }
+    if (selected) {
+        TBitmap* skin = EffectiveItemBitmap();
+        DrawThreeSlice(dc, r.left, r.top, r.right - r.left, skin->Canvas()->Handle(), 0, 0, skin->Width(),
+                       skin->Height(), FItemMargin);
+    } else {
+        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
+        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color)));
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+    }
+    RECT text = r;
+    text.left += kTextInset;
+    text.right -= kTextInset;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+    const std::string s = Items()->Strings(static_cast<int>(item.itemID));
+    DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
 }
 
-void TMargin::SetCXCY(int ACX, int ACY) {
-    FCX = ACX;
-    FCY = ACY;
-    Change();
+void TPlushComboBox::MeasurePlushItem(TMessage* Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+    measure.itemHeight = static_cast<UINT>(EffectiveItemBitmap()->Height());
+    Message->Result = 1;
 }
 
-void TMargin::Change() {
-    if (FOnChange) FOnChange(this);
+int TPlushComboBox::GetListHeight() {
+    int rows = std::min(Items()->Count(), DropDownCount());
+    rows = std::max(rows, 1);
+    return rows * EffectiveItemBitmap()->Height();
 }
+
+namespace Plushcombobox {
+
+void Register() {
+    RegisterComponents("Samples", {&TPlushComboBox::StaticClass()});
+}
+
+} // namespace Plushcombobox

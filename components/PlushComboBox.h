@@ -1,42 +1,26 @@
-// Unit PlushComboBox: the persistent integer pairs of the skinned combo boxes,
-// TMargin (edit margins, with a change event) and TListPoint (the list's offset).
+// Unit PlushComboBox: TPlushComboBox, the skinned combo box whose rows are the
+// strings of its list. The unit's pairs TMargin and TListPoint come with it.
 #pragma once
 
-#include "platform/vcl/Event.h"
-#include "platform/vcl/MetaClass.h"
-#include "platform/vcl/TPersistent.h"
+#include "components/CustomPlushComboBox.h"
+#include "components/PlushPairs.h"
 
-class TMargin : public TPersistent {
-    PLUSH_CLASS(TMargin)
-
-  public:
-    int CX() const { return FCX; }
-    int CY() const { return FCY; }
-    // Every write reports a change, also one that keeps the value.
-    void SetCX(int Value);
-    void SetCY(int Value);
-    // Both values, reported as one change.
-    void SetCXCY(int ACX, int ACY);
-
-    TNotifyEvent FOnChange;
-
-  private:
-    void Change();
-
-    int FCX = 0;
-    int FCY = 0;
-};
-
-class TListPoint : public TPersistent {
-    PLUSH_CLASS(TListPoint)
+class TPlushComboBox : public TCustomPlushComboBox {
+    PLUSH_CLASS(TPlushComboBox)
 
   public:
-    int X() const { return FX; }
-    int Y() const { return FY; }
-    void SetX(int Value) { FX = Value; }
-    void SetY(int Value) { FY = Value; }
+    explicit TPlushComboBox(TComponent* AOwner);
 
-  private:
-    int FX = 0;
-    int FY = 0;
+  protected:
+    // The row sequence the family shares: background, then the row's string.
+    void DrawPlushItem(TMessage* Message) override;
+    // Every row is as tall as the item skin.
+    void MeasurePlushItem(TMessage* Message) override;
+    // Rows shown at once, one to DropDownCount, times the skin's height.
+    int GetListHeight() override;
 };
+
+namespace Plushcombobox {
+// Places TPlushComboBox on the design palette's "Samples" page; for a design tool only.
+void Register();
+} // namespace Plushcombobox

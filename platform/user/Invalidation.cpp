@@ -47,9 +47,16 @@ void ApplyToWindow(WindowObject& w, const raster::Region& area, UINT flags) {
     if (flags & RDW_NOERASE) w.erasePending = false;
 }
 
-// Children take part only with RDW_ALLCHILDREN: a parent never paints over them.
+// Which children an invalidation or forced paint reaches: all with RDW_ALLCHILDREN, none
+// with RDW_NOCHILDREN, and by default those of a window without WS_CLIPCHILDREN (whose own
+// painting covers them), down to the first window that clips its children.
+bool ReachesChildren(const WindowObject& w, UINT flags) {
+    if (flags & RDW_NOCHILDREN) return false;
+    return (flags & RDW_ALLCHILDREN) || !(w.style & WS_CLIPCHILDREN);
+}
+
 void ApplyToChildren(const WindowObject& w, const raster::Region& area, UINT flags) {
-    if (!(flags & RDW_ALLCHILDREN) || (flags & RDW_NOCHILDREN)) return;
+    if (!ReachesChildren(w, flags)) return;
     std::vector<HWND> children = w.children;
     for (HWND child : children) {
         WindowObject* c = FindWindow(child);
@@ -105,7 +112,7 @@ void PaintNow(HWND hwnd, UINT flags) {
         EraseNow(hwnd);
     }
     WindowObject* w = FindWindow(hwnd);
-    if (!w || !(flags & RDW_ALLCHILDREN)) return;
+    if (!w || !ReachesChildren(*w, flags)) return;
     std::vector<HWND> children = w->children;
     for (HWND child : children)
         PaintNow(child, flags);

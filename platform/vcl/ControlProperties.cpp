@@ -42,6 +42,19 @@ TPropInfo TabStopProperty(bool Default) {
     return PublishBool<TWinControl>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, Default);
 }
 
+TPropInfo VisibleProperty() {
+    return PublishBool<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true);
+}
+
+TPropInfo ShowHintProperty() {
+    return PublishBool<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false);
+}
+
+TPropInfo ParentShowHintProperty() {
+    return PublishBool<TControl>("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint,
+                                 true);
+}
+
 TPropInfo ControlEventProperty(const char* Name) {
     const auto is = [Name](const char* n) { return std::strcmp(Name, n) == 0; };
     if (is("OnClick")) return PublishEvent<TControl>(Name, &TControl::FOnClick);
@@ -56,6 +69,13 @@ TPropInfo ControlEventProperty(const char* Name) {
     if (is("OnKeyDown")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnKeyDown);
     if (is("OnKeyPress")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnKeyPress);
     if (is("OnKeyUp")) return PublishEvent<TWinControl>(Name, &TWinControl::FOnKeyUp);
+    if (is("OnContextPopup")) return PublishEvent<TControl>(Name, &TControl::FOnContextPopup);
+    if (is("OnDragDrop")) return PublishEvent<TControl>(Name, &TControl::FOnDragDrop);
+    if (is("OnDragOver")) return PublishEvent<TControl>(Name, &TControl::FOnDragOver);
+    if (is("OnEndDock")) return PublishEvent<TControl>(Name, &TControl::FOnEndDock);
+    if (is("OnEndDrag")) return PublishEvent<TControl>(Name, &TControl::FOnEndDrag);
+    if (is("OnStartDock")) return PublishEvent<TControl>(Name, &TControl::FOnStartDock);
+    if (is("OnStartDrag")) return PublishEvent<TControl>(Name, &TControl::FOnStartDrag);
     throw EInvalidOperation("No control event named %s", Name);
 }
 

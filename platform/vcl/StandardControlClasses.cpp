@@ -3,8 +3,10 @@
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/TForm.h"
+#include "platform/vcl/TPopupMenu.h"
 
 void RegisterStandardControlClasses() {
     plush::controls::RegisterStandardClasses();
-    RegisterClasses({&TForm::StaticClass(), &TComboBox::StaticClass(), &TCheckBox::StaticClass()});
+    RegisterClasses({&TForm::StaticClass(), &TComboBox::StaticClass(), &TCheckBox::StaticClass(),
+                     &TPopupMenu::StaticClass()});
 }

@@ -25,12 +25,17 @@ PLUSH_DEFINE_CLASS(TControl, TComponent,
 
 void (*ApplicationHandleException)(TObject* Sender) = nullptr;
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), FFont(std::make_unique<TFont>()),
+      FConstraints(std::make_unique<TSizeConstraints>()) {
     FFont->FOnChange = [this](TObject* Sender) { FontChanged(Sender); };
+    // New limits hold the present size to them at once.
+    FConstraints->FOnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
     FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
 }
 
 TControl::~TControl() {
+    SetPopupMenu(nullptr);
     ForgetMouseControl(this);
     if (FParent) FParent->RemoveControl(this);
 }
@@ -70,6 +75,7 @@ void TControl::ReadState(TReader& Reader) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    ConstrainSize(AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     Invalidate();
     FLeft = ALeft;
@@ -77,6 +83,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FWidth = AWidth;
     FHeight = AHeight;
     Invalidate();
+    BoundsChangedByOwner();
 }
 
 TRect TControl::ClientRect() {
@@ -101,6 +108,7 @@ void TControl::SetVisible(bool Value) {
     if (FVisible == Value) return;
     FVisible = Value;
     Perform(CM_VISIBLECHANGED, Value ? 1 : 0, 0);
+    if (FAlign != alNone && FParent) FParent->Realign(); // a hidden control takes no room
 }
 
 void TControl::SetColor(TColor Value) {

@@ -11,9 +11,11 @@
 #include "platform/vcl/TColor.h"
 #include "platform/vcl/TComponent.h"
 #include "platform/vcl/TFont.h"
+#include "platform/vcl/TSizeConstraints.h"
 #include "platform/vcl/Types.h"
 
 class TWinControl;
+class TPopupMenu;
 
 class TControl : public TComponent {
     PLUSH_CLASS(TControl)
@@ -82,6 +84,35 @@ class TControl : public TComponent {
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool Value);
 
+    // Placement in the parent: alignment along an edge, the anchored edges, and the
+    // size limits every bounds change is held to.
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
+
+    // Stored and handed down to children that follow their parent. FIXME: right-to-left
+    // reading order and alignment are not drawn; every control paints left to right.
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode Value);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool Value);
+
+    // FIXME: stored only: no drag-and-drop or docking machinery starts a drag or a dock,
+    // so the drag and dock events are never raised yet.
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind Value) { FDragKind = Value; }
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value) { FDragMode = Value; }
+
+    // The menu of the control's context requests; cleared when the menu goes away.
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+
     TControlState ControlState() const { return FControlState; }
     void SetControlState(TControlState Value) { FControlState = Value; }
     TControlStyle ControlStyle() const { return FControlStyle; }
@@ -99,6 +130,13 @@ class TControl : public TComponent {
     TMouseEvent FOnMouseUp;
     TNotifyEvent FOnMouseEnter;
     TNotifyEvent FOnMouseLeave;
+    TContextPopupEvent FOnContextPopup;
+    TDragDropEvent FOnDragDrop;
+    TDragOverEvent FOnDragOver;
+    TEndDockEvent FOnEndDock;
+    TEndDragEvent FOnEndDrag;
+    TStartDockEvent FOnStartDock;
+    TStartDragEvent FOnStartDrag;
 
   protected:
     virtual void Click();
@@ -109,6 +147,15 @@ class TControl : public TComponent {
     // The parent's font and colour, taken while ParentFont / ParentColor hold.
     void TakeParentFont();
     void TakeParentColor();
+    void TakeParentBiDiMode();
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // OnContextPopup; a handler that sets Handled keeps the menu from opening.
+    virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+    // The size the constraints allow for the one asked for.
+    void ConstrainSize(int& Width, int& Height) const;
+    // After the bounds changed by any hand but the parent's placing: the anchored
+    // distances are measured again, and an aligned control has its parent lay out again.
+    void BoundsChangedByOwner();
 
     int FLeft = 0;
     int FTop = 0;
@@ -120,6 +167,14 @@ class TControl : public TComponent {
     friend class TWinControl;
 
     void FontChanged(TObject* Sender);
+    void HandleContextMenu(TMessage& Message);
+    TPoint ContextMenuClientPoint(LPARAM ScreenPos);
+    TPoint ContextMenuScreenPoint(TPoint ClientPos);
+    // The place the anchors give within a parent client area of the given size.
+    TRect AnchoredBounds(int ParentWidth, int ParentHeight) const;
+    // Remembers the bounds and the parent's client size the anchors measure from.
+    void CaptureAnchorOrigin();
+    void ParentChanged();
     void HandleMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void HandleMouseUp(TMessage& Message, TMouseButton Button);
     void HandleMouseMove(TMessage& Message);
@@ -138,6 +193,18 @@ class TControl : public TComponent {
     bool FParentShowHint = true;
     TControlState FControlState;
     TControlStyle FControlStyle;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors = kDefaultAnchors;
+    std::unique_ptr<TSizeConstraints> FConstraints;
+    bool FPlacing = false;    // the parent is aligning or anchoring this control
+    TRect FAnchorOrigin;      // the bounds the anchors measure from
+    TPoint FAnchorParentSize; // and the parent's client size then
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
+    TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = dkDrag;
+    TDragMode FDragMode = dmManual;
+    TPopupMenu* FPopupMenu = nullptr;
 };
 
 // The control the pointer is over, told CM_MOUSEENTER and CM_MOUSELEAVE as it changes.

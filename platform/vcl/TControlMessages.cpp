@@ -5,6 +5,7 @@
 #include "platform/user/User.h"
 #include "platform/vcl/ControlMessages.h"
 #include "platform/vcl/TControl.h"
+#include "platform/vcl/TPopupMenu.h"
 #include "platform/vcl/TWinControl.h"
 
 namespace {
@@ -57,6 +58,8 @@ void TControl::Dispatch(void* Message) {
         return HandleMouseUp(m, mbMiddle);
     case WM_MOUSEMOVE:
         return HandleMouseMove(m);
+    case WM_CONTEXTMENU:
+        return HandleContextMenu(m);
     case CM_MOUSEENTER:
         FOnMouseEnter(this);
         return;
@@ -135,4 +138,57 @@ bool TControl::HandleTextMessage(TMessage& m) {
     default:
         return false;
     }
+}
+
+// A context request at (-1, -1) came from the keyboard (Shift+F10, the menu key): the
+// handler is told (-1, -1) and a menu opens at the control's top-left corner. A request
+// no one takes goes on to the window's own handling, which hands it to the parent.
+void TControl::HandleContextMenu(TMessage& m) {
+    if (m.Result != 0) return;
+    const bool fromKeyboard = MouseX(m) == -1 && MouseY(m) == -1;
+    const TPoint client = fromKeyboard ? TPoint(-1, -1) : ContextMenuClientPoint(m.LParam);
+    bool handled = false;
+    DoContextPopup(client, handled);
+    if (handled) {
+        m.Result = 1;
+        return;
+    }
+    if (FPopupMenu && FPopupMenu->AutoPopup()) {
+        TPoint at(MouseX(m), MouseY(m));
+        if (fromKeyboard) at = ContextMenuScreenPoint(TPoint(0, 0));
+        FPopupMenu->SetPopupComponent(this);
+        FPopupMenu->Popup(at.x, at.y);
+        m.Result = 1;
+        return;
+    }
+    TComponent::Dispatch(&m);
+}
+
+void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
+    FOnContextPopup(this, MousePos, Handled);
+}
+
+// A control without a window of its own is measured from its parent's client area.
+TPoint TControl::ContextMenuClientPoint(LPARAM ScreenPos) {
+    POINT p{GET_X_LPARAM(ScreenPos), GET_Y_LPARAM(ScreenPos)};
+    if (auto* win = dynamic_cast<TWinControl*>(this); win && win->HandleAllocated()) {
+        ScreenToClient(win->Handle(), &p);
+    } else if (FParent && FParent->HandleAllocated()) {
+        ScreenToClient(FParent->Handle(), &p);
+        p.x -= FLeft;
+        p.y -= FTop;
+    }
+    return TPoint(p.x, p.y);
+}
+
+TPoint TControl::ContextMenuScreenPoint(TPoint ClientPos) {
+    POINT p = ClientPos;
+    if (auto* win = dynamic_cast<TWinControl*>(this); win && win->HandleAllocated()) {
+        ClientToScreen(win->Handle(), &p);
+    } else if (FParent && FParent->HandleAllocated()) {
+        p.x += FLeft;
+        p.y += FTop;
+        ClientToScreen(FParent->Handle(), &p);
+    }
+    return TPoint(p.x, p.y);
 }

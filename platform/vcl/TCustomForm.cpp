@@ -119,14 +119,6 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     PlaceParams(Params);
 }
 
-// FIXME: the window manager hands a window's title to the display on WM_SETTEXT only,
-// not from the name given at creation; the caption is set again until it does.
-void TCustomForm::CreateWnd() {
-    TWinControl::CreateWnd();
-    const std::string caption = Text();
-    SetWindowTextA(Handle(), caption.c_str());
-}
-
 void TCustomForm::PlaceParams(TCreateParams& Params) {
     switch (FPosition) {
     case poDefault:

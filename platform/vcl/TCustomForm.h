@@ -70,7 +70,6 @@ class TCustomForm : public TWinControl {
     // description calls it first thing in its constructor: only there is its class known.
     void ReadDescription();
     void CreateParams(TCreateParams& Params) override;
-    void CreateWnd() override;
     void Loaded() override;
     void DoClose(TCloseAction& Action);
 

@@ -54,6 +54,7 @@ void TWinControl::InsertControl(TControl* AControl) {
     AControl->TakeParentFont();
     AControl->TakeParentColor();
     if (AControl->FParentShowHint) AControl->FShowHint = ShowHint();
+    AControl->ParentChanged();
     if (!win) {
         AControl->Invalidate();
         return;
@@ -80,6 +81,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
     }
     FControls.erase(it);
     AControl->FParent = nullptr;
+    if (AControl->FAlign != alNone) Realign();
 }
 
 void TWinControl::NotifyControls(UINT Msg) {
@@ -89,7 +91,9 @@ void TWinControl::NotifyControls(UINT Msg) {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    ConstrainSize(AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+    const bool sized = AWidth != FWidth || AHeight != FHeight;
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
@@ -98,6 +102,8 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         SetWindowPos(FHandle, nullptr, FLeft, FTop, FWidth, FHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         UpdateBounds();
     }
+    BoundsChangedByOwner();
+    if (sized) Realign();
 }
 
 void TWinControl::UpdateBounds() {
@@ -110,10 +116,15 @@ void TWinControl::UpdateBounds() {
         if (parent) MapWindowPoints(nullptr, parent, corners, 2);
         r = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
     }
+    const bool moved =
+        r.left != FLeft || r.top != FTop || r.right - r.left != FWidth || r.bottom - r.top != FHeight;
     FLeft = r.left;
     FTop = r.top;
     FWidth = r.right - r.left;
     FHeight = r.bottom - r.top;
+    // The window system chose another place (a combo's fixed height): the anchors measure
+    // from it, and an aligned control's parent makes room for it.
+    if (moved) BoundsChangedByOwner();
 }
 
 TRect TWinControl::ClientRect() {

@@ -44,10 +44,20 @@ class TWinControl : public TControl {
     bool ContainsControl(TControl* Control) const;
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // Lays the children out again: anchored ones keep their distances to the anchored
+    // edges, aligned ones stack along the edges (top, bottom, left, right) and the
+    // alClient ones fill what is left.
+    void Realign();
     TRect ClientRect() override;
     void Invalidate() override;
     void Update() override;
     TBrush* Brush() const { return FBrush.get(); }
+
+    // FIXME: stored only; there is no input method to switch.
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode Value) { FImeMode = Value; }
+    const TImeName& ImeName() const { return FImeName; }
+    void SetImeName(const TImeName& Value) { FImeName = Value; }
 
     // Focus and tabbing.
     virtual bool CanFocus();
@@ -100,6 +110,7 @@ class TWinControl : public TControl {
 
   private:
     friend LRESULT InitWndProc(HWND, UINT, WPARAM, LPARAM);
+    friend class TControl; // a control asks its parent to lay out after it moved
 
     void RegisterWindowClass(const TCreateParams& Params);
     void HandleFocusIn(TMessage& Message);
@@ -110,6 +121,12 @@ class TWinControl : public TControl {
     void HandleVisibleChanged(TMessage& Message);
     void HandleEraseBackground(TMessage& Message);
     void FixupTabList();
+    // Puts a child at the place the layout gives it, without it measuring its anchors again.
+    static void Place(TControl& Control, const TRect& Bounds);
+    void AlignEdge(TAlign Align, TRect& Rest);
+    // Lays out again after Control's own bounds changed: it goes first among the
+    // controls of its edge at the place it was moved to.
+    void AlignAfterMove(TControl* Control);
     void InsertTab(TWinControl* Control);
     void RemoveTab(TWinControl* Control);
 
@@ -123,6 +140,10 @@ class TWinControl : public TControl {
     int FReadTabOrder = -1; // the stored TabOrder, applied once the parent is loaded
     bool FTabStop = false;
     int FControlId = 0;
+    bool FRealigning = false;
+    TControl* FMoved = nullptr; // the control whose move caused this layout
+    TImeMode FImeMode = imDontCare;
+    TImeName FImeName;
 };
 
 // The form that holds a control (the top of its parent chain), or null.

@@ -62,6 +62,7 @@ void TWinControl::Dispatch(void* Message) {
     case WM_WINDOWPOSCHANGED:
         TControl::Dispatch(&m);
         UpdateBounds();
+        Realign(); // the user or the window system may have resized the client area
         return;
     case WM_NCDESTROY:
         return HandleNcDestroy(m);

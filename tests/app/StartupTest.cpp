@@ -131,7 +131,7 @@ std::string WriteText(const std::string& name, const std::string& text) {
     return path;
 }
 
-TEST(ProgramTest, HeadlessClientShotIsTheEmptyMainWindowInButtonFace) {
+TEST(ProgramTest, HeadlessClientShotIsTheMainWindowInButtonFaceAroundItsCombos) {
     const std::string shot = TestFile("client.png");
     std::remove(shot.c_str());
     const ProgramRun run = RunProgram("--headless --clientshot " + shot);
@@ -140,10 +140,14 @@ TEST(ProgramTest, HeadlessClientShotIsTheEmptyMainWindowInButtonFace) {
     ASSERT_EQ(picture.Width(), 377);
     ASSERT_EQ(picture.Height(), 137);
     int off = 0;
+    // The two text combos' windows: 121 x 27 at (16, 16) and 145 x 27 at (176, 16).
+    auto inCombo = [](int x, int y) {
+        return y >= 16 && y < 43 && ((x >= 16 && x < 137) || (x >= 176 && x < 321));
+    };
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
-            off += picture.Row(y)[x] != plush::raster::MakePixel(240, 240, 240, 255);
-    EXPECT_EQ(off, 0) << "pixels not in the button-face colour";
+            off += !inCombo(x, y) && picture.Row(y)[x] != plush::raster::MakePixel(240, 240, 240, 255);
+    EXPECT_EQ(off, 0) << "pixels outside the combos not in the button-face colour";
 }
 
 TEST(ProgramTest, BrokenFormDescriptionShowsTheReadersMessageAndExitsZero) {

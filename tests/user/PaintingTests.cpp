@@ -58,28 +58,33 @@ TEST_F(Painting, ParentsPaintBeforeChildren) {
     EXPECT_EQ(painted[2].first, grandchild);
 }
 
-TEST_F(Painting, InvalidatingAParentLeavesItsChildrenAlone) {
+// A parent that does not clip its children paints over them, so invalidating it reaches
+// them too; one with WS_CLIPCHILDREN leaves them alone unless RDW_ALLCHILDREN asks.
+TEST_F(Painting, InvalidatingAParentReachesTheChildrenItPaintsOver) {
     PaintRecording();
-    HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
-    HWND child = MakeChild(top, WS_VISIBLE, {10, 10, 30, 30});
-    user::PumpUntilIdle();
     struct Case {
         const char* name;
+        DWORD parentStyle;
         UINT flags;
         size_t paints;
     };
     const Case cases[] = {
-        {"plain", RDW_INVALIDATE, 1},
-        {"with children", RDW_INVALIDATE | RDW_ALLCHILDREN, 2},
+        {"parent without clipping", 0, RDW_INVALIDATE, 2},
+        {"parent without clipping, no children", 0, RDW_INVALIDATE | RDW_NOCHILDREN, 1},
+        {"clipping parent", WS_CLIPCHILDREN, RDW_INVALIDATE, 1},
+        {"clipping parent, all children", WS_CLIPCHILDREN, RDW_INVALIDATE | RDW_ALLCHILDREN, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        HWND top = MakeTop(WS_POPUP | WS_VISIBLE | c.parentStyle, {0, 0, 100, 100});
+        MakeChild(top, WS_VISIBLE, {10, 10, 30, 30});
+        user::PumpUntilIdle();
         painted.clear();
         RedrawWindow(top, nullptr, nullptr, c.flags);
         user::PumpUntilIdle();
         EXPECT_EQ(painted.size(), c.paints);
+        DestroyWindow(top);
     }
-    (void)child;
 }
 
 TEST_F(Painting, SetRedrawSuppressesAndRestoresPainting) {

@@ -143,14 +143,15 @@ TEST_F(ComboBoxItemsTest, SortedRemakesTheWindowWithTheSortStyle) {
     EXPECT_EQ(combo->Items()->Count(), 3);
 }
 
-// FIXME: the COMBOBOX window does not sort its entries under CBS_SORT yet.
-TEST_F(ComboBoxItemsTest, DISABLED_SortingReordersEntriesWithTheirObjects) {
+TEST_F(ComboBoxItemsTest, SortingReordersEntriesWithTheirObjects) {
     TRecordingCombo* combo = Combo({"cherry", "apple", "banana"});
     combo->SetSorted(true);
     EXPECT_EQ(combo->Items()->ToVector(), (std::vector<std::string>{"apple", "banana", "cherry"}));
     EXPECT_EQ(ObjectToInt(combo->Items()->Objects(0)), 11);
     EXPECT_EQ(ObjectToInt(combo->Items()->Objects(2)), 10);
     EXPECT_EQ(combo->Items()->Add("avocado"), 1); // where the sorted window put it
+    EXPECT_EQ(combo->Items()->Add("Apricot"), 1) << "the order ignores case";
+    EXPECT_EQ(combo->Items()->Add("apple"), 1) << "an equal string goes after its equals";
 }
 
 TEST_F(ComboBoxItemsTest, ItemIndexIsWrittenOnlyWhenItDiffers) {

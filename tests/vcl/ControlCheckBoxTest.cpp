@@ -4,6 +4,7 @@
 
 #include "platform/user/User.h"
 #include "platform/vcl/Classes.h"
+#include "platform/vcl/FormWriter.h"
 #include "platform/win32/Controls.h"
 
 namespace plush::test {
@@ -76,6 +77,48 @@ TEST_F(ControlCheckBoxTest, LeftAlignmentPutsTheCaptionBeforeTheBox) {
     EXPECT_TRUE(GetWindowLongA(box->Handle(), GWL_STYLE) & BS_LEFTTEXT);
     EXPECT_TRUE(box->Checked());
     EXPECT_EQ(SendMessageA(box->Handle(), BM_GETCHECK, 0, 0), static_cast<LRESULT>(BST_CHECKED));
+}
+
+// Font and colour that follow the form are the form's to store; once the box has its
+// own, it stores them.
+TEST_F(ControlCheckBoxTest, StoresFontAndColorOnlyWhenItsOwn) {
+    TCheckBox* box = Box();
+    box->SetName("Box");
+    box->SetParentColor(true);
+    const auto written = [this] { return WriteFormText(Form()); };
+    const auto boxPart = [](const std::string& text) { return text.substr(text.find("object Box")); };
+    std::string part = boxPart(written());
+    EXPECT_EQ(part.find("Font."), std::string::npos) << part;
+    EXPECT_EQ(part.find(" Color ="), std::string::npos) << part;
+    EXPECT_NE(part.find("ParentColor = True"), std::string::npos) << part;
+    box->Font()->SetSize(14);
+    box->SetColor(clRed);
+    part = boxPart(written());
+    EXPECT_NE(part.find("Font.Height"), std::string::npos) << part;
+    EXPECT_NE(part.find("Color = clRed"), std::string::npos) << part;
+    EXPECT_NE(part.find("ParentFont = False"), std::string::npos) << part;
+}
+
+TEST_F(ControlCheckBoxTest, AReadBoxFollowingTheFormWritesNoFontOrColor) {
+    ReadFormText(Form(),
+                 "object TestForm: TForm\n"
+                 "  Color = clTeal\n"
+                 "  Font.Name = 'Tahoma'\n"
+                 "  Font.Height = -13\n"
+                 "  object CheckBox1: TCheckBox\n"
+                 "    Left = 8\n    Top = 62\n    Width = 82\n    Height = 17\n"
+                 "    ParentColor = True\n"
+                 "  end\n"
+                 "end\n",
+                 "check.dfm");
+    auto* box = dynamic_cast<TCheckBox*>(Form()->FindComponent("CheckBox1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Color(), clTeal);
+    EXPECT_EQ(box->Font()->Name(), "Tahoma");
+    const std::string text = WriteFormText(Form());
+    const std::string part = text.substr(text.find("object CheckBox1"));
+    EXPECT_EQ(part.find("Font."), std::string::npos) << part;
+    EXPECT_EQ(part.find(" Color ="), std::string::npos) << part;
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+// The demo form in real windows: the SDL display under a private Xvfb server, driven
+// with xdotool. Each text combo's button turns hot, opens its list where the combo
+// says, and a click on a row picks it; typing completes in the editable one.
+// Skips when Xvfb, xdotool or ImageMagick's import is missing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "app/Unit1.h"
+#include "platform/display/sdl/SdlDisplay.h"
+#include "platform/raster/Codecs.h"
+#include "platform/user/User.h"
+#include "platform/vcl/StdCtrls.h"
+#include "tests/e2e/DemoFormFixture.h"
+#include "tests/support/TestOutput.h"
+#include "tests/support/XvfbServer.h"
+
+namespace plush::e2e::test {
+namespace {
+
+using plush::test::HaveProgram;
+using plush::test::RunCommand;
+using plush::test::XvfbServer;
+
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class DemoInXvfb : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "import"})
+            if (!HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
+        user::ResetForTests();
+        std::string error;
+        m_server = XvfbServer::Start(1024, 768, error);
+        ASSERT_TRUE(m_server) << error;
+        m_env.emplace_back(std::make_unique<ScopedEnv>("DISPLAY", m_server->DisplayName().c_str()));
+        m_env.emplace_back(std::make_unique<ScopedEnv>("WAYLAND_DISPLAY", nullptr));
+        m_env.emplace_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", "x11"));
+        auto sdl = display::SdlDisplay::Open(error);
+        ASSERT_TRUE(sdl) << error;
+        user::SetDisplay(std::move(sdl));
+        RegisterStandardControlClasses();
+        m_form = new TForm1(nullptr);
+        m_form->Show();
+        PumpUntil(nullptr, std::chrono::milliseconds(400)); // let the X server map the window
+    }
+    void TearDown() override {
+        delete m_form;
+        m_form = nullptr;
+        SetMouseControl(nullptr);
+        user::ResetForTests(); // closes the SDL display before its server goes
+        m_server.reset();
+        m_env.clear();
+    }
+
+    // Runs the message loop in real time until `done` holds or a few seconds pass.
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            user::PumpUntilIdle();
+            if (done && done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // xdotool at a point in the main window's client coordinates, then `then` (a click, say).
+    void PointerTo(int x, int y, const std::string& then = "") {
+        POINT p{x, y};
+        ClientToScreen(m_form->Handle(), &p);
+        Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + then);
+    }
+
+    void Xdotool(const std::string& args) {
+        int status = 0;
+        RunCommand("xdotool " + args, status);
+        EXPECT_EQ(status, 0) << "xdotool " << args;
+    }
+
+    raster::Surface Screen(const std::string& name) {
+        const std::string path = plush::test::OutputPath("e2e-xvfb-" + name + ".png");
+        int status = 0;
+        RunCommand("import -window root PNG32:" + path, status);
+        EXPECT_EQ(status, 0);
+        return raster::DecodePng(raster::ReadFileBytes(path));
+    }
+
+    POINT Origin() {
+        POINT p{0, 0};
+        ClientToScreen(m_form->Handle(), &p);
+        return p;
+    }
+
+    TForm1* m_form = nullptr;
+
+  private:
+    std::unique_ptr<XvfbServer> m_server;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+};
+
+struct RealCombo {
+    const char* name;
+    TPlushComboBox* TForm1::*combo;
+    POINT button;
+    Placed list;
+    int pick;
+    const char* text;
+};
+
+TEST_F(DemoInXvfb, EachTextComboHoversOpensWhereToldAndPicks) {
+    const RealCombo combos[] = {
+        {"combo1", &TForm1::PlushComboBox1, {125, 29}, {28, 40, 101, 142}, 2, "Long-long item 3"},
+        {"combo2", &TForm1::PlushComboBox2, {309, 29}, {188, 40, 125, 142}, 6, "Item 7"},
+    };
+    for (const RealCombo& k : combos) {
+        SCOPED_TRACE(k.name);
+        TPlushComboBox* c = m_form->*k.combo;
+        PointerTo(k.button.x, k.button.y);
+        EXPECT_TRUE(PumpUntil([&] { return c->ButtonState() == btsHot; }));
+        PointerTo(k.button.x, k.button.y, "click 1");
+        ASSERT_TRUE(PumpUntil([&] { return c->DroppedDown() && c->ListWindow() != nullptr; }));
+        PumpUntil(nullptr, std::chrono::milliseconds(200)); // the list's window is mapped and painted
+        EXPECT_EQ(PlacedFrom(c->ListWindow(), Origin()), k.list);
+
+        // The list's even rows in ListColor2 on the real screen, beside the right border.
+        const raster::Surface screen = Screen(std::string(k.name) + "-open");
+        const POINT o = Origin();
+        EXPECT_EQ(screen.At(o.x + k.list.x + k.list.cx - 3, o.y + k.list.y + 1 + 10) & 0xFFFFFF, 0xDFECF4u);
+
+        const int rowY = k.list.y + 1 + 20 * k.pick + 10;
+        PointerTo(k.list.x + 30, rowY);
+        PumpUntil(nullptr, std::chrono::milliseconds(100));
+        PointerTo(k.list.x + 30, rowY, "click 1");
+        EXPECT_TRUE(PumpUntil([&] { return !c->DroppedDown(); }));
+        EXPECT_EQ(c->Text(), k.text);
+        EXPECT_EQ(c->ItemIndex(), k.pick);
+    }
+    Screen("chosen");
+}
+
+TEST_F(DemoInXvfb, TypingCompletesAListedItem) {
+    TPlushComboBox* c = m_form->PlushComboBox2;
+    HWND edit = GetWindow(c->Handle(), GW_CHILD);
+    ASSERT_NE(edit, nullptr);
+    PointerTo(230, 29, "click 1");
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit; }));
+    Xdotool("key ctrl+a type Lo");
+    EXPECT_TRUE(PumpUntil([&] { return c->Text() == "Long-long item 3"; })) << c->Text();
+    Screen("typed");
+}
+
+} // namespace
+} // namespace plush::e2e::test
