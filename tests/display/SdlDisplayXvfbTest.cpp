@@ -26,6 +26,7 @@ namespace {
 using raster::MakePixel;
 using raster::Pixel;
 using raster::Rect;
+using plush::test::ScopedEnv;
 
 constexpr Pixel kRed = MakePixel(0, 0, 255, 255);
 constexpr Pixel kGreen = MakePixel(0, 255, 0, 255);
@@ -33,21 +34,6 @@ constexpr Pixel kBlue = MakePixel(255, 0, 0, 255);
 constexpr Pixel kGrey = MakePixel(128, 128, 128, 255);
 
 // Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 // Ends the whole run if a test hangs in the X server, rather than hanging the suite.
 class Watchdog {
   public:
@@ -95,21 +81,17 @@ class SdlOnXvfb : public ::testing::Test {
             if (!plush::test::HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
         }
         std::string error;
-        m_server = plush::test::XvfbServer::Start(1024, 768, error);
-        ASSERT_TRUE(m_server) << error;
-        m_watchdog.emplace(m_server->Pid(), std::chrono::seconds(60));
-        m_env.emplace_back(std::make_unique<ScopedEnv>("DISPLAY", m_server->DisplayName().c_str()));
-        m_env.emplace_back(std::make_unique<ScopedEnv>("WAYLAND_DISPLAY", nullptr));
-        m_env.emplace_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", "x11"));
+        m_xvfb = plush::test::XvfbSession::Start(1024, 768, error);
+        ASSERT_TRUE(m_xvfb) << error;
+        m_watchdog.emplace(m_xvfb->Server().Pid(), std::chrono::seconds(60));
         m_display = SdlDisplay::Open(error);
         ASSERT_TRUE(m_display) << error;
     }
 
     void TearDown() override {
         m_display.reset(); // before the server goes: SDL must not lose its connection
-        m_server.reset();
+        m_xvfb.reset();
         m_watchdog.reset();
-        m_env.clear();
     }
 
     SurfaceId Show(SurfaceKind kind, Rect windowRect, Rect clientRect, const raster::Surface& pixels) {
@@ -170,9 +152,8 @@ class SdlOnXvfb : public ::testing::Test {
         return pixels;
     }
 
-    std::unique_ptr<plush::test::XvfbServer> m_server;
+    std::unique_ptr<plush::test::XvfbSession> m_xvfb;
     std::optional<Watchdog> m_watchdog;
-    std::vector<std::unique_ptr<ScopedEnv>> m_env;
     std::unique_ptr<SdlDisplay> m_display;
 };
 

@@ -121,4 +121,30 @@ XvfbServer::~XvfbServer() {
     StopProcess(m_pid);
 }
 
+ScopedEnv::ScopedEnv(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+    m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name);
+}
+
+std::unique_ptr<XvfbSession> XvfbSession::Start(int width, int height, std::string& error) {
+    std::unique_ptr<XvfbServer> server = XvfbServer::Start(width, height, error);
+    if (!server) return nullptr;
+    return std::unique_ptr<XvfbSession>(new XvfbSession(std::move(server)));
+}
+
+XvfbSession::XvfbSession(std::unique_ptr<XvfbServer> server) : m_server(std::move(server)) {
+    m_env.push_back(std::make_unique<ScopedEnv>("DISPLAY", m_server->DisplayName().c_str()));
+    m_env.push_back(std::make_unique<ScopedEnv>("WAYLAND_DISPLAY", nullptr));
+    m_env.push_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", "x11"));
+}
+
+XvfbSession::~XvfbSession() {
+    m_env.clear();
+    m_server.reset();
+}
+
 } // namespace plush::test

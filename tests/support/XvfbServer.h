@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace plush::test {
 
@@ -31,6 +33,35 @@ class XvfbServer {
 
     pid_t m_pid;
     std::string m_display;
+};
+
+// Sets an environment variable (null: unsets it) for as long as it lives.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// A private server with the environment pointing SDL at it (X11, no Wayland) for as long
+// as the session lives; the environment is put back before the server stops.
+class XvfbSession {
+  public:
+    static std::unique_ptr<XvfbSession> Start(int width, int height, std::string& error);
+    ~XvfbSession();
+
+    const XvfbServer& Server() const { return *m_server; }
+
+  private:
+    explicit XvfbSession(std::unique_ptr<XvfbServer> server);
+
+    std::unique_ptr<XvfbServer> m_server;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
 };
 
 } // namespace plush::test

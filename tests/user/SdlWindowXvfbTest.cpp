@@ -17,21 +17,6 @@
 namespace plush::test {
 namespace {
 
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 class SdlWindows : public UserTest {
   protected:
     void SetUp() override {
@@ -39,19 +24,15 @@ class SdlWindows : public UserTest {
         for (const char* tool : {"Xvfb", "xdotool", "import"})
             if (!HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
         std::string error;
-        m_server = XvfbServer::Start(1024, 768, error);
-        ASSERT_TRUE(m_server) << error;
-        m_env.emplace_back(std::make_unique<ScopedEnv>("DISPLAY", m_server->DisplayName().c_str()));
-        m_env.emplace_back(std::make_unique<ScopedEnv>("WAYLAND_DISPLAY", nullptr));
-        m_env.emplace_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", "x11"));
+        m_xvfb = XvfbSession::Start(1024, 768, error);
+        ASSERT_TRUE(m_xvfb) << error;
         auto sdl = display::SdlDisplay::Open(error);
         ASSERT_TRUE(sdl) << error;
         user::SetDisplay(std::move(sdl));
     }
     void TearDown() override {
         UserTest::TearDown(); // closes the SDL display before its server goes
-        m_server.reset();
-        m_env.clear();
+        m_xvfb.reset();
     }
 
     // Runs the message loop in real time until `done` holds or a few seconds pass.
@@ -80,8 +61,7 @@ class SdlWindows : public UserTest {
         return raster::DecodePng(raster::ReadFileBytes(path));
     }
 
-    std::unique_ptr<XvfbServer> m_server;
-    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    std::unique_ptr<XvfbSession> m_xvfb;
 };
 
 TEST_F(SdlWindows, ClickArrivesInTheChildAndPopupShowsOverTheMainWindow) {
