@@ -7,6 +7,7 @@
 
 #include "platform/controls/ComboBox.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/text/Utf8.h"
 #include "platform/user/User.h"
 #include "platform/win32/VirtualKeys.h"
 
@@ -28,26 +29,6 @@ bool IsNavigationKey(int vk) {
     default:
         return false;
     }
-}
-
-std::string EncodeCodePoint(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x110000) {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 } // namespace
@@ -85,7 +66,7 @@ void ComboBox::OnChar(WPARAM ch) {
     }
     std::shared_ptr<ListBox> list = ListBox::From(m_list);
     if (!list) return;
-    int target = list->NextStartingWith(EncodeCodePoint(static_cast<char32_t>(ch)), list->Selection());
+    int target = list->NextStartingWith(text::EncodeUtf8(static_cast<char32_t>(ch)), list->Selection());
     if (target >= 0) StepSelection(target);
 }
 

@@ -4,6 +4,8 @@
 // start of a code point.
 #pragma once
 
+#include "platform/text/Utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -84,7 +86,7 @@ class EditBuffer {
 // UTF-8 helpers the edit shares.
 // The byte after the code point at `pos` (a stray byte counts as one code point).
 std::size_t NextCodePoint(std::string_view text, std::size_t pos);
-std::string EncodeUtf8(char32_t cp);
+using text::EncodeUtf8;
 std::string ApplyCase(std::string_view text, TextCase c);
 // The length of the longest prefix of `text` of at most `max` bytes that ends on a code point boundary.
 std::size_t FitUtf8(std::string_view text, std::size_t max);

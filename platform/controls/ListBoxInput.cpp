@@ -4,35 +4,11 @@
 #include <algorithm>
 
 #include "platform/controls/ListBox.h"
+#include "platform/text/Utf8.h"
 #include "platform/user/User.h"
 #include "platform/win32/VirtualKeys.h"
 
 namespace plush::controls {
-
-namespace {
-
-// WM_CHAR carries a code point; rows hold UTF-8.
-std::string EncodeUtf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x110000) {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-} // namespace
 
 int ListBox::NavigationTarget(int vk, int page) const {
     int n = Count();
@@ -68,7 +44,7 @@ void ListBox::OnKeyDown(int vk) {
 
 void ListBox::OnChar(WPARAM ch) {
     if (ch < 0x20 || m_rows.empty()) return;
-    std::string prefix = EncodeUtf8(static_cast<char32_t>(ch));
+    std::string prefix = text::EncodeUtf8(static_cast<char32_t>(ch));
     int target = NextStartingWith(prefix, m_selection);
     if (target < 0 || target == m_selection) return;
     EnsureVisible(target);

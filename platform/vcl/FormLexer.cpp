@@ -1,4 +1,5 @@
 // The tokenizer of the text form syntax.
+#include "platform/text/Utf8.h"
 #include "platform/vcl/FormLexer.h"
 
 #include <charconv>
@@ -24,24 +25,6 @@ int HexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 } // namespace
@@ -200,7 +183,7 @@ void FormLexer::ReadCharCode(std::string& out) {
             m_pos = save;
     }
     if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) Fail(m_line, "bad value: bad character code");
-    AppendUtf8(out, code);
+    plush::text::AppendUtf8(out, code);
 }
 
 std::uint32_t FormLexer::ReadCode() {

@@ -44,5 +44,28 @@ TEST(Utf8, DecodesWellFormedAndReplacesIllFormed) {
     }
 }
 
+TEST(Utf8, EncodesEveryLengthAndReplacesWhatHasNoForm) {
+    const struct {
+        const char* name;
+        char32_t cp;
+        std::string bytes;
+    } cases[] = {
+        {"ascii", U'A', "A"},
+        {"last of one byte", 0x7F, "\x7F"},
+        {"two bytes", 0x416, "\xD0\x96"},
+        {"three bytes", 0x20AC, "\xE2\x82\xAC"},
+        {"four bytes", 0x1F600, "\xF0\x9F\x98\x80"},
+        {"last code point", 0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {"surrogate", 0xD800, "\xEF\xBF\xBD"},
+        {"above U+10FFFF", 0x110000, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncodeUtf8(c.cp), c.bytes) << c.name;
+        std::string appended = "x";
+        AppendUtf8(appended, c.cp);
+        EXPECT_EQ(appended, "x" + c.bytes) << c.name;
+    }
+}
+
 } // namespace
 } // namespace plush::text

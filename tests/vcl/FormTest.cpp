@@ -68,6 +68,10 @@ TEST_P(FormSettings, BecomeAFixedFrameAtTheStoredPlace) {
     char title[64] = {};
     GetWindowTextA(window, title, sizeof title);
     EXPECT_STREQ(title, "TPlushComboBox Example");
+    const std::vector<display::SurfaceId> surfaces = Screen().ZOrder();
+    ASSERT_FALSE(surfaces.empty());
+    EXPECT_EQ(Screen().Title(surfaces.front()), "TPlushComboBox Example")
+        << "the caption reached the display";
 
     user::PumpUntilIdle();
     POINT middle{188, 68};
