@@ -130,6 +130,19 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM command) {
     return 0;
 }
 
+// A context menu is asked for by a right-button release (at the pointer, in screen
+// coordinates) or by the menu key or Shift+F10 (at no point: −1, −1).
+constexpr LPARAM kContextMenuFromKeyboard = -1;
+
+bool IsContextMenuKey(WPARAM key) {
+    return key == static_cast<WPARAM>(VK_APPS) ||
+           (key == static_cast<WPARAM>(VK_F10) && (GetKeyState(VK_SHIFT) & 0x8000));
+}
+
+void RequestContextMenu(HWND hwnd, LPARAM where) {
+    SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), where);
+}
+
 // Messages a child hands on to its parent when it does not handle them itself.
 LRESULT ToParent(const WindowObject& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (w.IsChild() && FindWindow(w.parent)) return SendMessageA(w.parent, msg, wParam, lParam);
@@ -178,7 +191,17 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         // Alt+F4 closes the top-level window.
         if (wParam == static_cast<WPARAM>(VK_F4) && (lParam & (1 << 29)))
             SendMessageA(RootOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (IsContextMenuKey(wParam)) RequestContextMenu(hwnd, kContextMenuFromKeyboard);
         return 0;
+    case WM_KEYDOWN:
+        if (IsContextMenuKey(wParam)) RequestContextMenu(hwnd, kContextMenuFromKeyboard);
+        return 0;
+    case WM_RBUTTONUP: {
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(hwnd, &p);
+        RequestContextMenu(hwnd, MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+        return 0;
+    }
     case WM_SYSCOMMAND:
         return OnSysCommand(hwnd, wParam);
     case WM_WINDOWPOSCHANGED:

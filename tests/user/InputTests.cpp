@@ -121,6 +121,44 @@ TEST_F(UserTest, AWindowShownInOnePumpDoesNotTakeTheFocusBackLater) {
     EXPECT_EQ(GetActiveWindow(), second);
 }
 
+TEST_F(Input, RightClickAndMenuKeysAskForAContextMenuThatClimbsToTheParent) {
+    PushPointer(EventType::MouseDown, 145, 160, display::MouseButton::Right);
+    PushPointer(EventType::MouseUp, 145, 160, display::MouseButton::Right);
+    Pump();
+    auto asked = Of(nullptr, WM_CONTEXTMENU);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].hwnd, child);
+    EXPECT_EQ(asked[1].hwnd, top);
+    for (const Logged& l : asked) {
+        EXPECT_EQ(reinterpret_cast<HWND>(l.wParam), child); // the window clicked, for both
+        EXPECT_EQ(GET_X_LPARAM(l.lParam), 145);              // screen coordinates
+        EXPECT_EQ(GET_Y_LPARAM(l.lParam), 160);
+    }
+    SetFocus(child);
+    const struct {
+        const char* name;
+        int vk;
+        unsigned mods;
+    } keys[] = {{"menu key", VK_APPS, 0}, {"Shift+F10", VK_F10, display::kModShift}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        ClearLog();
+        if (k.mods) Key(EventType::KeyDown, VK_SHIFT, k.mods);
+        Key(EventType::KeyDown, k.vk, k.mods);
+        Key(EventType::KeyUp, k.vk, k.mods);
+        if (k.mods) Key(EventType::KeyUp, VK_SHIFT);
+        Pump();
+        auto fromKeys = Of(child, WM_CONTEXTMENU);
+        ASSERT_EQ(fromKeys.size(), 1u);
+        EXPECT_EQ(fromKeys[0].lParam, -1); // no point: the control picks one
+    }
+    ClearLog();
+    Key(EventType::KeyDown, VK_F10);
+    Key(EventType::KeyUp, VK_F10);
+    Pump();
+    EXPECT_TRUE(Of(nullptr, WM_CONTEXTMENU).empty()) << "F10 alone is not a context-menu key";
+}
+
 TEST_F(Input, PressInAnInactiveWindowActivatesIt) {
     ASSERT_EQ(GetActiveWindow(), top);
     Press(450, 150);
