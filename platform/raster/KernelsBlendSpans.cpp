@@ -2,6 +2,10 @@
 // under four pixels two channels at a time in one 32-bit word (B and R, then G and A).
 #include <cstring>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsSimdInternal.h"
 
@@ -82,9 +86,56 @@ int BlendPerPixelLoop(Pixel* dst, const Pixel* src, int n, std::uint8_t constant
     return i;
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define PLUSH_HAVE_AVX2_BLEND 1
+
+// The plain per-pixel blend eight pixels a step on processors that have AVX2 (checked
+// at run time; the rest of the build stays baseline x86-64). The arithmetic is the SSE2
+// one on both 128-bit halves at once: unpacking and packing stay within each half, so
+// pixels keep their places. Returns how many pixels it did (a multiple of eight).
+__attribute__((target("avx2"))) inline __m256i Div255Avx2(__m256i t) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) int BlendOverAvx2(Pixel* dst, const Pixel* src, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi8(-1);
+    const __m256i c255 = _mm256_set1_epi16(255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        const std::uint32_t opaque = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, ones)));
+        if ((opaque & 0x88888888u) == 0x88888888u) {
+            _mm256_storeu_si256(d, s);
+            continue;
+        }
+        if (_mm256_testz_si256(s, s)) continue;
+        const __m256i dv = _mm256_loadu_si256(d);
+        const __m256i alpha = _mm256_srli_epi32(s, 24);
+        const __m256i inverse = _mm256_sub_epi16(c255, _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)));
+        const __m256i low = Div255Avx2(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_unpacklo_epi32(inverse, inverse)));
+        const __m256i high = Div255Avx2(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_unpackhi_epi32(inverse, inverse)));
+        _mm256_storeu_si256(d, _mm256_adds_epu8(s, _mm256_packus_epi16(low, high)));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
-    return constantAlpha == 255 ? BlendPerPixelLoop<SourceScale::None>(dst, src, n, constantAlpha)
-                                : BlendPerPixelLoop<SourceScale::ByConstant>(dst, src, n, constantAlpha);
+    if (constantAlpha != 255) return BlendPerPixelLoop<SourceScale::ByConstant>(dst, src, n, constantAlpha);
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+    if (HasAvx2()) {
+        const int done = BlendOverAvx2(dst, src, n);
+        return done + BlendPerPixelLoop<SourceScale::None>(dst + done, src + done, n - done, constantAlpha);
+    }
+#endif
+    return BlendPerPixelLoop<SourceScale::None>(dst, src, n, constantAlpha);
 }
 
 int BlendConstantSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
