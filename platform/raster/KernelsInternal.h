@@ -80,7 +80,7 @@ struct AxisMap {
     static bool IsStraight(const std::vector<int>& pick);
 };
 
-AxisMap MapAxis(const AxisGeometry& spec);
+AxisMap MapAxis(const AxisGeometry& layout);
 
 // Both axes of a scaled copy, from Extent pairs; empty when nothing is drawn.
 struct PlaneMap {

@@ -89,17 +89,17 @@ struct PngSpec {
     std::vector<PngChunk> beforeData; // PLTE, tRNS …
 };
 
-inline Bytes PngFile(const PngSpec& spec) {
+inline Bytes PngFile(const PngSpec& layout) {
     Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
-    PutBigU32(ihdr, spec.width);
-    PutBigU32(ihdr, spec.height);
-    ihdr.insert(ihdr.end(), {spec.bitDepth, spec.colorType, 0, 0, spec.interlace});
+    PutBigU32(ihdr, layout.width);
+    PutBigU32(ihdr, layout.height);
+    ihdr.insert(ihdr.end(), {layout.bitDepth, layout.colorType, 0, 0, layout.interlace});
     PutChunk(out, "IHDR", ihdr);
-    for (const PngChunk& chunk : spec.beforeData)
+    for (const PngChunk& chunk : layout.beforeData)
         PutChunk(out, chunk.type, chunk.data);
     Bytes raw;
-    for (const Bytes& line : spec.scanlines) {
+    for (const Bytes& line : layout.scanlines) {
         raw.push_back(0); // filter: none
         Append(raw, line);
     }
@@ -152,31 +152,31 @@ struct DibSpec {
     std::uint32_t headerSize = 40;
 };
 
-inline Bytes InfoHeader(const DibSpec& spec) {
+inline Bytes InfoHeader(const DibSpec& layout) {
     Bytes out;
-    PutU32(out, spec.headerSize);
-    PutU32(out, static_cast<std::uint32_t>(spec.width));
-    PutU32(out, static_cast<std::uint32_t>(spec.height));
+    PutU32(out, layout.headerSize);
+    PutU32(out, static_cast<std::uint32_t>(layout.width));
+    PutU32(out, static_cast<std::uint32_t>(layout.height));
     PutU16(out, 1);
-    PutU16(out, spec.bitsPerPixel);
-    PutU32(out, spec.compression);
+    PutU16(out, layout.bitsPerPixel);
+    PutU32(out, layout.compression);
     PutU32(out, 0); // image size
     PutU32(out, 2835);
     PutU32(out, 2835);
-    PutU32(out, spec.coloursUsed);
+    PutU32(out, layout.coloursUsed);
     PutU32(out, 0);
-    out.resize(spec.headerSize, 0);
+    out.resize(layout.headerSize, 0);
     return out;
 }
 
 // A BMP file: headers, then `palette` (already 4 bytes an entry), then `pixels` (rows as stored).
-inline Bytes BmpFile(const DibSpec& spec, const Bytes& palette, const Bytes& pixels) {
+inline Bytes BmpFile(const DibSpec& layout, const Bytes& palette, const Bytes& pixels) {
     Bytes out{'B', 'M'};
-    const std::uint32_t offset = 14 + spec.headerSize + static_cast<std::uint32_t>(palette.size());
+    const std::uint32_t offset = 14 + layout.headerSize + static_cast<std::uint32_t>(palette.size());
     PutU32(out, offset + static_cast<std::uint32_t>(pixels.size()));
     PutU32(out, 0);
     PutU32(out, offset);
-    Append(out, InfoHeader(spec));
+    Append(out, InfoHeader(layout));
     Append(out, palette);
     Append(out, pixels);
     return out;

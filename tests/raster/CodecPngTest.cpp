@@ -21,7 +21,7 @@ constexpr Pixel Grey(std::uint8_t v, std::uint8_t a = 255) {
 
 struct DecodeCase {
     const char* name;
-    PngSpec spec;
+    PngSpec layout;
     std::vector<Pixel> expected; // row by row
 };
 
@@ -55,9 +55,9 @@ TEST(CodecPng, DecodesEveryColourTypeToStraightBgra) {
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Surface s = DecodePng(PngFile(c.spec));
-        EXPECT_EQ(s.Width(), static_cast<int>(c.spec.width));
-        EXPECT_EQ(s.Height(), static_cast<int>(c.spec.height));
+        const Surface s = DecodePng(PngFile(c.layout));
+        EXPECT_EQ(s.Width(), static_cast<int>(c.layout.width));
+        EXPECT_EQ(s.Height(), static_cast<int>(c.layout.height));
         EXPECT_EQ(PixelsOf(s), c.expected);
     }
 }
@@ -77,14 +77,14 @@ TEST(CodecPng, DecodesInterlacedImages) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 pixels[y].push_back(RgbAt(x, y));
-        PngSpec spec{static_cast<std::uint32_t>(width),
+        PngSpec layout{static_cast<std::uint32_t>(width),
                      static_cast<std::uint32_t>(height),
                      8,
                      2,
                      1,
                      test::Adam7Scanlines(pixels),
                      {}};
-        const Surface s = DecodePng(PngFile(spec));
+        const Surface s = DecodePng(PngFile(layout));
         ASSERT_EQ(s.Width(), width);
         ASSERT_EQ(s.Height(), height);
         for (int y = 0; y < height; ++y)
