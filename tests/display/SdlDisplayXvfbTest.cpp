@@ -142,8 +142,7 @@ class SdlOnXvfb : public ::testing::Test {
     }
 
     raster::Surface ScreenPixels() {
-        // One file per process: suites run in parallel.
-        const std::string path = plush::test::OutputPath("xvfb-screen-" + std::to_string(getpid()) + ".png");
+        const std::string path = plush::test::ScratchPath("xvfb-screen.png");
         int status = 0;
         plush::test::RunCommand("import -window root PNG32:" + path, status);
         EXPECT_EQ(status, 0) << "import failed";

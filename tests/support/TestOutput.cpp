@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace plush::test {
 
@@ -10,6 +13,12 @@ std::string OutputPath(const std::string& name) {
     std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path() / "plush-test-out";
     std::filesystem::create_directories(base);
     return (base / name).string();
+}
+
+std::string ScratchPath(const std::string& name) {
+    const std::filesystem::path dir = OutputPath("scratch-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
 }
 
 } // namespace plush::test

@@ -54,7 +54,7 @@ class SdlWindows : public UserTest {
     }
 
     raster::Surface ScreenPixels() {
-        std::string path = OutputPath("user-xvfb-screen.png");
+        std::string path = ScratchPath("user-xvfb-screen.png");
         int status = 0;
         RunCommand("import -window root PNG32:" + path, status);
         EXPECT_EQ(status, 0);

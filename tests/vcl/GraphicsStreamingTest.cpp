@@ -36,7 +36,7 @@ class GraphicsStreamingTest : public plush::test::GdiLeakCheck {
     void SetUp() override {
         GdiLeakCheck::SetUp();
         RegisterClass(&TGraphicsHolder::StaticClass());
-        m_root = plush::test::OutputPath("graphics-resources");
+        m_root = plush::test::ScratchPath("graphics-resources");
         std::filesystem::create_directories(m_root + "/skins");
         plush::raster::WriteFileBytes(m_root + "/skins/item.bmp",
                                       BmpFile(2, 1, {0x00102030, 0x00405060}, 24));
