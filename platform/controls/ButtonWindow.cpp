@@ -1,5 +1,6 @@
 // The button's window procedure: decodes each message and hands it to the
 // window's ButtonControl; what it leaves alone goes to DefWindowProcA.
+#include "platform/controls/ControlClass.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/ControlStates.h"
@@ -92,31 +93,15 @@ LRESULT Dispatch(ButtonControl& b, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
 }
 
 LRESULT ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        States::Instance().Add(hwnd, std::make_shared<ButtonControl>(hwnd));
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
-    std::shared_ptr<ButtonControl> state = States::Instance().Find(hwnd);
-    if (msg == WM_NCDESTROY) {
-        States::Instance().Remove(hwnd);
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
-    if (!state) return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return Dispatch(*state, hwnd, msg, wParam, lParam);
+    return RouteToState<ButtonControl>(
+        hwnd, msg, wParam, lParam, [hwnd](const CREATESTRUCTA*) { return std::make_shared<ButtonControl>(hwnd); },
+        Dispatch);
 }
 
 } // namespace
 
 bool RegisterButtonClass() {
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(nullptr, kButtonClassName, &existing)) return true;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = ButtonWndProc;
-    wc.lpszClassName = kButtonClassName;
-    return RegisterClassExA(&wc) != 0;
+    return RegisterControlClass(kButtonClassName, ButtonWndProc, CS_DBLCLKS | CS_GLOBALCLASS);
 }
 
 } // namespace plush::controls

@@ -1,5 +1,6 @@
 // The combo box class: registration, creation of its list and edit child, and
 // the message dispatcher.
+#include "platform/controls/ControlClass.h"
 #include "platform/controls/ComboBox.h"
 
 #include "platform/controls/ControlFont.h"
@@ -48,14 +49,7 @@ DWORD ListStyleFor(DWORD comboStyle) {
 void RegisterComboBoxClass() {
     RegisterListBoxClasses();
     RegisterEditClass();
-    WNDCLASSEXA probe{};
-    if (GetClassInfoExA(nullptr, kComboBoxClass, &probe)) return;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | CS_PARENTDC;
-    wc.lpfnWndProc = ComboProc;
-    wc.lpszClassName = kComboBoxClass;
-    RegisterClassExA(&wc);
+    RegisterControlClass(kComboBoxClass, ComboProc, CS_DBLCLKS | CS_PARENTDC);
 }
 
 std::shared_ptr<ComboBox> ComboBox::From(HWND hwnd) {

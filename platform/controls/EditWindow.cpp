@@ -2,6 +2,7 @@
 // window's EditControl; what it leaves alone goes to DefWindowProcA.
 #include <string>
 
+#include "platform/controls/ControlClass.h"
 #include "platform/controls/ControlStates.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/EditControl.h"
@@ -16,12 +17,6 @@ using States = ControlStates<EditControl>;
 
 POINT PointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    States::Instance().Add(hwnd, std::make_shared<EditControl>(hwnd, cs));
-    return DefWindowProcA(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcPaint(EditControl& e, HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -151,29 +146,16 @@ LRESULT Dispatch(EditControl& e, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) return OnNcCreate(hwnd, wParam, lParam);
-    std::shared_ptr<EditControl> state = States::Instance().Find(hwnd);
-    if (msg == WM_NCDESTROY) {
-        States::Instance().Remove(hwnd);
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
-    if (!state) return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return Dispatch(*state, hwnd, msg, wParam, lParam);
+    return RouteToState<EditControl>(
+        hwnd, msg, wParam, lParam,
+        [hwnd](const CREATESTRUCTA* cs) { return std::make_shared<EditControl>(hwnd, cs); }, Dispatch);
 }
 
 } // namespace
 
 bool RegisterEditClass() {
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(nullptr, kEditClassName, &existing)) return true;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = EditWndProc;
-    wc.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
-    wc.lpszClassName = kEditClassName;
-    return RegisterClassExA(&wc) != 0;
+    return RegisterControlClass(kEditClassName, EditWndProc, CS_DBLCLKS | CS_GLOBALCLASS,
+                                LoadCursorA(nullptr, IDC_IBEAM));
 }
 
 const EditControl* FindEditControl(HWND hwnd) {

@@ -1,4 +1,5 @@
 // The list box classes' registration, state records and message dispatcher.
+#include "platform/controls/ControlClass.h"
 #include "platform/controls/ListBox.h"
 
 #include <algorithm>
@@ -48,17 +49,6 @@ LRESULT ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return Dispatch(hwnd, msg, wParam, lParam, ListRole::DropDown);
 }
 
-void RegisterOne(const char* name, WNDPROC proc, UINT style) {
-    WNDCLASSEXA probe{};
-    if (GetClassInfoExA(nullptr, name, &probe)) return;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = style;
-    wc.lpfnWndProc = proc;
-    wc.hbrBackground = nullptr; // rows and background come from WM_CTLCOLORLISTBOX
-    wc.lpszClassName = name;
-    RegisterClassExA(&wc);
-}
 
 DWORD StyleFor(const CREATESTRUCTA& cs, ListRole role) {
     DWORD style = static_cast<DWORD>(cs.style);
@@ -69,8 +59,8 @@ DWORD StyleFor(const CREATESTRUCTA& cs, ListRole role) {
 } // namespace
 
 void RegisterListBoxClasses() {
-    RegisterOne(kListBoxClass, ListBoxProc, CS_DBLCLKS);
-    RegisterOne(kComboListClass, ComboListProc, CS_SAVEBITS);
+    RegisterControlClass(kListBoxClass, ListBoxProc, CS_DBLCLKS);
+    RegisterControlClass(kComboListClass, ComboListProc, CS_SAVEBITS);
 }
 
 std::shared_ptr<ListBox> ListBox::From(HWND hwnd) {

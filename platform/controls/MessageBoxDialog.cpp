@@ -1,5 +1,6 @@
 // The message box window: built from its layout, run by the window manager's
 // modal loop, ended by a button, Return, Escape or its close box.
+#include "platform/controls/ControlClass.h"
 #include "platform/controls/MessageBoxDialog.h"
 
 #include <algorithm>
@@ -21,14 +22,7 @@ LRESULT DialogClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 bool RegisterDialogClass() {
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(nullptr, kDialogClassName, &existing)) return true;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DialogClassProc;
-    wc.lpszClassName = kDialogClassName;
-    return RegisterClassExA(&wc) != 0;
+    return RegisterControlClass(kDialogClassName, DialogClassProc, 0);
 }
 
 RECT WorkArea() {

@@ -1,4 +1,5 @@
 // The scroll bar control: its values, SBM_* messages, painting and presses.
+#include "platform/controls/ControlClass.h"
 #include "platform/controls/ScrollBarControl.h"
 
 #include <algorithm>
@@ -199,14 +200,7 @@ user::ScrollBarParts LayOutScrollBar(const RECT& area, bool vertical, const user
 }
 
 void RegisterScrollBarClass() {
-    WNDCLASSEXA probe{};
-    if (GetClassInfoExA(nullptr, kScrollBarClass, &probe)) return;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ScrollBarProc;
-    wc.lpszClassName = kScrollBarClass;
-    RegisterClassExA(&wc);
+    RegisterControlClass(kScrollBarClass, ScrollBarProc, CS_DBLCLKS);
 }
 
 } // namespace plush::controls
