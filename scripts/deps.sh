@@ -4,11 +4,20 @@
 set -euo pipefail
 
 packages=(
+  # Building: the compiler, CMake and the .pc lookup of the libraries below.
   build-essential cmake pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
-  libpixman-1-dev
-  xvfb xdotool imagemagick
+  # Libraries the program links: windows and input, font files and their lookup, PNG.
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
+  # Fonts: DejaVu Sans is the fallback of every face; its oblique and condensed files are in
+  # -extra; Noto Mono (regular only) shows the styles the mapper synthesises.
+  fonts-dejavu-core fonts-dejavu-extra fonts-noto-mono
+  # Tests: GoogleTest and GoogleMock.
+  libgtest-dev libgmock-dev
+  # Real-window tests: a private X server, pointer and key input, screenshots (import),
+  # window properties (xprop).
+  xvfb xdotool imagemagick x11-utils
+  # Benchmarks: Google Benchmark, and pixman as the anchor of blends and stretches.
+  libbenchmark-dev libpixman-1-dev
 )
 
 missing=()

@@ -1,5 +1,5 @@
 // Real SDL windows on a private Xvfb server: placement, presented pixels, clicks with screen
-// coordinates, a popup over a framed window, capture and pointer leave. Skips without Xvfb/xdotool.
+// coordinates, a popup over a framed window, capture and pointer leave. Fails, naming the package, without Xvfb, xdotool, import or xprop.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -77,9 +77,6 @@ bool SameColour(Pixel a, Pixel b) {
 class SdlOnXvfb : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "import", "xprop"}) {
-            if (!plush::test::HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
-        }
         std::string error;
         m_xvfb = plush::test::XvfbSession::Start(1024, 768, error);
         ASSERT_TRUE(m_xvfb) << error;

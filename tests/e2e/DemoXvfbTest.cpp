@@ -1,7 +1,7 @@
 // The demo form in real windows: the SDL display under a private Xvfb server, driven
 // with xdotool. Each text combo's button turns hot, opens its list where the combo
 // says, and a click on a row picks it; typing completes in the editable one.
-// Skips when Xvfb, xdotool or ImageMagick's import is missing.
+// Fails, naming the package, when Xvfb, xdotool or ImageMagick's import is missing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,15 +22,12 @@
 namespace plush::e2e::test {
 namespace {
 
-using plush::test::HaveProgram;
 using plush::test::RunCommand;
 using plush::test::XvfbSession;
 
 class DemoInXvfb : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
-            if (!HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
         user::ResetForTests();
         std::string error;
         m_xvfb = XvfbSession::Start(1024, 768, error);

@@ -130,7 +130,25 @@ ScopedEnv::~ScopedEnv() {
     m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name);
 }
 
+std::string MissingDesktopTools() {
+    // The programs real-window tests drive, with the Debian package each comes in.
+    static const struct {
+        const char* program;
+        const char* package;
+    } tools[] = {{"Xvfb", "xvfb"}, {"xdotool", "xdotool"}, {"import", "imagemagick"}, {"xprop", "x11-utils"}};
+    std::string missing;
+    for (const auto& t : tools) {
+        if (HaveProgram(t.program)) continue;
+        if (!missing.empty()) missing += "; ";
+        missing += std::string(t.program) + " is not installed (Debian package " + t.package + ")";
+    }
+    if (!missing.empty()) missing += "; scripts/deps.sh installs what is missing";
+    return missing;
+}
+
 std::unique_ptr<XvfbSession> XvfbSession::Start(int width, int height, std::string& error) {
+    error = MissingDesktopTools();
+    if (!error.empty()) return nullptr;
     std::unique_ptr<XvfbServer> server = XvfbServer::Start(width, height, error);
     if (!server) return nullptr;
     return std::unique_ptr<XvfbSession>(new XvfbSession(std::move(server)));

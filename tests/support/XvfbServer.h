@@ -14,6 +14,10 @@ namespace plush::test {
 // True when `program` is an executable on PATH.
 bool HaveProgram(const std::string& program);
 
+// Empty when every program the real-window tests use is there; else which are missing and
+// the Debian packages that bring them.
+std::string MissingDesktopTools();
+
 // Runs a shell command, killed after `timeoutSeconds`; its standard output, and its exit status in `status`.
 std::string RunCommand(const std::string& command, int& status, int timeoutSeconds = 10);
 
@@ -52,6 +56,8 @@ class ScopedEnv {
 // as the session lives; the environment is put back before the server stops.
 class XvfbSession {
   public:
+    // Null with `error` set when a program the tests drive windows with is missing
+    // (MissingDesktopTools) or the server did not come up.
     static std::unique_ptr<XvfbSession> Start(int width, int height, std::string& error);
     ~XvfbSession();
 

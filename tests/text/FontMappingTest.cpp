@@ -57,6 +57,7 @@ TEST(FontMapping, MappingIsDeterministicAndEqualRequestsShareOneFont) {
 }
 
 TEST(FontMapping, BoldAndItalicRequestsPickThoseFiles) {
+    // DejaVu Sans's oblique file comes in fonts-dejavu-extra, the others in fonts-dejavu-core.
     const auto bold = OpenFont(Request("DejaVu Sans", 700));
     EXPECT_EQ(std::filesystem::path(bold->FilePath()).filename(), "DejaVuSans-Bold.ttf");
     EXPECT_EQ(bold->Metrics().weight, 700);
@@ -68,11 +69,9 @@ TEST(FontMapping, BoldAndItalicRequestsPickThoseFiles) {
 }
 
 TEST(FontMapping, MissingStylesAreSynthesised) {
-    // Noto Mono is installed in its regular style only.
+    // Noto Mono comes in its regular style only.
     const auto regular = OpenFont(Request("Noto Mono"));
-    if (regular->FamilyName() != "Noto Mono") {
-        GTEST_SKIP() << "Noto Mono is not installed";
-    }
+    ASSERT_EQ(regular->FamilyName(), "Noto Mono") << "Noto Mono is not installed (Debian package fonts-noto-mono)";
     const auto bold = OpenFont(Request("Noto Mono", 700));
     EXPECT_EQ(bold->FilePath(), regular->FilePath());
     EXPECT_EQ(bold->Metrics().weight, 700);

@@ -1,7 +1,7 @@
 // Real windows: the window manager on the SDL display under a private Xvfb
 // server. A click made with xdotool arrives in a child window with its client
 // coordinates, and a popup shows at its screen position over the main window.
-// Skips when Xvfb or xdotool is missing.
+// Fails, naming the package, when Xvfb or xdotool is missing.
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -21,8 +21,6 @@ class SdlWindows : public UserTest {
   protected:
     void SetUp() override {
         UserTest::SetUp();
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
-            if (!HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
         std::string error;
         m_xvfb = XvfbSession::Start(1024, 768, error);
         ASSERT_TRUE(m_xvfb) << error;
