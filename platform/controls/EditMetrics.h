@@ -1,5 +1,7 @@
 // Where each position of an edit's text lies: the x offset of every byte
-// position from the text's start, measured once per change of text or font.
+// position from the text's start. A change of text re-measures only the code
+// points between the unchanged start and end, so typing into a long text costs
+// what the change is, not what the text is.
 #pragma once
 
 #include <cstddef>
@@ -30,9 +32,16 @@ class EditMetrics {
 
   private:
     int WidthOf(HDC dc, std::string_view piece);
+    // Measures text[from, to) (code point boundaries) into m_x/m_boundary starting at x; returns the x after
+    // it.
+    int MeasureSpan(HDC dc, std::string_view text, std::size_t from, std::size_t to, int x,
+                    std::string_view mask);
 
     std::vector<int> m_x; // one entry per byte position 0..size; inside a code point, its start's x
     std::vector<bool> m_boundary;
+    std::string m_text; // what m_x describes
+    std::string m_mask;
+    bool m_measured = false;
     std::unordered_map<std::string, int> m_widths;
     HFONT m_font = nullptr;
     int m_lineHeight = 0;
