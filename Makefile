@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build demo test test-fast test-asan bench clean
+.PHONY: all deps configure build demo test test-fast test-asan asan-build bench fuzz clean
 
 all: build
 
@@ -29,16 +29,26 @@ test: test-fast test-asan
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --timeout 300
 
-test-asan: deps
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-asan: asan-build
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) --timeout 600
+
+asan-build: deps
 	@mkdir -p $(ASAN_BUILD)
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUSH_SANITIZE=ON -DPLUSH_BENCH=OFF \
 	  $(CMAKE_ARGS) > $(ASAN_BUILD)/configure.log 2>&1 || (cat $(ASAN_BUILD)/configure.log; exit 1)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) --timeout 600
 
 bench: build
 	$(BUILD)/bin/plush_bench $(BENCH_ARGS)
 
+# The fuzz targets built with clang in build-fuzz/, each run for FUZZ_SECONDS; then the
+# monkey at the demo form with 10^6 events under the sanitizers.
+fuzz: asan-build
+	@scripts/deps.sh fuzz
+	@scripts/fuzz.sh
+	PLUSH_MONKEY_EVENTS=1000000 $(ASAN_ENV) $(ASAN_BUILD)/bin/e2e_tests --gtest_filter='DemoMonkey.*'
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

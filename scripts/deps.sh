@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
-# As root it installs what is missing; otherwise it prints the command and stops.
+# Installs the Debian packages the build, the demo, the tests and the benchmarks need;
+# `deps.sh fuzz` adds what the fuzz targets need. As root it installs what is missing;
+# otherwise it prints the command and stops.
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,10 @@ packages=(
   # Benchmarks: Google Benchmark, and pixman as the anchor of blends and stretches.
   libbenchmark-dev libpixman-1-dev
 )
+if [ "${1:-}" = fuzz ]; then
+  # Fuzzing: clang with its libFuzzer and sanitizer runtimes.
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
