@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${FUZZ_BUILD:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-$(nproc)}
-targets=(${FUZZ_TARGETS:-form_text_fuzz form_values_fuzz script_fuzz png_fuzz bmp_fuzz ico_fuzz})
+targets=(${FUZZ_TARGETS:-form_text_fuzz form_values_fuzz script_fuzz png_fuzz bmp_fuzz ico_fuzz gdi_calls_fuzz})
 
 mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUSH_FUZZ=ON \

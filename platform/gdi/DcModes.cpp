@@ -1,4 +1,5 @@
 // The DC's modes and colours, and its viewport and window origins.
+#include "platform/gdi/DrawTarget.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectTable.h"
 
@@ -16,7 +17,8 @@ BOOL SetPoint(HDC hdc, POINT DcAttributes::*member, POINT value, LPPOINT previou
     DeviceContext* dc = FindDc(hdc);
     if (!dc) return FALSE;
     if (previous) *previous = dc->attr.*member;
-    dc->attr.*member = value;
+    // Origins are held in the range of every other coordinate, so sums with them cannot overflow.
+    dc->attr.*member = {Saturate(value.x), Saturate(value.y)};
     dc->InvalidateClip();
     return TRUE;
 }
@@ -104,7 +106,8 @@ BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT previous) {
     DeviceContext* dc = FindDc(hdc);
     if (!dc) return FALSE;
     POINT p = dc->attr.viewportOrg;
-    return SetPoint(hdc, &DcAttributes::viewportOrg, {p.x + dx, p.y + dy}, previous);
+    return SetPoint(hdc, &DcAttributes::viewportOrg, {Saturate(1ll * p.x + dx), Saturate(1ll * p.y + dy)},
+                    previous);
 }
 
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
