@@ -46,12 +46,17 @@ int Overhang(const text::Font& font) {
 }
 
 int RunWidth(const text::Font& font, std::string_view run, const INT* advances) {
-    if (!advances) return font.MeasureWidth(run);
-    int width = 0;
+    if (!advances) return Saturate(font.MeasureWidth(run));
+    long long width = 0;
     std::size_t count = text::CountCodePoints(run);
     for (std::size_t i = 0; i < count; ++i)
         width += advances[i];
-    return width;
+    return Saturate(width);
+}
+
+// A rectangle given to a text call, its coordinates held in GDI's range.
+raster::Rect HeldRect(const RECT& r) {
+    return {Saturate(r.left), Saturate(r.top), Saturate(r.right), Saturate(r.bottom)};
 }
 
 // Draws one run whose cell's top-left is (left, top) in surface coordinates;
@@ -105,11 +110,13 @@ BOOL TextOutClipped(HDC hdc, int x, int y, std::string_view run, const RECT* cli
     if (!font) return FALSE;
     bool updateCp = (d.dc->attr.textAlign & TA_UPDATECP) != 0;
     if (updateCp) x = d.dc->attr.current.x, y = d.dc->attr.current.y;
+    x = Saturate(x);
+    y = Saturate(y);
     int width = RunWidth(*font, run, advances);
     POINT cell = CellOrigin(*d.dc, *font, x, y, width);
-    if (updateCp) d.dc->attr.current.x += width;
+    if (updateCp) d.dc->attr.current.x = Saturate(1ll * x + width);
     raster::Rect limit;
-    if (clipRect) limit = d.ToSurface({clipRect->left, clipRect->top, clipRect->right, clipRect->bottom});
+    if (clipRect) limit = d.ToSurface(HeldRect(*clipRect));
     if (!run.empty())
         DrawRun(d, *font, Saturate(1ll * cell.x + d.dx), Saturate(1ll * cell.y + d.dy), run,
                 clipRect ? &limit : nullptr, advances);
@@ -150,8 +157,7 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR t
     DrawTarget d;
     if (!BeginDraw(hdc, d)) return FALSE;
     if ((options & ETO_OPAQUE) && rect)
-        FillClipped(d, d.ToSurface({rect->left, rect->top, rect->right, rect->bottom}),
-                    ColorPixel(d.dc->attr.bkColor));
+        FillClipped(d, d.ToSurface(HeldRect(*rect)), ColorPixel(d.dc->attr.bkColor));
     if (length == 0) return TRUE;
     // The advance array holds one entry per code point (the text is UTF-8).
     return TextOutClipped(hdc, x, y, RunOf(text, length), (options & ETO_CLIPPED) ? rect : nullptr, dx);
@@ -164,12 +170,11 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
     if (!font) return 0;
     std::string_view run = length < 0 ? std::string_view(text) : RunOf(text, length);
     if (format & DT_CALCRECT) {
-        auto layout =
-            text::LayoutText(*font, run, {rect->left, rect->top, rect->right, rect->bottom}, format);
+        auto layout = text::LayoutText(*font, run, HeldRect(*rect), format);
         *rect = {layout.bounds.left, layout.bounds.top, layout.bounds.right, layout.bounds.bottom};
         return layout.height;
     }
-    raster::Rect box = d.ToSurface({rect->left, rect->top, rect->right, rect->bottom});
+    raster::Rect box = d.ToSurface(HeldRect(*rect));
     auto layout = text::LayoutText(*font, run, box, format);
     bool noClip = (format & DT_NOCLIP) != 0;
     const raster::Rect* limit = noClip ? nullptr : &box;
