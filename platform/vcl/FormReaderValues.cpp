@@ -1,6 +1,7 @@
 // TReader: assigning stored values to published properties, sub-objects, string
 // lists and collections.
 #include <algorithm>
+#include <new>
 
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/IntegerIdents.h"
@@ -62,6 +63,8 @@ void TReader::ApplyProperty(TObject& instance, const FormProperty& property) {
                 throw;
             } catch (const Exception& e) {
                 Fail(property.line, e.Message());
+            } catch (const std::bad_alloc&) {
+                Fail(property.line, "out of memory while setting '" + parts[i] + "'");
             } catch (const std::exception& e) {
                 Fail(property.line, e.what());
             }
@@ -172,7 +175,9 @@ void TReader::ApplyOrdinal(TObject& instance, const TPropInfo& prop, const FormV
             BadValue(line, instance, prop, Expected("an integer", value));
         v = value.integer;
         if (v < prop.OrdMin || v > prop.OrdMax)
-            BadValue(line, instance, prop, std::to_string(v) + " is out of range");
+            BadValue(line, instance, prop,
+                     std::to_string(v) + " is out of range (" + std::to_string(prop.OrdMin) + " to " +
+                         std::to_string(prop.OrdMax) + ")");
         break;
     }
     prop.SetOrd(instance, v);

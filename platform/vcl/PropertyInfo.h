@@ -3,6 +3,7 @@
 // writer. The Publish* builders turn members or callables into such records.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -149,9 +150,24 @@ TPropInfo Ordinal(std::string name, TPropKind kind, G get, S set, std::optional<
 // and, where the property is written, a setter (a member function, the same data member
 // for a plain store, or a callable taking T& and the value).
 
+// The range a published integer takes from a form unless its declaration says otherwise:
+// positions, sizes, margins, counts and indexes all end up in drawing coordinates, which
+// are held within ±2^29 so that sums of a few of them cannot overflow.
+inline constexpr std::int64_t kPublishedIntegerLimit = std::int64_t{1} << 29;
+
 template <class T, class G, class S>
 TPropInfo PublishInteger(std::string name, G get, S set, std::optional<std::int64_t> def) {
-    return plush::vcl::detail::Ordinal<T>(std::move(name), TPropKind::Integer, get, set, def);
+    TPropInfo p = plush::vcl::detail::Ordinal<T>(std::move(name), TPropKind::Integer, get, set, def);
+    p.OrdMin = std::max(p.OrdMin, -kPublishedIntegerLimit);
+    p.OrdMax = std::min(p.OrdMax, kPublishedIntegerLimit);
+    return p;
+}
+
+// The same property with the range a form may give it.
+inline TPropInfo WithRange(TPropInfo p, std::int64_t min, std::int64_t max) {
+    p.OrdMin = min;
+    p.OrdMax = max;
+    return p;
 }
 
 template <class T, class G, class S>

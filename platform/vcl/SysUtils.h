@@ -48,6 +48,7 @@ PLUSH_EXCEPTION(EInvalidOperation, Exception);
 PLUSH_EXCEPTION(EComponentError, Exception);
 PLUSH_EXCEPTION(EInvalidGraphic, Exception);
 PLUSH_EXCEPTION(EOutOfResources, Exception);
+PLUSH_EXCEPTION(EOutOfMemory, Exception);
 PLUSH_EXCEPTION(EFilerError, Exception);
 PLUSH_EXCEPTION(EReadError, EFilerError);
 PLUSH_EXCEPTION(EWriteError, EFilerError);

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <fstream>
+#include <new>
 
 #include "platform/controls/MessageBox.h"
 #include "platform/user/User.h"
@@ -44,7 +45,13 @@ void TApplication::Initialize() {
 }
 
 void TApplication::CreateForm(TClass InstanceClass, void* Reference) {
-    TComponent* instance = InstanceClass->CreateComponent(this);
+    TComponent* instance = nullptr;
+    try {
+        instance = InstanceClass->CreateComponent(this);
+    } catch (const std::bad_alloc&) {
+        // The class library's own error, so the error box says what happened.
+        throw EOutOfMemory("Out of memory");
+    }
     if (Reference) *static_cast<TComponent**>(Reference) = instance;
     if (!FMainForm)
         if (auto* form = dynamic_cast<TCustomForm*>(instance)) FMainForm = form;
@@ -137,6 +144,9 @@ void TApplication::HandleException(TObject* Sender) {
             FOnException(Sender, &e);
         else
             ShowException(&e);
+    } catch (std::bad_alloc&) {
+        EOutOfMemory wrapped("Out of memory");
+        ShowException(&wrapped);
     } catch (std::exception& e) {
         Exception wrapped(e.what());
         ShowException(&wrapped);

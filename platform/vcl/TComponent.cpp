@@ -2,6 +2,7 @@
 #include "platform/vcl/TComponent.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/vcl/Consts.h"
 #include "platform/vcl/FormReader.h"
@@ -17,7 +18,9 @@ PLUSH_DEFINE_CLASS(TComponent, TPersistent,
                             p.Stored = [](TObject&) { return false; }; // the object header names it
                             return p;
                         }(),
-                        PublishInteger<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, 0)}})
+                        // A tag is the user's own number, never a coordinate.
+                        WithRange(PublishInteger<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, 0),
+                                  INT_MIN, INT_MAX)}})
 
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner) AOwner->InsertComponent(this);

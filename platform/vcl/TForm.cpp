@@ -14,6 +14,14 @@ const TEnumInfo kPositionInfo{"TPosition",
                               {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
                                "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
 
+// A form's window has a backing surface of its size: a side beyond this (an 8K screen's
+// width and more) is refused when the form is read, instead of asking for gigabytes.
+constexpr std::int64_t kLargestFormSide = 8192;
+
+TPropInfo FormSize(TPropInfo p) {
+    return WithRange(std::move(p), 0, kLargestFormSide);
+}
+
 TPropInfo NotStored(TPropInfo p) {
     p.Stored = [](TObject&) { return false; };
     return p;
@@ -22,17 +30,20 @@ TPropInfo NotStored(TPropInfo p) {
 std::vector<TPropInfo> FormProperties() {
     using namespace plush::vcl;
     return {
-        NotStored(PublishInteger<TControl>("Width", &TControl::Width, &TControl::SetWidth, NoDefault)),
-        NotStored(PublishInteger<TControl>("Height", &TControl::Height, &TControl::SetHeight, NoDefault)),
+        NotStored(
+            FormSize(PublishInteger<TControl>("Width", &TControl::Width, &TControl::SetWidth, NoDefault))),
+        NotStored(
+            FormSize(PublishInteger<TControl>("Height", &TControl::Height, &TControl::SetHeight, NoDefault))),
         PublishSet<TCustomForm>(
             "BorderIcons", kBorderIconInfo, &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons,
             std::optional<TBorderIcons>(TBorderIcons{biSystemMenu, biMinimize, biMaximize})),
         PublishEnum<TCustomForm>("BorderStyle", kBorderStyleInfo, &TCustomForm::BorderStyle,
                                  &TCustomForm::SetBorderStyle, std::optional(bsSizeable)),
         CaptionProperty("Caption"),
-        PublishInteger<TControl>("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight,
-                                 NoDefault),
-        PublishInteger<TControl>("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth, NoDefault),
+        FormSize(PublishInteger<TControl>("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight,
+                                          NoDefault)),
+        FormSize(PublishInteger<TControl>("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth,
+                                          NoDefault)),
         ColorProperty(clBtnFace),
         FontProperty(),
         ParentFontProperty(false),

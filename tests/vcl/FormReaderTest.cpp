@@ -188,7 +188,8 @@ TEST_F(FormReaderTest, EveryErrorNamesFileAndLine) {
         {"string for an integer", WidgetForm("    Count = 'x'"),
          "test.dfm:3: bad value for property 'Count' of TTestWidget: expected an integer, found a string"},
         {"integer out of range", WidgetForm("    Count = 99999999999"),
-         "test.dfm:3: bad value for property 'Count' of TTestWidget: 99999999999 is out of range"},
+         "test.dfm:3: bad value for property 'Count' of TTestWidget: 99999999999 is out of range (-536870912 "
+         "to 536870912)"},
         {"unknown enumeration value", WidgetForm("    Shape = tsHexagon"),
          "test.dfm:3: bad value for property 'Shape' of TTestWidget: 'tsHexagon' is not a value of "
          "TTestShape"},

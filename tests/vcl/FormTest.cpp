@@ -2,6 +2,8 @@
 // description by class name; tab and shift-tab through the tab order; closing.
 #include "ControlTestSupport.h"
 
+#include <new>
+
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/User.h"
 #include "platform/vcl/Classes.h"
@@ -17,6 +19,20 @@ class TSettingsForm : public TForm {
 };
 
 PLUSH_DEFINE_CLASS(TSettingsForm, TForm)
+
+// A form whose property asks for more memory than there is.
+class THungryForm : public TForm {
+    PLUSH_CLASS(THungryForm)
+
+  public:
+    explicit THungryForm(TComponent* Owner) : TForm(Owner) { ReadDescription(); }
+    int Appetite() const { return 0; }
+    void SetAppetite(int) { throw std::bad_alloc(); }
+};
+
+PLUSH_DEFINE_CLASS(THungryForm, TForm,
+                   {.Properties = {PublishInteger<THungryForm>("Appetite", &THungryForm::Appetite,
+                                                               &THungryForm::SetAppetite, 0)}})
 
 const char* const kBorderFirst = "object SettingsForm: TSettingsForm\n"
                                  "  Left = 190\n  Top = 111\n"
@@ -115,6 +131,54 @@ TEST_F(FormTest, BrokenDescriptionNamesFileAndLine) {
     } catch (const EReadError& e) {
         EXPECT_EQ(e.Message(), "broken.dfm:2: unknown property 'Colour' of TSettingsForm");
     }
+}
+
+TEST_F(FormTest, SizesBeyondTheLimitsAreRefusedNamingTheLimit) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"ClientWidth = 100000",
+         "big.dfm:2: bad value for property 'ClientWidth' of TSettingsForm: 100000 is out of "
+         "range (0 to 8192)"},
+        {"ClientHeight = -1",
+         "big.dfm:2: bad value for property 'ClientHeight' of TSettingsForm: -1 is out of range "
+         "(0 to 8192)"},
+        {"Width = 2147483647",
+         "big.dfm:2: bad value for property 'Width' of TSettingsForm: 2147483647 is out of "
+         "range (0 to 8192)"},
+        {"Left = -2147483648",
+         "big.dfm:2: bad value for property 'Left' of TSettingsForm: -2147483648 is out of "
+         "range (-536870912 to 536870912)"},
+    };
+    for (const auto& c : cases) {
+        RegisterFormResource("TSettingsForm",
+                             std::string("object SettingsForm: TSettingsForm\n  ") + c.line + "\nend\n",
+                             "big.dfm");
+        try {
+            form = new TSettingsForm(nullptr);
+            ADD_FAILURE() << c.line << ": no error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+    // The largest form still reads.
+    RegisterFormResource("TSettingsForm", "object SettingsForm: TSettingsForm\n  ClientWidth = 8192\nend\n",
+                         "big.dfm");
+    form = new TSettingsForm(nullptr);
+    EXPECT_EQ(form->ClientWidth(), 8192);
+}
+
+TEST_F(FormTest, RunningOutOfMemoryIsAnErrorWithItsReason) {
+    RegisterFormResource("THungryForm", "object HungryForm: THungryForm\n  Appetite = 1\nend\n",
+                         "hungry.dfm");
+    try {
+        delete new THungryForm(nullptr);
+        FAIL() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "hungry.dfm:2: out of memory while setting 'Appetite'");
+    }
+    UnRegisterFormResource("THungryForm");
 }
 
 TEST_F(FormTest, StandardControlsReadWriteReadAlike) {

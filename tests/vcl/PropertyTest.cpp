@@ -97,8 +97,11 @@ TEST(PropertyTable, AccessorsReadAndWriteThroughTheTable) {
     EXPECT_EQ(w.Count(), 12);
     EXPECT_EQ(c->FindProperty("HotKey")->GetOrd(w), 'A');
     EXPECT_EQ(c->FindProperty("Point")->GetObject(w), w.Point());
-    EXPECT_EQ(c->FindProperty("Count")->OrdMax, 0xFFFFFFFFll); // an int also takes 32-bit patterns
-    EXPECT_EQ(c->FindProperty("Count")->OrdMin, INT32_MIN);
+    EXPECT_EQ(c->FindProperty("Color")->OrdMax, 0xFFFFFFFFll); // an int also takes 32-bit patterns
+    EXPECT_EQ(c->FindProperty("Color")->OrdMin, INT32_MIN);
+    // A plain integer takes the drawing coordinates' range: sums of a few cannot overflow.
+    EXPECT_EQ(c->FindProperty("Count")->OrdMax, 1ll << 29);
+    EXPECT_EQ(c->FindProperty("Count")->OrdMin, -(1ll << 29));
 }
 
 TEST(PropertyTable, EnumerationNames) {
