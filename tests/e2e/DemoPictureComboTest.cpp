@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/FormWriter.h"
 #include "platform/vcl/TIcon.h"
 #include "platform/win32/Gdi.h"
 #include "tests/e2e/DemoFormFixture.h"
@@ -81,6 +82,28 @@ TEST_F(DemoForm, PictureComboHoldsItsStoredValues) {
         EXPECT_EQ(item->Picture()->Height(), k.pictureSize);
         EXPECT_EQ(k.height, k.pictureSize + 6) << "3 pixels above and below the picture";
     }
+}
+
+// Written back, the combo stores what its description holds: the items with their texts,
+// heights other than 20 and pictures by reference, then the strings.
+TEST_F(DemoForm, PictureComboWritesItsItemsBackAsStored) {
+    const std::string text = WriteFormText(Form());
+    const size_t begin = text.find("object PlushIComboBox1: TPlushIComboBox");
+    ASSERT_NE(begin, std::string::npos) << text;
+    const std::string combo = text.substr(begin, text.find("\n  end\n", begin) - begin);
+    const std::string items = "    PlushItems = <\n"
+                              "      item\n        Text = 'PlushItem 1'\n      end\n"
+                              "      item\n        Picture.File = 'pictures/folder.ico'\n"
+                              "        Text = 'PlushItem 2'\n        Height = 38\n      end\n"
+                              "      item\n        Text = 'PlushItem 3'\n      end\n"
+                              "      item\n        Picture.File = 'pictures/books.ico'\n"
+                              "        Text = 'PlushItem 4'\n        Height = 22\n      end\n"
+                              "      item\n        Text = 'PlushItem 5'\n      end\n"
+                              "      item\n        Picture.File = 'pictures/computer.ico'\n"
+                              "        Text = 'Big'\n        Height = 70\n      end>\n";
+    EXPECT_NE(combo.find(items), std::string::npos) << combo;
+    EXPECT_NE(combo.find("    Prototype = PlushComboBox1\n"), std::string::npos) << combo;
+    EXPECT_NE(combo.find("    Items.Strings = (\n      'PlushItem 1'"), std::string::npos) << combo;
 }
 
 class PictureCombo : public DemoForm {
