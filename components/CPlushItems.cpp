@@ -25,6 +25,7 @@ TPersistent* TCPlushItems::GetOwner() {
 
 void TCPlushItems::Update(TCollectionItem* Item) {
     TCollection::Update(Item);
+    if (!FOwnerCombo) return; // a collection of its own, say one to copy from, lists nothing
     TPlushIComboBox& combo = *FOwnerCombo;
     // The strings live in the combo's window; without a parent there can be none yet.
     FRebuildPending = !combo.HandleAllocated() && !combo.Parent() && !combo.ParentWindow();

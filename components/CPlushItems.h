@@ -14,6 +14,7 @@ class TCPlushItems : public TCollection {
     PLUSH_CLASS(TCPlushItems)
 
   public:
+    // AOwner may be null: such a collection holds items (to copy from, say) and lists them nowhere.
     explicit TCPlushItems(TPlushIComboBox* AOwner);
 
     // The item at Index, or null for an item of another class placed in the collection;

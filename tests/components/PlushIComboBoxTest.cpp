@@ -255,6 +255,12 @@ TEST_F(PlushPictureCombo, AssigningACollectionCopiesEveryItem) {
     EXPECT_EQ(Item(c, 1)->Picture()->Width(), 16);
     EXPECT_EQ(Item(c, 1)->Picture()->Height(), 8);
 
+    // A collection of no combo's holds items to copy from.
+    TCPlushItems loose(nullptr);
+    static_cast<TCPlushItem*>(loose.Add())->SetText("Loose");
+    c->SetPlushItems(&loose);
+    EXPECT_EQ(Strings(c), std::vector<std::string>{"Loose"});
+
     // An empty source clears; an item takes no other kind of object.
     auto* empty = MakePicture();
     c->SetPlushItems(empty->PlushItems());
