@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "components/PlushIComboBox.h"
+#include "platform/gdi/SurfaceDC.h"
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/ControlMessages.h"
 #include "platform/vcl/SysUtils.h"
@@ -372,18 +373,30 @@ TEST_F(PlushPictureCombo, PictureAtTheRowsCornerAndTheTextPastIt) {
     }
 }
 
-// The canvas lets go of the row's DC with the row: the DC gets its own font back.
+// The canvas lets go of the row's DC with the row: the DC gets its own objects back, and
+// a row leaves no drawing object behind.
 TEST_F(PlushPictureCombo, PictureCanvasLeavesTheRowsDCAsItWas) {
-    auto* c = MakePicture({38});
+    auto* c = MakePicture({38, 38});
     TPicture picture;
     FillPicture(picture, 8, 8);
     Item(c, 0)->SetPicture(&picture);
     MemoryCanvas canvas(60, 38, kUntouched);
     HGDIOBJ font = GetCurrentObject(canvas.dc(), OBJ_FONT);
     HGDIOBJ brush = GetCurrentObject(canvas.dc(), OBJ_BRUSH);
+    HGDIOBJ pen = GetCurrentObject(canvas.dc(), OBJ_PEN);
     Draw(c, canvas, 0, 0, {0, 0, 60, 38});
     EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_FONT), font);
     EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_BRUSH), brush);
+    EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), pen);
+
+    // The skin's DC and the canvas's font are made on first use and kept; rows then make none.
+    const std::pair<int, UINT> rows[] = {{0, 0u}, {0, UINT(ODS_SELECTED)}, {1, 0u}, {1, UINT(ODS_SELECTED)}};
+    for (auto [row, state] : rows)
+        Draw(c, canvas, row, state, {0, 0, 60, 38});
+    const std::size_t live = gdi::LiveObjectCount();
+    for (auto [row, state] : rows)
+        Draw(c, canvas, row, state, {0, 0, 60, 38});
+    EXPECT_EQ(gdi::LiveObjectCount(), live);
 }
 
 // Destination column i of a nine-sliced span of d pixels over a source of s: margins 1:1.
