@@ -3,6 +3,8 @@
 #include "components/PlushIComboBox.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/gdi/Gdi.h"
@@ -119,14 +121,17 @@ void TPlushIComboBox::MeasurePlushItem(TMessage* Message) {
     Message->Result = 1;
 }
 
-// The first rows, whichever is selected.
+// The first rows, whichever is selected. Item heights are whatever a form stored, so
+// the sum is held to what the list window can take with its 2-pixel border added.
 int TPlushIComboBox::GetListHeight() {
     int rows = std::min(Items()->Count(), DropDownCount());
     rows = std::max(rows, 1);
-    int height = 0;
+    std::int64_t height = 0;
     for (int i = 0; i < rows; ++i)
         height += RowHeight(static_cast<unsigned>(i));
-    return height;
+    constexpr std::int64_t kBorder = 2;
+    return static_cast<int>(std::clamp<std::int64_t>(height, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max() - kBorder));
 }
 
 namespace Plushicombobox {

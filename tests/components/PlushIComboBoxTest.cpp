@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -287,8 +288,16 @@ TEST_F(PlushPictureCombo, ListHeightSumsTheFirstRowsShown) {
         std::vector<int> heights;
         int strings, dropDownCount, expected;
     } cases[] = {
-        {demo, 6, 8, 190}, {demo, 6, 3, 78}, {demo, 6, 0, 20},
-        {{}, 0, 8, 24},    {{38}, 3, 8, 86}, {demo, 2, 8, 58},
+        {demo, 6, 8, 190},
+        {demo, 6, 3, 78},
+        {demo, 6, 0, 20},
+        {{}, 0, 8, 24},
+        {{38}, 3, 8, 86},
+        {demo, 2, 8, 58},
+        // Heights as a form may store them: the sum does not wrap, and leaves room for the border.
+        {{INT_MAX, INT_MAX}, 2, 8, INT_MAX - 2},
+        {{INT_MIN, INT_MIN}, 2, 8, INT_MIN},
+        {{INT_MAX, -10}, 2, 8, INT_MAX - 10},
     };
     for (const Case& k : cases) {
         auto* c = MakePicture(k.heights, 24);
