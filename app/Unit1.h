@@ -2,6 +2,7 @@
 #pragma once
 
 #include "components/PlushComboBox.h"
+#include "components/PlushIComboBox.h"
 #include "platform/vcl/Forms.h"
 
 class TForm1 : public TForm {
@@ -14,6 +15,7 @@ class TForm1 : public TForm {
     // Published: the reader fills them with the components of the same names.
     TPlushComboBox* PlushComboBox1 = nullptr;
     TPlushComboBox* PlushComboBox2 = nullptr;
+    TPlushIComboBox* PlushIComboBox1 = nullptr;
 };
 
 // The one TForm1, set by the application object when it has made the form.

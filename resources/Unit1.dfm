@@ -83,4 +83,60 @@ object Form1: TForm1
       'Item 6'
       'Item 7')
   end
+  object PlushIComboBox1: TPlushIComboBox
+    Left = 224
+    Top = 96
+    Width = 137
+    Height = 27
+    ComboStyle = ccsDropDownList
+    ItemMargin = 3
+    ListColor2 = 16051423
+    EditMargin.CX = 14
+    EditMargin.CY = 6
+    ListWidth = -20
+    ListPoint.X = 12
+    ListPoint.Y = -3
+    Prototype = PlushComboBox1
+    Font.Charset = RUSSIAN_CHARSET
+    Font.Color = 4797223
+    Font.Height = -12
+    Font.Name = 'Segoe UI'
+    Font.Style = []
+    ItemIndex = 2
+    ParentFont = False
+    TabOrder = 2
+    Text = 'PlushItem 3'
+    PlushItems = <
+      item
+        Text = 'PlushItem 1'
+      end
+      item
+        Picture.File = 'pictures/folder.ico'
+        Text = 'PlushItem 2'
+        Height = 38
+      end
+      item
+        Text = 'PlushItem 3'
+      end
+      item
+        Picture.File = 'pictures/books.ico'
+        Text = 'PlushItem 4'
+        Height = 22
+      end
+      item
+        Text = 'PlushItem 5'
+      end
+      item
+        Picture.File = 'pictures/computer.ico'
+        Text = 'Big'
+        Height = 70
+      end>
+    Items.Strings = (
+      'PlushItem 1'
+      'PlushItem 2'
+      'PlushItem 3'
+      'PlushItem 4'
+      'PlushItem 5'
+      'Big')
+  end
 end

@@ -2,6 +2,7 @@
 #include "platform/vcl/TCollection.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/vcl/Consts.h"
 #include "platform/vcl/MetaClass.h"
@@ -71,9 +72,10 @@ void TCollection::InsertItem(TCollectionItem* Item) {
     Changed();
 }
 
+// Clear and destruction take the items from the back, so the search starts there.
 void TCollection::RemoveItem(TCollectionItem* Item) {
-    auto it = std::find(FItems.begin(), FItems.end(), Item);
-    if (it != FItems.end()) FItems.erase(it);
+    auto it = std::find(FItems.rbegin(), FItems.rend(), Item);
+    if (it != FItems.rend()) FItems.erase(std::next(it).base());
     Item->FCollection = nullptr;
     Changed();
 }

@@ -1,0 +1,63 @@
+// TCPlushItem: defaults, the setters that announce every change, copying and the
+// published table (Picture, Text, Height).
+#include "components/CPlushItem.h"
+
+#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/TCollection.h"
+
+namespace {
+
+std::vector<TPropInfo> ItemProperties() {
+    using I = TCPlushItem;
+    return {
+        PublishObject<I>("Picture", [](I& i) -> TPersistent* { return i.Picture(); }),
+        PublishString<I>("Text", &I::Text, &I::SetText),
+        PublishInteger<I>("Height", &I::Height, &I::SetHeight, 20),
+    };
+}
+
+// Opens an update bracket on the collection the item is about to join, so that
+// joining announces nothing; the constructor closes it once the defaults are set.
+TCollection* Quietly(TCollection* Collection) {
+    if (Collection) Collection->BeginUpdate();
+    return Collection;
+}
+
+} // namespace
+
+PLUSH_DEFINE_CLASS(TCPlushItem, TCollectionItem, {.Properties = ItemProperties()})
+
+TCPlushItem::TCPlushItem(TCollection* Collection)
+    : TCollectionItem(Quietly(Collection)), FHeight(20), FPicture(std::make_unique<TPicture>()) {
+    // The item has just been appended: its position is the last one (Index would search).
+    const int index = Collection ? Collection->Count() - 1 : -1;
+    FText = "PlushItem " + std::to_string(index + 1);
+    if (Collection) Collection->EndUpdate();
+}
+
+TCPlushItem::~TCPlushItem() = default;
+
+void TCPlushItem::Assign(TPersistent* Source) {
+    auto* source = dynamic_cast<TCPlushItem*>(Source);
+    if (!source) return TCollectionItem::Assign(Source);
+    if (source == this) return;
+    FPicture->Assign(source->FPicture.get());
+    FText = source->FText;
+    FHeight = source->FHeight;
+    Changed(true);
+}
+
+void TCPlushItem::SetPicture(TPicture* Value) {
+    FPicture->Assign(Value);
+    Changed(true);
+}
+
+void TCPlushItem::SetText(const std::string& Value) {
+    FText = Value;
+    Changed(true);
+}
+
+void TCPlushItem::SetHeight(int Value) {
+    FHeight = Value;
+    Changed(true);
+}

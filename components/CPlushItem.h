@@ -1,0 +1,36 @@
+// TCPlushItem: one row of the picture-item combo, with its picture, its text and
+// its height. Part of unit PlushIComboBox.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/vcl/TCollectionItem.h"
+#include "platform/vcl/TPicture.h"
+
+class TCPlushItem : public TCollectionItem {
+    PLUSH_CLASS(TCPlushItem)
+
+  public:
+    // Named by its position ("PlushItem 1" for the first), 20 pixels high, without a
+    // picture. The collection hears of the item once those defaults are set, so the
+    // list never shows it nameless.
+    explicit TCPlushItem(TCollection* Collection);
+    ~TCPlushItem() override;
+
+    // Copies another item's picture, text and height, announced as one change.
+    void Assign(TPersistent* Source) override;
+
+    TPicture* Picture() const { return FPicture.get(); }
+    void SetPicture(TPicture* Value);
+    const std::string& Text() const { return FText; }
+    void SetText(const std::string& Value);
+    // Not range-checked: 0 and negative heights go to the list as they are.
+    int Height() const { return FHeight; }
+    void SetHeight(int Value);
+
+  private:
+    int FHeight = 0;
+    std::unique_ptr<TPicture> FPicture;
+    std::string FText;
+};

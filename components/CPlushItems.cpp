@@ -1,0 +1,42 @@
+// TCPlushItems: typed access to the rows and the rebuild of the combo's strings.
+#include "components/CPlushItems.h"
+
+#include "components/PlushIComboBox.h"
+#include "platform/user/UserGuards.h"
+#include "platform/vcl/MetaClass.h"
+
+PLUSH_DEFINE_CLASS(TCPlushItems, TCollection,
+                   {.Properties = {PublishEvent<TCPlushItems>("OnItemChange", &TCPlushItems::FOnItemChange)}})
+
+TCPlushItems::TCPlushItems(TPlushIComboBox* AOwner)
+    : TCollection(&TCPlushItem::StaticClass()), FOwnerCombo(AOwner) {}
+
+TCPlushItem* TCPlushItems::GetItem(int Index) const {
+    return dynamic_cast<TCPlushItem*>(Items(Index));
+}
+
+void TCPlushItems::DoItemChange(TCollectionItem* Item) {
+    if (FOnItemChange) FOnItemChange(Item);
+}
+
+TPersistent* TCPlushItems::GetOwner() {
+    return FOwnerCombo;
+}
+
+void TCPlushItems::Update(TCollectionItem* Item) {
+    TCollection::Update(Item);
+    if (!FOwnerCombo) return; // a collection of its own, say one to copy from, lists nothing
+    TPlushIComboBox& combo = *FOwnerCombo;
+    // The strings live in the combo's window; without a parent there can be none yet.
+    FRebuildPending = !combo.HandleAllocated() && !combo.Parent() && !combo.ParentWindow();
+    if (FRebuildPending) return;
+    const int selected = combo.ItemIndex();
+    plush::ScopedRedrawOff<TPlushIComboBox*> redrawOff(&combo);
+    TStrings& strings = *combo.Items();
+    strings.Clear();
+    for (int i = 0; i < Count(); ++i) {
+        const TCPlushItem* item = GetItem(i);
+        strings.Add(item ? item->Text() : std::string());
+    }
+    combo.SetItemIndex(selected);
+}

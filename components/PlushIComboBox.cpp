@@ -1,0 +1,143 @@
+// Unit PlushIComboBox: TPlushIComboBox's rows with their pictures, their measure by
+// the collection, the list's height and the palette entry.
+#include "components/PlushIComboBox.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/TGraphic.h"
+#include "skin/SkinSlicing.h"
+
+namespace {
+
+std::vector<TPropInfo> PictureComboProperties() {
+    return {
+        PublishCollection<TPlushIComboBox>("PlushItems",
+                                           [](TPlushIComboBox& c) -> TPersistent* { return c.PlushItems(); }),
+        PublishStrings<TCustomComboBox>("Items",
+                                        [](TCustomComboBox& c) -> TPersistent* { return c.Items(); }),
+    };
+}
+
+// Text keeps clear of the row's ends by this much on either side; a picture sits
+// this far below the row's top, and the text this far past the picture.
+constexpr int kTextInset = 3;
+constexpr int kPictureTop = 3;
+constexpr int kPictureGap = 2;
+
+// A canvas drawing on a DC it does not own, for one row: what it selected into the
+// DC goes back when the row is done.
+class [[nodiscard]] ScopedCanvasAttach {
+  public:
+    ScopedCanvasAttach(TCanvas& canvas, HDC dc) : m_canvas(canvas) { m_canvas.SetHandle(dc); }
+    ~ScopedCanvasAttach() { m_canvas.SetHandle(nullptr); }
+    ScopedCanvasAttach(const ScopedCanvasAttach&) = delete;
+    ScopedCanvasAttach& operator=(const ScopedCanvasAttach&) = delete;
+
+  private:
+    TCanvas& m_canvas;
+};
+
+} // namespace
+
+PLUSH_DEFINE_CLASS(TPlushIComboBox, TCustomPlushComboBox, {.Properties = PictureComboProperties()})
+
+TPlushIComboBox::TPlushIComboBox(TComponent* AOwner)
+    : TCustomPlushComboBox(AOwner), FPlushItems(std::make_unique<TCPlushItems>(this)),
+      FPictureCanvas(std::make_unique<TCanvas>()) {}
+
+// The collection goes first and frees its items without rebuilding the strings.
+TPlushIComboBox::~TPlushIComboBox() = default;
+
+void TPlushIComboBox::SetPlushItems(TCPlushItems* Value) {
+    FPlushItems->Assign(Value);
+}
+
+void TPlushIComboBox::CreateWnd() {
+    TCustomPlushComboBox::CreateWnd();
+    if (FPlushItems->FRebuildPending) FPlushItems->Update(nullptr);
+}
+
+void TPlushIComboBox::DrawPlushItem(TMessage* Message) {
+    Message->Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+    RECT r = item.rcItem;
+    // No row at all (an empty selection field): not even the frame is painted.
+    const int row = static_cast<int>(item.itemID);
+    if (row < 0) return;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
+    HDC dc = item.hDC;
+    if (edit) {
+        // The closed face is the frame's to paint, text and all.
+        PaintBorder();
+        return;
+    }
+    if (selected) {
+        // Rows differ in height, so the skin's edges stretch with the row.
+        TBitmap* skin = EffectiveItemBitmap();
+        DrawNineSlice(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, skin->Canvas()->Handle(), 0, 0,
+                      skin->Width(), skin->Height(), FItemMargin, FItemMargin, true);
+    } else {
+        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
+        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color)));
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+    }
+    r.left += kTextInset;
+    r.right -= kTextInset;
+
+    // The canvas stays on the row's DC until the text is drawn: the text takes its font.
+    std::optional<ScopedCanvasAttach> attached;
+    const TCPlushItem* plushItem = row < FPlushItems->Count() ? FPlushItems->GetItem(row) : nullptr;
+    if (TPicture* picture = plushItem ? plushItem->Picture() : nullptr; picture && picture->Graphic()) {
+        attached.emplace(*FPictureCanvas, dc);
+        FPictureCanvas->Font()->Assign(Font());
+        FPictureCanvas->Draw(r.left, r.top + kPictureTop, picture->Graphic());
+        r.left += picture->Width() + kPictureGap;
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+    // The list's string, which a rebuild makes equal to the item's text.
+    const std::string s = Items()->Strings(row);
+    DrawTextA(dc, s.c_str(), -1, &r, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+}
+
+int TPlushIComboBox::RowHeight(unsigned Index) const {
+    if (Index < static_cast<unsigned>(FPlushItems->Count()))
+        if (const TCPlushItem* item = FPlushItems->GetItem(static_cast<int>(Index))) return item->Height();
+    return EffectiveItemBitmap()->Height();
+}
+
+// The selection field asks for row -1, which as an unsigned number is past every row.
+void TPlushIComboBox::MeasurePlushItem(TMessage* Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+    measure.itemHeight = static_cast<UINT>(RowHeight(measure.itemID));
+    Message->Result = 1;
+}
+
+// The first rows, whichever is selected. Item heights are whatever a form stored, so
+// the sum is held to what the list window can take with its 2-pixel border added.
+int TPlushIComboBox::GetListHeight() {
+    int rows = std::min(Items()->Count(), DropDownCount());
+    rows = std::max(rows, 1);
+    std::int64_t height = 0;
+    for (int i = 0; i < rows; ++i)
+        height += RowHeight(static_cast<unsigned>(i));
+    constexpr std::int64_t kBorder = 2;
+    return static_cast<int>(std::clamp<std::int64_t>(height, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max() - kBorder));
+}
+
+namespace Plushicombobox {
+
+void Register() {
+    RegisterComponents("Samples", {&TPlushIComboBox::StaticClass()});
+}
+
+} // namespace Plushicombobox
