@@ -13,12 +13,6 @@
 namespace plush::e2e::test {
 
 void DemoWindow::SetUp() {
-    // scripts/deps.sh installs all three.
-    const std::pair<const char*, const char*> tools[] = {
-        {"Xvfb", "xvfb"}, {"xdotool", "xdotool"}, {"import", "imagemagick"}};
-    for (auto [tool, package] : tools)
-        ASSERT_TRUE(plush::test::HaveProgram(tool))
-            << tool << " is missing: install the Debian package " << package;
     user::ResetForTests();
     std::string error;
     m_xvfb = plush::test::XvfbSession::Start(1024, 768, error);
