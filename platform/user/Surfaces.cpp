@@ -34,6 +34,15 @@ display::SurfaceDesc DescribeSurface(const WindowObject& w) {
     return d;
 }
 
+// A window may be far larger than any screen (a list of a few enormous rows); its backing
+// surface holds at most this much of it, from its top-left corner, and what lies beyond
+// is never drawn, as if it were off the screen.
+constexpr int kLargestSurfaceSide = 8192;
+
+void ResetPixels(TopLevelSurface& s, const WindowObject& w) {
+    s.pixels.Reset(std::min(w.Width(), kLargestSurfaceSide), std::min(w.Height(), kLargestSurfaceSide));
+}
+
 } // namespace
 
 void CreateTopLevelSurface(HWND hwnd) {
@@ -41,7 +50,7 @@ void CreateTopLevelSurface(HWND hwnd) {
     if (!w || w->surface) return;
     auto s = std::make_unique<TopLevelSurface>();
     s->id = WindowManager::Instance().Display().CreateSurface(DescribeSurface(*w));
-    s->pixels.Reset(w->Width(), w->Height());
+    ResetPixels(*s, *w);
     w->surface = std::move(s);
 }
 
@@ -53,7 +62,7 @@ void SyncTopLevelSurface(HWND hwnd, bool sized, bool raised) {
     d.SetSurfaceRect(s.id, {w->rect.left, w->rect.top, w->rect.right, w->rect.bottom},
                      {w->client.left, w->client.top, w->client.right, w->client.bottom});
     if (sized) {
-        s.pixels.Reset(w->Width(), w->Height());
+        ResetPixels(s, *w);
         s.dirty.clear();
         s.AddDirty(s.pixels.Bounds());
     }
