@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "app/FormErrorView.h"
 #include "app/Unit1.h"
@@ -28,6 +29,7 @@ FormViewer::FormViewer(const std::string& formFile, FormFolderPictures& pictures
     : m_formFile(formFile), m_pictures(pictures) {}
 
 FormViewer::~FormViewer() {
+    // A retired window left over belongs to the application, which destroys its forms.
     if (m_timer) KillTimer(nullptr, m_timer);
     if (gViewer == this) gViewer = nullptr;
     user::SetReloadWaiter(nullptr);
@@ -88,7 +90,14 @@ void FormViewer::Replace(TCustomForm* next) {
     }
     Application->SetMainForm(next);
     next->Show();
-    delete previous;
+    if (!m_timer) {
+        delete previous;
+        return;
+    }
+    // A real display may still have a notice on its way to the old window (SDL wakes its
+    // wait by sending one); the window is hidden now and destroyed on the next poll.
+    if (previous) previous->Hide();
+    delete std::exchange(m_retired, previous);
 }
 
 void FormViewer::Reload() {
@@ -107,6 +116,7 @@ HWND FormViewer::WaitAndReload() {
 }
 
 void FormViewer::Poll() {
+    delete std::exchange(m_retired, nullptr);
     m_changed = m_watcher.Poll() || m_changed;
     if (!m_changed) return;
     // A modal window disables the main one; a drop-down list holds the capture. Both

@@ -46,6 +46,7 @@ class FormViewer {
     FileWatcher m_watcher;
     bool m_changed = false;
     UINT_PTR m_timer = 0;
+    TCustomForm* m_retired = nullptr; // the window replaced, hidden until the next poll
 };
 
 // The entry point of the viewer, in the shape of WinMain: the application object,

@@ -4,7 +4,9 @@
 // is shown as an error in the window until it reads again.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,7 @@
 
 #include "platform/raster/Codecs.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/XvfbServer.h"
 
 namespace {
 
@@ -155,10 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
 // reading is done, so each edit below comes after the previous reload.
 class Viewer {
   public:
+    // The shell says the program's process id first, then becomes the program.
     explicit Viewer(const std::string& arguments)
-        : m_pipe(popen((kProgram + " " + arguments + " 2>&1").c_str(), "r")) {}
+        : m_pipe(popen(("echo $$; exec env " + kProgram + " " + arguments + " 2>&1").c_str(), "r")) {
+        m_pid = std::atoi(NextLine().c_str());
+    }
     ~Viewer() {
-        if (m_pipe) pclose(m_pipe);
+        if (!m_pipe) return;
+        Stop();
+        pclose(m_pipe);
     }
     std::string NextLine() {
         std::string line;
@@ -172,14 +180,24 @@ class Viewer {
         }
         return line.empty() ? "(the program ended)" : line;
     }
-    int Wait() {
+    // The exit code once the program ended; what it wrote on the way goes to `rest`.
+    int Wait(std::string* rest = nullptr) {
+        char buffer[1024];
+        while (std::fgets(buffer, sizeof buffer, m_pipe))
+            if (rest) *rest += buffer;
         const int status = pclose(m_pipe);
         m_pipe = nullptr;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Ends the program as a terminal's interrupt would.
+    void Stop() {
+        if (m_pid > 0) kill(m_pid, SIGTERM);
+    }
+
   private:
     FILE* m_pipe;
+    pid_t m_pid = 0;
 };
 
 TEST(FormViewer, WatchRebuildsTheWindowInPlaceAndShowsAFormThatDoesNotRead) {
@@ -238,6 +256,52 @@ TEST(FormViewer, WatchRebuildsTheWindowInPlaceAndShowsAFormThatDoesNotRead) {
     const Surface repaired = ReadPng(shot(5));
     EXPECT_EQ(repaired.Width(), 260);
     EXPECT_EQ(EditBand(repaired), kGreen);
+}
+
+// In a real window: the user moves the window, the form is edited, and the rebuilt
+// window stands where the user put it.
+TEST(FormViewer, WatchInARealWindowKeepsWhereTheUserPutIt) {
+    for (const char* tool : {"Xvfb", "xdotool"})
+        ASSERT_TRUE(plush::test::HaveProgram(tool)) << tool << " is missing (packages xvfb, xdotool)";
+    std::string error;
+    auto xvfb = plush::test::XvfbSession::Start(1024, 768, error);
+    ASSERT_TRUE(xvfb) << error;
+    const std::string folder = TestFolder("real");
+    const std::string form = folder + "/Form.dfm";
+    auto withCaption = [](const std::string& caption, const std::string& place) {
+        return ComboForm("  Caption = '" + caption + "'\n" + place +
+                             "  ClientHeight = 100\n  ClientWidth = 200\n",
+                         "skins/editA.bmp", "skins/button.bmp");
+    };
+    WriteText(form, withCaption("First", "  Left = 40\n  Top = 50\n"));
+    Viewer viewer("--form " + form + " --watch");
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+
+    auto xdotool = [](const std::string& args) {
+        int status = 0;
+        std::string out = plush::test::RunCommand("xdotool " + args, status);
+        EXPECT_EQ(status, 0) << "xdotool " << args;
+        return out;
+    };
+    auto position = [&](const std::string& caption) {
+        const std::string id = xdotool("search --sync --name '^" + caption + "$'");
+        const std::string geometry = xdotool("getwindowgeometry " + id.substr(0, id.find('\n')));
+        const size_t at = geometry.find("Position: ");
+        return at == std::string::npos ? geometry
+                                       : geometry.substr(at + 10, geometry.find(' ', at + 10) - at - 10);
+    };
+    const std::string first = position("First");
+    const std::string id = xdotool("search --sync --name '^First$'");
+    xdotool("windowmove --sync " + id.substr(0, id.find('\n')) + " 300 200");
+    ASSERT_EQ(position("First"), "300,200") << "was at " << first;
+
+    ReplaceText(form, withCaption("Second", "  Left = 500\n  Top = 400\n"));
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: " + form + " read again");
+    EXPECT_EQ(position("Second"), "300,200");
+    viewer.Stop();
+    std::string rest;
+    viewer.Wait(&rest);
+    EXPECT_EQ(rest, "");
 }
 
 } // namespace
