@@ -34,7 +34,7 @@ class FileWatcher {
   private:
     void WatchOne(const std::string& file);
     void AddName(const std::string& folder, const std::string& name);
-    // Reads the events waiting, noting a relevant one; false when none was waiting.
+    // Reads the events waiting and notes the time of the last one that counts.
     void Drain();
     bool BurstOver() const;
 

@@ -50,8 +50,8 @@ void FormViewer::Start(bool polled) {
 // files the reading looked at are watched from here on.
 TCustomForm* FormViewer::Build() {
     m_pictures.TakeAskedFor();
-    // Names are unique among the application's forms, and the one going keeps its own
-    // until the new one is read.
+    // Names are unique among the application's forms: the window going gives its name
+    // up to the one being read.
     if (TCustomForm* previous = Application->MainForm()) previous->SetName("");
     TCustomForm* form = nullptr;
     std::string error;
