@@ -117,6 +117,24 @@ TEST(FormViewer, PicturesComeFromTheFormsFolderFirstThenFromTheBuiltInOnes) {
     // skins/item.bmp is not in the folder: the built-in one was read, or the run would have failed.
 }
 
+// The README's example reads, with its own green skins from its folder.
+TEST(FormViewer, TheExampleFormReads) {
+    const std::string folder = TestFolder("example");
+    const std::string shot = folder + "/fruit.png";
+    const ProgramRun run = RunProgram(folder, "--headless --form " + std::string(PLUSH_SOURCE_DIR) +
+                                                  "/examples/fruit/Fruit.dfm --clientshot " + shot);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const Surface picture = ReadPng(shot);
+    EXPECT_EQ(picture.Width(), 320);
+    EXPECT_EQ(picture.Height(), 96);
+    // The first combo's face (16, 16), its middle band at mid-height: green over blue.
+    const std::uint32_t face = picture.At(16 + 60, 16 + 8);
+    const int red = (face >> 16) & 0xFF, green = (face >> 8) & 0xFF, blue = face & 0xFF;
+    EXPECT_GT(green, blue) << std::hex << face;
+    EXPECT_GT(green, red) << std::hex << face;
+}
+
 struct EscapeCase {
     const char* name;
     std::string reference; // OUTSIDE stands for the outside folder's path
