@@ -4,9 +4,9 @@
 namespace plush::app {
 
 const char* Usage() {
-    return "usage: plushdemo [--form FILE]\n"
-           "       plushdemo --headless [--form FILE] [--script FILE] [--screenshot PNG] [--clientshot "
-           "PNG]\n";
+    return "usage: plushdemo [--form FILE [--watch]]\n"
+           "       plushdemo --headless [--form FILE [--watch]] [--script FILE] [--screenshot PNG] "
+           "[--clientshot PNG]\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -28,11 +28,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.screenshot = value();
         else if (a == "--clientshot")
             cl.clientshot = value();
+        else if (a == "--watch")
+            cl.watch = true;
         else
             throw CommandLineError("unknown argument '" + a + "'");
     }
     if (!cl.headless && (!cl.scriptFile.empty() || !cl.screenshot.empty() || !cl.clientshot.empty()))
         throw CommandLineError("--script, --screenshot and --clientshot need --headless");
+    if (cl.watch && cl.formFile.empty()) throw CommandLineError("--watch needs --form FILE");
     return cl;
 }
 

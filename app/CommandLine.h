@@ -14,6 +14,7 @@ struct CommandLine {
     std::string scriptFile; // --script
     std::string screenshot; // --screenshot: the whole virtual screen at the end
     std::string clientshot; // --clientshot: the main window's client area at the end
+    bool watch = false;     // --watch: the form is read again whenever its file changes
 };
 
 class CommandLineError : public std::runtime_error {

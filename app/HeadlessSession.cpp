@@ -30,15 +30,17 @@ void HeadlessSession::OnIdle(TObject*, bool&) {
 void HeadlessSession::Replay() {
     TCustomForm* form = Application->MainForm();
     if (!form || !form->HandleAllocated()) return;
-    HWND main = form->Handle();
     std::vector<display::ScriptAction> pictures;
     if (!m_commandLine.screenshot.empty())
         pictures.push_back({.kind = display::ScriptActionKind::Shot, .text = m_commandLine.screenshot});
     if (!m_commandLine.clientshot.empty())
         pictures.push_back({.kind = display::ScriptActionKind::ClientShot, .text = m_commandLine.clientshot});
     try {
-        user::RunScript(m_script, main, m_commandLine.scriptFile);
-        user::RunScript(pictures, main, "plushdemo");
+        user::RunScript(m_script, form->Handle(), m_commandLine.scriptFile);
+        // A `waitreload` may have put another window in the main one's place.
+        form = Application->MainForm();
+        if (!form || !form->HandleAllocated()) return;
+        user::RunScript(pictures, form->Handle(), "plushdemo");
     } catch (const display::ScriptError& e) {
         std::fprintf(stderr, "plushdemo: %s\n", e.what());
         m_exitCode = 1;

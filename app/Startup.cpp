@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/EmbeddedResources.h"
+#include "app/FormPictures.h"
+#include "app/FormViewer.h"
 #include "app/HeadlessSession.h"
 #include "app/WinMain.h"
 #include "platform/display/Display.h"
@@ -20,15 +22,6 @@
 #include "platform/vcl/SysUtils.h"
 
 namespace {
-
-// Pictures a description names are read from the built-in resources.
-void UseEmbeddedPictures() {
-    SetPictureResourceReader([](const std::string& reference) {
-        const plush::app::EmbeddedResource* r = plush::app::FindEmbeddedResource(reference);
-        if (!r) throw EInvalidGraphic("No picture resource '%s'", reference);
-        return std::vector<std::uint8_t>(r->Data, r->Data + r->Size);
-    });
-}
 
 // The application icon, for the display to show with the main window.
 void UseApplicationIcon() {
@@ -75,7 +68,14 @@ int main(int argc, char** argv) {
         }
         OverrideFormResource("TFORM1", commandLine.formFile);
     }
-    UseEmbeddedPictures();
+    // A form of one's own names its pictures relative to its file.
+    std::optional<FormFolderPictures> formPictures;
+    if (!commandLine.formFile.empty()) {
+        formPictures.emplace(commandLine.formFile);
+        formPictures->Install();
+    } else {
+        UseEmbeddedPictures();
+    }
 
     std::optional<HeadlessSession> session;
     if (commandLine.headless) {
@@ -94,7 +94,17 @@ int main(int argc, char** argv) {
     std::string commandText;
     for (int i = 1; i < argc; ++i)
         commandText += (i > 1 ? " " : "") + std::string(argv[i]);
-    const int result = WinMain(nullptr, nullptr, commandText.data(), SW_SHOWDEFAULT);
+    std::optional<FormViewer> viewer;
+    if (commandLine.watch) {
+        try {
+            viewer.emplace(commandLine.formFile, *formPictures);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "plushdemo: cannot watch %s: %s\n", commandLine.formFile.c_str(), e.what());
+            return 1;
+        }
+    }
+    const int result = viewer ? RunFormViewer(*viewer, !commandLine.headless)
+                              : WinMain(nullptr, nullptr, commandText.data(), SW_SHOWDEFAULT);
     Application->DestroyComponents();
     return session && session->ExitCode() ? session->ExitCode() : result;
 }

@@ -210,6 +210,9 @@ std::optional<ScriptAction> LineParser::Parse(std::string_view text) {
     } else if (m_name == "wait") {
         action.kind = K::Wait;
         ParseWait(action, args);
+    } else if (m_name == "waitreload") {
+        action.kind = K::WaitReload;
+        ExpectCount(args, 0, 0, "nothing");
     } else if (m_name == "shot" || m_name == "clientshot") {
         action.kind = m_name == "shot" ? K::Shot : K::ClientShot;
         ParseFile(action, rest);

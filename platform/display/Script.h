@@ -1,5 +1,5 @@
 // Input scripts: one action a line (`move X Y`, `click X Y`, `key Alt+Down`, `type TEXT`,
-// `wait MS`, `shot FILE` …), `#` comments. Coordinates are relative to the main window's
+// `wait MS`, `waitreload`, `shot FILE` …), `#` comments. Coordinates are relative to the main window's
 // client origin and may lie outside it.
 #pragma once
 
@@ -12,7 +12,20 @@
 
 namespace plush::display {
 
-enum class ScriptActionKind { Move, Down, Up, Click, DblClick, Wheel, Key, Type, Wait, Shot, ClientShot };
+enum class ScriptActionKind {
+    Move,
+    Down,
+    Up,
+    Click,
+    DblClick,
+    Wheel,
+    Key,
+    Type,
+    Wait,
+    WaitReload, // the program reads its form again after a change on disk
+    Shot,
+    ClientShot,
+};
 
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Move;

@@ -125,6 +125,7 @@ std::vector<Event> EventsForAction(const ScriptAction& action, ScreenPoint clien
         AddText(events, action.text);
         break;
     case ScriptActionKind::Wait:
+    case ScriptActionKind::WaitReload:
     case ScriptActionKind::Shot:
     case ScriptActionKind::ClientShot:
         break;

@@ -13,6 +13,11 @@ namespace plush::user {
 
 namespace {
 
+ReloadWaiter& Waiter() {
+    static ReloadWaiter waiter;
+    return waiter;
+}
+
 class ScriptRun {
   public:
     ScriptRun(const std::vector<display::ScriptAction>& actions, HWND mainWindow, const std::string& fileName)
@@ -44,6 +49,9 @@ class ScriptRun {
         switch (action.kind) {
         case display::ScriptActionKind::Wait:
             Wait(d, action.n);
+            break;
+        case display::ScriptActionKind::WaitReload:
+            WaitReload(action.line);
             break;
         case display::ScriptActionKind::Shot:
             Shoot(action, [&] { d.WriteScreenshot(action.text); });
@@ -77,6 +85,18 @@ class ScriptRun {
         }
     }
 
+    void WaitReload(int line) {
+        if (!Waiter())
+            throw display::ScriptError(m_file, line, "waitreload: the program is not watching its form");
+        PumpUntilIdle();
+        try {
+            m_main = Waiter()();
+        } catch (const std::exception& e) {
+            throw display::ScriptError(m_file, line, std::string("waitreload: ") + e.what());
+        }
+        PumpUntilIdle();
+    }
+
     template <class F> void Shoot(const display::ScriptAction& action, F&& write) {
         PumpUntilIdle();
         try {
@@ -103,6 +123,10 @@ class FeederScope {
 };
 
 } // namespace
+
+void SetReloadWaiter(ReloadWaiter waiter) {
+    Waiter() = std::move(waiter);
+}
 
 void RunScript(const std::vector<display::ScriptAction>& actions, HWND mainWindow,
                const std::string& fileName) {

@@ -3,6 +3,7 @@
 // (firing timers on the way), `shot` and `clientshot` write pictures.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,11 @@ namespace plush::user {
 // A modal loop entered during the replay goes on with the script.
 void RunScript(const std::vector<display::ScriptAction>& actions, HWND mainWindow,
                const std::string& fileName);
+
+// What `waitreload` does: waits until the program has read its form again and returns
+// the main window, which may be a new one; raises (a std::exception saying why) when no
+// reload comes. Without a waiter, `waitreload` is an error of the script.
+using ReloadWaiter = std::function<HWND()>;
+void SetReloadWaiter(ReloadWaiter waiter);
 
 } // namespace plush::user

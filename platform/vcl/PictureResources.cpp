@@ -1,8 +1,12 @@
-// Picture references: validation and the replaceable reader.
+// Picture references: validation, reading under a folder, and the replaceable reader.
 #include "platform/vcl/PictureResources.h"
+
+#include <filesystem>
 
 #include "platform/raster/Codecs.h"
 #include "platform/vcl/SysUtils.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,14 +26,48 @@ TPictureResourceReader& Reader() {
     return reader;
 }
 
+std::string& Place() {
+    static std::string place = "the resources";
+    return place;
+}
+
 std::vector<std::uint8_t> ReadFromDirectory(const std::string& reference) {
-    return plush::raster::ReadFileBytes(Directory() + "/" + reference);
+    if (auto bytes = ReadPictureUnderFolder(Directory(), reference, Place())) return *bytes;
+    throw EInvalidGraphic("Cannot read picture '%s': no such file in %s", reference, Place());
+}
+
+// Why a reference cannot name a file inside the place, or empty when it can.
+std::string InvalidReason(const std::string& reference) {
+    if (reference.empty()) return "the name is empty";
+    if (reference.front() == '/') return "an absolute path leads out of it";
+    for (char c : reference) {
+        if (c == '\\') return "parts are separated by '/', not '\\'";
+        if (static_cast<unsigned char>(c) < ' ' || c == 127) return "the name holds a control character";
+    }
+    size_t start = 0;
+    while (start <= reference.size()) {
+        size_t end = reference.find('/', start);
+        if (end == std::string::npos) end = reference.size();
+        const std::string part = reference.substr(start, end - start);
+        if (part == "..") return "'..' leads out of it";
+        if (part.empty() || part == ".") return "the path has an empty or '.' part";
+        start = end + 1;
+    }
+    return {};
+}
+
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
+        if (p == path.end() || *p != *f) return false;
+    return p != path.end();
 }
 
 } // namespace
 
-void SetPictureResourceReader(TPictureResourceReader Reader_) {
+void SetPictureResourceReader(TPictureResourceReader Reader_, const std::string& Place_) {
     Reader() = std::move(Reader_);
+    Place() = Reader() && !Place_.empty() ? Place_ : std::string("the resources");
 }
 
 void SetPictureResourceDirectory(const std::string& Directory_) {
@@ -41,23 +79,13 @@ const std::string& PictureResourceDirectory() {
 }
 
 bool IsValidPictureReference(const std::string& Reference) {
-    if (Reference.empty() || Reference.front() == '/' || Reference.back() == '/') return false;
-    for (char c : Reference)
-        if (static_cast<unsigned char>(c) < ' ' || c == '\\' || c == 127) return false;
-    size_t start = 0;
-    while (start <= Reference.size()) {
-        size_t end = Reference.find('/', start);
-        if (end == std::string::npos) end = Reference.size();
-        const std::string part = Reference.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
+    return InvalidReason(Reference).empty();
 }
 
 std::vector<std::uint8_t> ReadPictureResource(const std::string& Reference) {
-    if (!IsValidPictureReference(Reference))
-        throw EInvalidGraphic("Picture reference '%s' does not name a file under the resources", Reference);
+    if (const std::string why = InvalidReason(Reference); !why.empty())
+        throw EInvalidGraphic("Picture reference '%s' does not name a file under %s: %s", Reference, Place(),
+                              why);
     try {
         return Reader() ? Reader()(Reference) : ReadFromDirectory(Reference);
     } catch (const EInvalidGraphic&) {
@@ -65,4 +93,26 @@ std::vector<std::uint8_t> ReadPictureResource(const std::string& Reference) {
     } catch (const std::exception& e) {
         throw EInvalidGraphic("Cannot read picture '%s': %s", Reference, std::string(e.what()));
     }
+}
+
+std::optional<std::vector<std::uint8_t>>
+ReadPictureUnderFolder(const std::string& Folder, const std::string& Reference, const std::string& Place_) {
+    if (const std::string why = InvalidReason(Reference); !why.empty())
+        throw EInvalidGraphic("Picture reference '%s' does not name a file under %s: %s", Reference, Place_,
+                              why);
+    const fs::path path = fs::path(Folder) / Reference;
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error) {
+        // Nothing there at all is a picture to look for elsewhere; a link to nowhere is not.
+        if (!fs::exists(fs::symlink_status(path, error))) return std::nullopt;
+        throw EInvalidGraphic("Cannot read picture '%s': %s", Reference, error.message());
+    }
+    const fs::path realFolder = fs::canonical(Folder.empty() ? "." : Folder, error);
+    if (error || !IsInside(real, realFolder))
+        throw EInvalidGraphic("Picture reference '%s' does not name a file under %s: it leads to %s",
+                              Reference, Place_, real.string());
+    if (fs::is_directory(real, error))
+        throw EInvalidGraphic("Cannot read picture '%s': it is a folder", Reference);
+    return plush::raster::ReadFileBytes(real.string());
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 using TPictureResourceReader = std::function<std::vector<std::uint8_t>(const std::string& Reference)>;
 
 // Replaces how references are read (an embedded resource table, say); an empty reader
-// brings back the default, which reads files under the resource directory.
-void SetPictureResourceReader(TPictureResourceReader Reader);
+// brings back the default, which reads files under the resource directory. Place names
+// where references lead, for the errors ("the resources", "the form's folder /x").
+void SetPictureResourceReader(TPictureResourceReader Reader, const std::string& Place = "the resources");
 // The directory the default reader reads from; the source tree's resources/ unless set.
 void SetPictureResourceDirectory(const std::string& Directory);
 const std::string& PictureResourceDirectory();
@@ -24,3 +26,9 @@ bool IsValidPictureReference(const std::string& Reference);
 // The bytes of a referenced picture. An invalid reference or one that cannot be read
 // raises EInvalidGraphic naming it.
 std::vector<std::uint8_t> ReadPictureResource(const std::string& Reference);
+
+// The bytes of the file a valid Reference names under Folder, or nothing when no such
+// file is there. The file's real path must stay inside Folder's real path: a symbolic
+// link leading out of it raises EInvalidGraphic naming the reference and Place.
+std::optional<std::vector<std::uint8_t>>
+ReadPictureUnderFolder(const std::string& Folder, const std::string& Reference, const std::string& Place);

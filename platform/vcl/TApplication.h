@@ -45,6 +45,9 @@ class TApplication : public TComponent {
     void ShowException(Exception* E);
 
     TCustomForm* MainForm() const { return FMainForm; }
+    // Puts another form in the main form's place (a viewer that rebuilds its window); the
+    // previous main form is left as it is, for the caller to destroy.
+    void SetMainForm(TCustomForm* Form) { FMainForm = Form; }
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
 

@@ -106,5 +106,28 @@ TEST_F(ScriptRunner, FailuresNameTheLine) {
     }
 }
 
+TEST_F(ScriptRunner, WaitReloadGoesOnWithTheWindowTheWaiterReturns) {
+    HWND next = nullptr, nextChild = nullptr;
+    user::SetReloadWaiter([&] {
+        DestroyWindow(main);
+        next = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {300, 200, 400, 300});
+        nextChild = MakeChild(next, WS_VISIBLE, {5, 5, 25, 25});
+        return next;
+    });
+    Run("waitreload\nclick 10 12\n");
+    user::SetReloadWaiter(nullptr);
+    auto downs = Of(nextChild, WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].lParam, MAKELPARAM(5, 7));
+
+    // Without a program that watches its form there is nothing to wait for.
+    try {
+        user::RunScript(display::ParseScript("wait 1\nwaitreload\n", "test.script"), next, "test.script");
+        ADD_FAILURE() << "no error";
+    } catch (const display::ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "test.script:2: waitreload: the program is not watching its form");
+    }
+}
+
 } // namespace
 } // namespace plush::test

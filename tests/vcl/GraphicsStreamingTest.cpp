@@ -8,6 +8,7 @@
 #include "platform/raster/Codecs.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/PictureResources.h"
 #include "tests/support/TestOutput.h"
 #include "tests/vcl/GraphicsTestSupport.h"
 
@@ -151,6 +152,53 @@ TEST_F(GraphicsStreamingTest, BadPicturesNameTheFormFileAndLine) {
         const std::string message = ReadError(Form(c.body));
         EXPECT_EQ(message.rfind("pictures.dfm:2:", 0), 0u) << message;
         EXPECT_NE(message.find(c.part), std::string::npos) << message;
+    }
+}
+
+// The real path decides: links that stay inside the folder are followed, links that
+// lead out of it are refused, and a name with nothing behind it is left to the caller.
+TEST_F(GraphicsStreamingTest, ReadingUnderAFolderNeverLeavesIt) {
+    namespace fs = std::filesystem;
+    const std::string outside = plush::test::ScratchPath("graphics-outside");
+    fs::create_directories(outside);
+    plush::raster::WriteFileBytes(outside + "/secret.bmp", BmpFile(1, 1, {0}, 24));
+    for (const char* link : {"inside.bmp", "out.bmp", "outdir", "nowhere.bmp"})
+        fs::remove(m_root + "/" + link);
+    fs::create_symlink("skins/item.bmp", m_root + "/inside.bmp");
+    fs::create_symlink("../graphics-outside/secret.bmp", m_root + "/out.bmp");
+    fs::create_symlink(outside, m_root + "/outdir");
+    fs::create_symlink("/nonexistent/none.bmp", m_root + "/nowhere.bmp");
+    const std::string realOutside = fs::canonical(outside).string();
+    struct Case {
+        const char* reference;
+        const char* error; // empty: read; null: nothing there
+    };
+    const Case cases[] = {
+        {"skins/item.bmp", ""},
+        {"inside.bmp", ""},
+        {"skins/none.bmp", nullptr},
+        {"none/none.bmp", nullptr},
+        {"out.bmp",
+         "Picture reference 'out.bmp' does not name a file under the place: it leads to OUT/secret.bmp"},
+        {"outdir/secret.bmp", "Picture reference 'outdir/secret.bmp' does not name a file under the place: "
+                              "it leads to OUT/secret.bmp"},
+        {"../graphics-outside/secret.bmp", "Picture reference '../graphics-outside/secret.bmp' does not name "
+                                           "a file under the place: '..' leads out "
+                                           "of it"},
+        {"nowhere.bmp", "Cannot read picture 'nowhere.bmp': "},
+        {"skins", "Cannot read picture 'skins': it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        try {
+            const auto bytes = ReadPictureUnderFolder(m_root, c.reference, "the place");
+            EXPECT_TRUE(c.error && !*c.error ? bytes.has_value() : !c.error && !bytes.has_value());
+        } catch (const EInvalidGraphic& e) {
+            std::string expected = c.error ? c.error : "(nothing)";
+            if (size_t at = expected.find("OUT"); at != std::string::npos)
+                expected.replace(at, 3, realOutside);
+            EXPECT_EQ(e.Message().substr(0, expected.size()), expected);
+        }
     }
 }
 

@@ -1,0 +1,57 @@
+// Picture readers for the demo's own form and for a form read from a file.
+#include "app/FormPictures.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "app/EmbeddedResources.h"
+#include "platform/vcl/PictureResources.h"
+#include "platform/vcl/SysUtils.h"
+
+namespace plush::app {
+
+namespace {
+
+const EmbeddedResource* Embedded(const std::string& reference) {
+    return FindEmbeddedResource(reference);
+}
+
+std::vector<std::uint8_t> Bytes(const EmbeddedResource& r) {
+    return std::vector<std::uint8_t>(r.Data, r.Data + r.Size);
+}
+
+} // namespace
+
+void UseEmbeddedPictures() {
+    SetPictureResourceReader(
+        [](const std::string& reference) {
+            const EmbeddedResource* r = Embedded(reference);
+            if (!r) throw EInvalidGraphic("No picture resource '%s'", reference);
+            return Bytes(*r);
+        },
+        "the program's resources");
+}
+
+FormFolderPictures::FormFolderPictures(const std::string& formFile) {
+    const std::filesystem::path folder = std::filesystem::path(formFile).parent_path();
+    m_folder = folder.empty() ? std::string(".") : folder.string();
+    m_place = "the form's folder " + m_folder;
+}
+
+void FormFolderPictures::Install() {
+    SetPictureResourceReader([this](const std::string& reference) { return Read(reference); }, m_place);
+}
+
+std::vector<std::string> FormFolderPictures::TakeAskedFor() {
+    return std::exchange(m_asked, {});
+}
+
+std::vector<std::uint8_t> FormFolderPictures::Read(const std::string& reference) {
+    m_asked.push_back(m_folder + "/" + reference);
+    if (auto bytes = ReadPictureUnderFolder(m_folder, reference, m_place)) return *bytes;
+    if (const EmbeddedResource* r = Embedded(reference)) return Bytes(*r);
+    throw EInvalidGraphic("Cannot read picture '%s': no such file in %s nor among the program's resources",
+                          reference, m_place);
+}
+
+} // namespace plush::app
