@@ -5,32 +5,21 @@
 #include <string>
 
 #include "app/EmbeddedResources.h"
+#include "app/FormPictures.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/User.h"
 #include "platform/vcl/FormResources.h"
-#include "platform/vcl/PictureResources.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/SysUtils.h"
 
 namespace plush::fuzz {
-namespace {
-
-void UseEmbeddedPictures() {
-    SetPictureResourceReader([](const std::string& reference) {
-        const app::EmbeddedResource* r = app::FindEmbeddedResource(reference);
-        if (!r) throw EInvalidGraphic("No picture resource '%s'", reference);
-        return std::vector<std::uint8_t>(r->Data, r->Data + r->Size);
-    });
-}
-
-} // namespace
 
 std::string_view DemoDescription() {
     return app::EmbeddedText("Unit1.dfm");
 }
 
 bool WithDemoForm(std::string_view description, const std::function<void(TForm1&)>& withForm) {
-    static const bool once = (UseEmbeddedPictures(), true);
+    static const bool once = (app::UseEmbeddedPictures(), true);
     (void)once;
     user::ResetForTests();
     user::SetDisplay(std::make_unique<display::HeadlessDisplay>());
