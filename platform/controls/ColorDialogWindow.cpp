@@ -182,6 +182,11 @@ LRESULT ColorDialogWindow::HandleChild(HWND child, UINT msg, WPARAM wParam, LPAR
             OnKeyDown(vk);
             return 0;
         }
+        // The arrows move from button to button; in a field they move the caret.
+        if (!isField && (vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN)) {
+            MoveFocus(vk == VK_LEFT || vk == VK_UP ? -1 : 1);
+            return 0;
+        }
     }
     if (msg == WM_SETFOCUS) NoteChildFocus(child);
     return CallWindowProcA(own, child, msg, wParam, lParam);

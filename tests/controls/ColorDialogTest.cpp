@@ -73,6 +73,15 @@ const AnswerCase kAnswers[] = {
          t.PushKey(VK_SPACE);
      },
      TRUE},
+    {"ArrowsMoveFromButtonToButton",
+     [](ColorDialogTest& t, const auto&) {
+         t.PushKey(VK_TAB, display::kModShift); // Cancel
+         t.PushKey(VK_LEFT);                    // OK
+         t.PushKey(VK_UP);                      // Pick
+         t.PushKey(VK_DOWN);                    // OK
+         t.PushKey(VK_RETURN);
+     },
+     TRUE},
     {"InputRunsOutCancels", [](ColorDialogTest&, const auto&) {}, FALSE},
 };
 
