@@ -1,7 +1,16 @@
-// FIXME: the dialog window itself is being built; until then it cannot be made.
+// ChooseColorA: runs one colour dialog and hands its answer back.
 #include "platform/controls/ColorDialog.h"
 
+#include <algorithm>
+
+#include "platform/controls/ColorDialogWindow.h"
+
 BOOL ChooseColorA(CHOOSECOLORA* cc) {
-    (void)cc;
-    return FALSE;
+    if (!cc || cc->lStructSize != sizeof(CHOOSECOLORA)) return FALSE;
+    plush::controls::ColorDialogWindow dialog(*cc);
+    if (!dialog.Run(cc->hwndOwner)) return FALSE;
+    cc->rgbResult = dialog.Color();
+    if (cc->lpCustColors)
+        std::copy(dialog.CustomColors().begin(), dialog.CustomColors().end(), cc->lpCustColors);
+    return TRUE;
 }

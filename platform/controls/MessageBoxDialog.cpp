@@ -1,11 +1,11 @@
 // The message box window: built from its layout, run by the window manager's
 // modal loop, ended by a button, Return, Escape or its close box.
-#include "platform/controls/ControlClass.h"
 #include "platform/controls/MessageBoxDialog.h"
 
 #include <algorithm>
 
 #include "platform/controls/Button.h"
+#include "platform/controls/DialogFrame.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "platform/win32/Controls.h"
@@ -14,34 +14,6 @@
 namespace plush::controls {
 
 namespace {
-
-constexpr const char* kDialogClassName = "#32770"; // the platform's dialog class
-
-LRESULT DialogClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
-}
-
-bool RegisterDialogClass() {
-    return RegisterControlClass(kDialogClassName, DialogClassProc, 0);
-}
-
-RECT WorkArea() {
-    RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
-    return r;
-}
-
-// Centred on the owner's window, or on the work area; kept on the work area either way.
-POINT Centre(HWND owner, SIZE size) {
-    RECT work = WorkArea();
-    RECT around = work;
-    if (owner) GetWindowRect(owner, &around);
-    LONG x = around.left + (around.right - around.left - size.cx) / 2;
-    LONG y = around.top + (around.bottom - around.top - size.cy) / 2;
-    x = std::max(work.left, std::min(x, work.right - size.cx));
-    y = std::max(work.top, std::min(y, work.bottom - size.cy));
-    return {x, y};
-}
 
 bool IsDialogKey(WPARAM vk) {
     auto k = static_cast<int>(vk);
@@ -136,7 +108,7 @@ bool MessageBoxDialog::Create(HWND owner) {
     RECT frame{0, 0, m_layout.client.cx, m_layout.client.cy};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     SIZE size{frame.right - frame.left, frame.bottom - frame.top};
-    POINT at = Centre(owner, size);
+    POINT at = CentreDialogOn(owner, size);
     m_hwnd = CreateWindowExA(exStyle, kDialogClassName, m_caption.c_str(), style, at.x, at.y, size.cx,
                              size.cy, owner, nullptr, nullptr, nullptr);
     if (!m_hwnd) return false;

@@ -1,0 +1,18 @@
+// What the standard dialogs share: the platform's dialog window class and
+// where a dialog opens.
+#pragma once
+
+#include "platform/win32/Types.h"
+
+namespace plush::controls {
+
+inline constexpr const char* kDialogClassName = "#32770"; // the platform's dialog class
+
+// Registers the class once per window-manager session; true when it is registered.
+bool RegisterDialogClass();
+
+// The top-left corner for a dialog window of `size`: centred on the owner's
+// window, or on the work area without one; kept on the work area either way.
+POINT CentreDialogOn(HWND owner, SIZE size);
+
+} // namespace plush::controls
