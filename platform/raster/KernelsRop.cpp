@@ -85,7 +85,8 @@ struct XorOp {
 
 // d = op(s, d) over n pixels; s and d do not overlap.
 template <class Op>
-void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, std::size_t n, const Op& op) {
+void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, std::size_t n, const Op& shared) {
+    const Op op = shared; // a local copy: stores through d cannot change it, so its values stay in registers
     std::size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 8 <= n; i += 8) {
@@ -131,7 +132,8 @@ void CombineAny(Surface& dst, int dstLeft, int dstTop, const Surface& src, int s
 }
 
 // d = op(d) over n pixels for an operation of pattern and destination only.
-template <class Op> void DestinationRow(Pixel* d, std::size_t n, const Op& op) {
+template <class Op> void DestinationRow(Pixel* d, std::size_t n, const Op& shared) {
+    const Op op = shared;
     std::size_t i = 0;
 #if defined(__SSE2__)
     const Vec zero = _mm_setzero_si128();
