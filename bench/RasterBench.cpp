@@ -122,6 +122,32 @@ void CopyMemcpy(benchmark::State& state, Size size) {
     SetBytes(state, size);
 }
 
+// Raster operations ----------------------------------------------------------------------------
+
+// StretchRop at the source's own size, laid out as CopyOurs so the two compare directly.
+void RopOurs(benchmark::State& state, Size size, std::uint8_t code) {
+    const Surface src = Opaque(size.width + kMargin, size.height, 1);
+    Surface dst = Opaque(size.width + kMargin, size.height, 7);
+    const Extent ext{kMargin / 2, 0, size.width, size.height};
+    for (auto _ : state) {
+        StretchRop(dst, ext, src, ext, StretchMode::AndPixels, {code, 0x00336699}, kNoClip);
+        benchmark::DoNotOptimize(dst.Data());
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, size);
+}
+
+// An operation without source (DSTINVERT, PATINVERT): the destination read and written in place.
+void RopNoSource(benchmark::State& state, Size size, std::uint8_t code) {
+    Surface dst = Opaque(size.width + kMargin, size.height, 7);
+    for (auto _ : state) {
+        RasterOp(dst, {kMargin / 2, 0, kMargin / 2 + size.width, size.height}, {code, 0x00336699}, kNoClip);
+        benchmark::DoNotOptimize(dst.Data());
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, size);
+}
+
 // Fill -----------------------------------------------------------------------------------------
 
 void FillOurs(benchmark::State& state, Size size) {
@@ -282,6 +308,18 @@ bool RegisterAll() {
     for (Size size : kSizes) {
         Register(Name("Copy", "ours", size), [size](benchmark::State& s) { CopyOurs(s, size); });
         Register(Name("Copy", "memcpy", size), [size](benchmark::State& s) { CopyMemcpy(s, size); });
+        // The raster-operation kernel beside the plain copy above: the fast loops and the table.
+        const struct {
+            const char* name;
+            std::uint8_t code;
+        } rops[] = {{"SRCAND", 0x88},     {"SRCPAINT", 0xEE},  {"SRCINVERT", 0x66},
+                    {"MERGEPAINT", 0xBB}, {"MERGECOPY", 0xC0}, {"NOTSRCERASE", 0x11}};
+        for (const auto& rop : rops) {
+            const std::uint8_t code = rop.code;
+            Register(Name("Rop", rop.name, size), [=](benchmark::State& s) { RopOurs(s, size, code); });
+        }
+        Register(Name("Rop", "DSTINVERT", size), [=](benchmark::State& s) { RopNoSource(s, size, 0x55); });
+        Register(Name("Rop", "PATINVERT", size), [=](benchmark::State& s) { RopNoSource(s, size, 0x5A); });
         Register(Name("Fill", "ours", size), [size](benchmark::State& s) { FillOurs(s, size); });
         Register(Name("Fill", "pixman", size), [size](benchmark::State& s) { FillPixman(s, size); });
         const BlendOp over{255, true};

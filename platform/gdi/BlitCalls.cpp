@@ -1,10 +1,11 @@
 // Copies between DCs: BitBlt, StretchBlt and PatBlt with their raster operations.
-#include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/BlitSource.h"
 #include "platform/gdi/DrawTarget.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectTable.h"
+#include "platform/gdi/Painting.h"
 #include "platform/raster/Kernels.h"
 
 using namespace plush;
@@ -25,65 +26,24 @@ raster::StretchMode ModeOf(int stretchMode) {
     }
 }
 
-bool NeedsSource(DWORD rop) {
-    return rop != PATCOPY && rop != PATINVERT && rop != DSTINVERT && rop != BLACKNESS && rop != WHITENESS;
+std::uint8_t CodeOf(DWORD rop) {
+    return static_cast<std::uint8_t>(rop >> 16);
 }
 
-// Applies `op` to every clipped pixel of a destination rectangle (surface coordinates).
-template <class Op> void ForEachPixel(const DrawTarget& d, const raster::Rect& rect, Op op) {
-    d.ForEachClip(rect, [&](const raster::Rect& clip) {
-        raster::Rect r = raster::Intersect(raster::Intersect(rect, clip), d.surface->Bounds());
-        for (int y = r.top; y < r.bottom; ++y) {
-            raster::Pixel* row = d.surface->Row(y);
-            for (int x = r.left; x < r.right; ++x)
-                row[x] = op(row[x], x, y);
-        }
-    });
+// The brush pixel for operations that use the pattern; false when the brush is
+// hollow (or missing), which draws nothing.
+bool PatternOf(const DrawTarget& d, std::uint8_t code, raster::Pixel& out) {
+    out = 0;
+    if (!raster::RopUsesPattern(code)) return true;
+    const BrushObject* brush = Find<BrushObject>(d.dc->attr.brush);
+    return brush && BrushPixel(*d.dc, *brush, out);
 }
 
-// The operations that need no source: a fill, or an inversion of the destination.
-BOOL PatternOp(const DrawTarget& d, const raster::Rect& rect, DWORD rop) {
-    if (rect.IsEmpty()) return TRUE;
-    raster::Pixel value = 0;
-    if (rop == WHITENESS) value = ColorPixel(RGB(255, 255, 255));
-    if (rop == PATCOPY || rop == PATINVERT) {
-        const BrushObject* brush = Find<BrushObject>(d.dc->attr.brush);
-        if (!brush || brush->logBrush.lbStyle == BS_NULL) return TRUE;
-        value = ColorPixel(brush->dcBrush ? d.dc->attr.dcBrushColor : brush->logBrush.lbColor);
-    }
-    if (rop == DSTINVERT || rop == PATINVERT) {
-        // The inversion keeps the alpha byte: only colour bits are flipped.
-        raster::Pixel mask = rop == DSTINVERT ? 0x00FFFFFFu : value;
-        ForEachPixel(d, rect, [mask](raster::Pixel p, int, int) { return p ^ mask; });
-        return TRUE;
-    }
-    d.ForEachClip(rect, [&](const raster::Rect& clip) { raster::Fill(*d.surface, rect, value, clip); });
-    return TRUE;
-}
-
-raster::Pixel Combine(DWORD rop, raster::Pixel dst, raster::Pixel src) {
-    switch (rop) {
-    case SRCAND:
-        return dst & src;
-    case SRCPAINT:
-        return dst | src;
-    default:
-        return dst ^ src; // SRCINVERT
-    }
-}
-
-// SRCAND, SRCPAINT and SRCINVERT at the source's own size.
-BOOL CombineOp(const DrawTarget& d, const raster::Extent& dstExt, const BlitSource& s,
-               const raster::Extent& srcExt, DWORD rop) {
-    raster::Rect dstRect = ExtentRect(dstExt.x, dstExt.y, dstExt.width, dstExt.height);
-    raster::Rect srcRect = ExtentRect(srcExt.x, srcExt.y, srcExt.width, srcExt.height);
-    int shiftX = srcRect.left - dstRect.left, shiftY = srcRect.top - dstRect.top;
-    const raster::Surface& src = *s.surface;
-    ForEachPixel(d, dstRect, [&](raster::Pixel p, int x, int y) {
-        int sx = x + shiftX, sy = y + shiftY;
-        if (sx < 0 || sy < 0 || sx >= src.Width() || sy >= src.Height()) return p;
-        return Combine(rop, p, src.Row(sy)[sx]);
-    });
+// Operations of pattern and destination only: fills and inversions.
+BOOL PatternOp(const DrawTarget& d, const raster::Rect& rect, std::uint8_t code) {
+    raster::Pixel pattern;
+    if (rect.IsEmpty() || !PatternOf(d, code, pattern)) return TRUE;
+    RopClipped(d, rect, {code, pattern});
     return TRUE;
 }
 
@@ -93,22 +53,19 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
                 int srcHeight, DWORD rop) {
     DrawTarget d;
     if (!BeginDraw(dst, d)) return FALSE;
-    if (!NeedsSource(rop)) return PatternOp(d, d.ToSurface(ExtentRect(x, y, width, height)), rop);
+    const std::uint8_t code = CodeOf(rop);
+    if (!raster::RopUsesSource(code)) return PatternOp(d, d.ToSurface(ExtentRect(x, y, width, height)), code);
     BlitSource s;
     if (!OpenSource(src, srcX, srcY, srcWidth, srcHeight, s)) return FALSE;
-    if (rop != SRCCOPY && rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT) return FALSE;
     if (width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0) return TRUE;
+    raster::Pixel pattern;
+    if (!PatternOf(d, code, pattern)) return TRUE;
     raster::Extent dstExt{Saturate(1ll * x + d.dx), Saturate(1ll * y + d.dy), Saturate(width),
                           Saturate(height)};
     if (s.surface == d.surface) s.Detach(); // overlapping copies read a snapshot
-    if (rop != SRCCOPY) {
-        // FIXME: the combining operations are done at the source's own size only.
-        if (width != srcWidth || height != srcHeight) return FALSE;
-        return CombineOp(d, dstExt, s, s.extent, rop);
-    }
     raster::StretchMode mode = ModeOf(d.dc->attr.stretchMode);
     d.ForEachClip(ExtentRect(dstExt.x, dstExt.y, width, height), [&](const raster::Rect& clip) {
-        raster::Stretch(*d.surface, dstExt, *s.surface, s.extent, mode, clip);
+        raster::StretchRop(*d.surface, dstExt, *s.surface, s.extent, mode, {code, pattern}, clip);
     });
     return TRUE;
 }
@@ -119,6 +76,6 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
 
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     DrawTarget d;
-    if (!BeginDraw(hdc, d) || NeedsSource(rop)) return FALSE;
-    return PatternOp(d, d.ToSurface(ExtentRect(x, y, width, height)), rop);
+    if (!BeginDraw(hdc, d) || raster::RopUsesSource(CodeOf(rop))) return FALSE;
+    return PatternOp(d, d.ToSurface(ExtentRect(x, y, width, height)), CodeOf(rop));
 }

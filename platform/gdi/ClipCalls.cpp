@@ -1,4 +1,6 @@
 // The DC's clip region: IntersectClipRect, ExcludeClipRect, SelectClipRgn, GetClipBox.
+#include <utility>
+
 #include "platform/gdi/DrawTarget.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectTable.h"
@@ -22,7 +24,10 @@ raster::Region& OwnClip(DeviceContext& dc) {
     return dc.attr.clip;
 }
 
+// A rectangle in logical coordinates, corners in either order, as device coordinates.
 raster::Rect DeviceRect(const DeviceContext& dc, int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
     return {Saturate(left + dc.DeviceX()), Saturate(top + dc.DeviceY()), Saturate(right + dc.DeviceX()),
             Saturate(bottom + dc.DeviceY())};
 }

@@ -84,6 +84,17 @@ int GetStretchBltMode(HDC hdc) {
     return dc ? dc->attr.stretchMode : 0;
 }
 
+int SetROP2(HDC hdc, int mix) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || mix < R2_BLACK || mix > R2_WHITE) return 0;
+    return Exchange(dc->attr.rop2, mix);
+}
+
+int GetROP2(HDC hdc) {
+    DeviceContext* dc = FindDc(hdc);
+    return dc ? dc->attr.rop2 : 0;
+}
+
 COLORREF SetDCBrushColor(HDC hdc, COLORREF color) {
     DeviceContext* dc = FindDc(hdc);
     return dc ? Exchange(dc->attr.dcBrushColor, color & 0xFFFFFF) : CLR_INVALID;

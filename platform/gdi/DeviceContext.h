@@ -22,6 +22,7 @@ struct DcAttributes {
     COLORREF textColor = RGB(0, 0, 0);
     UINT textAlign = TA_LEFT | TA_TOP;
     int stretchMode = BLACKONWHITE;
+    int rop2 = R2_COPYPEN; // how pens and shape fills combine with the destination
     COLORREF dcBrushColor = RGB(255, 255, 255);
     COLORREF dcPenColor = RGB(0, 0, 0);
     POINT current{};

@@ -7,11 +7,9 @@
 
 namespace plush::gdi {
 
-// Coordinates are held within ±2^29 so that no sum of a position, an extent and
-// an origin can overflow; anything that far out lies off every surface anyway.
+// Coordinates are held within ±2^29 (raster::kCoordinateLimit).
 constexpr int Saturate(long long v) {
-    constexpr long long kLimit = 1ll << 29;
-    return static_cast<int>(v < -kLimit ? -kLimit : v > kLimit ? kLimit : v);
+    return raster::SaturateCoordinate(v);
 }
 
 struct DrawTarget {
@@ -36,6 +34,12 @@ struct DrawTarget {
             if (!raster::Intersect(c, bounds).IsEmpty()) f(c);
         }
         if (dc->onDamage) dc->onDamage(hit);
+    }
+
+    // Reports bounds ∩ clip as damage, for calls that walk the clip themselves.
+    void ReportDamage(const raster::Rect& bounds) const {
+        raster::Rect hit = raster::Intersect(bounds, clip->Bounds());
+        if (!hit.IsEmpty() && dc->onDamage) dc->onDamage(hit);
     }
 };
 

@@ -36,6 +36,10 @@ struct PenObject : GdiObject {
     static constexpr std::uint8_t kKind = OBJ_PEN;
     LOGPEN logPen{};
     bool dcPen = false;
+    // The end cap and join bits (PS_ENDCAP_*, PS_JOIN_*); CreatePen's pens are round.
+    DWORD capJoin = PS_ENDCAP_ROUND | PS_JOIN_ROUND;
+    bool extended = false; // made by ExtCreatePen: GetObject answers an EXTLOGPEN
+    DWORD extStyle = 0;
 };
 
 struct FontObject : GdiObject {

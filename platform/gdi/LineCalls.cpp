@@ -14,36 +14,35 @@ COLORREF ColorOf(raster::Pixel p) {
     return RGB(raster::PixelR(p), raster::PixelG(p), raster::PixelB(p));
 }
 
-// A line from (x0, y0) towards (x1, y1), the end point left out as lines do:
-// one pixel per step along the major axis, the minor coordinate rounded to the
-// nearest pixel (Bresenham's choice). Steps are computed, not walked, so only
-// the steps that can meet the clip are visited, however long the line. A wide
-// pen puts a width × width square centred on every pixel.
-void DiagonalLine(const DrawTarget& d, int x0, int y0, int x1, int y1, int width, raster::Pixel value) {
+// A one-pixel line from (x0, y0) towards (x1, y1), the end point left out: one
+// pixel per step along the major axis, the minor coordinate rounded to the
+// nearest pixel, an exact half-way tie going to the smaller coordinate. Steps
+// are computed, not walked, so only the steps that can meet the clip are
+// visited, however long the line.
+void DiagonalLine(const DrawTarget& d, int x0, int y0, int x1, int y1, raster::RopOp op) {
     const long long adx = std::llabs(static_cast<long long>(x1) - x0),
                     ady = std::llabs(static_cast<long long>(y1) - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     const bool xMajor = adx >= ady;
     const long long steps = xMajor ? adx : ady, minor = xMajor ? ady : adx;
-    const int before = (width - 1) / 2;
-    raster::Rect bounds{std::min(x0, x1) - before, std::min(y0, y1) - before,
-                        std::max(x0, x1) - before + width, std::max(y0, y1) - before + width};
+    // Rounding the minor offset m = i·minor/steps: half-way goes down when the
+    // minor coordinate grows, up when it shrinks; both give the smaller coordinate.
+    const bool minorGrows = xMajor ? sy > 0 : sx > 0;
+    const long long bias = minorGrows ? steps - 1 : steps;
+    raster::Rect bounds{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
     d.ForEachClip(bounds, [&](const raster::Rect& clip) {
         raster::Rect c = raster::Intersect(clip, d.surface->Bounds());
-        // The steps whose major coordinate can touch the clip.
+        // The steps whose major coordinate lies in the clip.
         long long from = xMajor ? x0 : y0, sign = xMajor ? sx : sy;
-        long long low = (xMajor ? c.left : c.top) - width, high = (xMajor ? c.right : c.bottom) + width;
+        long long low = xMajor ? c.left : c.top, high = (xMajor ? c.right : c.bottom) - 1;
         long long a = sign > 0 ? low - from : from - high, b = sign > 0 ? high - from : from - low;
         long long first = std::max(0ll, a), last = std::min(steps, b + 1);
         for (long long i = first; i < last; ++i) {
-            long long m = (2 * i * minor + steps) / (2 * steps);
+            long long m = (2 * i * minor + bias) / (2 * steps);
             long long px = xMajor ? x0 + i * sx : x0 + m * sx, py = xMajor ? y0 + m * sy : y0 + i * sy;
-            raster::Rect dot = raster::Intersect(
-                c, {static_cast<int>(px) - before, static_cast<int>(py) - before,
-                    static_cast<int>(px) - before + width, static_cast<int>(py) - before + width});
-            for (int y = dot.top; y < dot.bottom; ++y)
-                for (int x = dot.left; x < dot.right; ++x)
-                    d.surface->Row(y)[x] = value;
+            if (!c.Contains(static_cast<int>(px), static_cast<int>(py))) continue;
+            raster::Pixel& p = d.surface->Row(static_cast<int>(py))[px];
+            p = raster::RopPixel(op.code, op.pattern, 0, p);
         }
     });
 }
@@ -63,20 +62,18 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (!BeginDraw(hdc, d)) return FALSE;
     POINT from = d.dc->attr.current;
     d.dc->attr.current = {x, y};
-    raster::Pixel value;
-    int width = 1;
-    if (!PenPixel(*d.dc, value, &width)) return TRUE;
+    StrokePen pen;
+    if (!PenFor(*d.dc, pen)) return TRUE;
     int x0 = Saturate(1ll * from.x + d.dx), y0 = Saturate(1ll * from.y + d.dy);
     int x1 = Saturate(1ll * x + d.dx), y1 = Saturate(1ll * y + d.dy);
-    int before = (width - 1) / 2;
-    if (y0 == y1 && x0 != x1) {
-        int left = x0 < x1 ? x0 : x1 + 1, right = x0 < x1 ? x1 : x0 + 1;
-        FillClipped(d, {left - before, y0 - before, right - before + width - 1, y0 - before + width}, value);
+    if (pen.width > 1) {
+        StrokeLine(d, {x0, y0}, {x1, y1}, pen);
+    } else if (y0 == y1 && x0 != x1) {
+        RopClipped(d, {x0 < x1 ? x0 : x1 + 1, y0, x0 < x1 ? x1 : x0 + 1, y0 + 1}, pen.op);
     } else if (x0 == x1 && y0 != y1) {
-        int top = y0 < y1 ? y0 : y1 + 1, bottom = y0 < y1 ? y1 : y0 + 1;
-        FillClipped(d, {x0 - before, top - before, x0 - before + width, bottom - before + width - 1}, value);
+        RopClipped(d, {x0, y0 < y1 ? y0 : y1 + 1, x0 + 1, y0 < y1 ? y1 : y0 + 1}, pen.op);
     } else if (x0 != x1) {
-        DiagonalLine(d, x0, y0, x1, y1, width, value);
+        DiagonalLine(d, x0, y0, x1, y1, pen.op);
     }
     return TRUE;
 }

@@ -106,7 +106,30 @@ HPEN CreatePen(int style, int width, COLORREF color) {
     // FIXME: dashed and dotted styles draw solid.
     if (style < PS_SOLID || style > PS_NULL) return nullptr;
     auto pen = std::make_unique<PenObject>();
-    pen->logPen = {static_cast<UINT>(style), {width < 1 ? 1 : width, 0}, color & 0xFFFFFF};
+    const int held = width < 1 ? 1 : width > raster::kCoordinateLimit ? raster::kCoordinateLimit : width;
+    pen->logPen = {static_cast<UINT>(style), {held, 0}, color & 0xFFFFFF};
+    return AddObject<HPEN>(OBJ_PEN, std::move(pen));
+}
+
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
+                  const DWORD* styleEntries) {
+    // FIXME: user styles and styled lines are not drawn; PS_USERSTYLE is refused.
+    const DWORD kind = style & PS_STYLE_MASK, type = style & PS_TYPE_MASK;
+    const DWORD cap = style & PS_ENDCAP_MASK, join = style & PS_JOIN_MASK;
+    const DWORD known = PS_STYLE_MASK | PS_ENDCAP_MASK | PS_JOIN_MASK | PS_TYPE_MASK;
+    if (!brush || (style & ~known) != 0 || kind > PS_NULL || (type != PS_COSMETIC && type != PS_GEOMETRIC))
+        return nullptr;
+    if (cap > PS_ENDCAP_FLAT || join > PS_JOIN_MITER || styleCount != 0 || styleEntries) return nullptr;
+    if (brush->lbStyle != BS_SOLID && brush->lbStyle != BS_NULL) return nullptr;
+    // A cosmetic pen is one pixel wide; a geometric one is held to the coordinate range.
+    if (type == PS_COSMETIC ? width != 1 : width > static_cast<DWORD>(raster::kCoordinateLimit))
+        return nullptr;
+    auto pen = std::make_unique<PenObject>();
+    const UINT drawn = brush->lbStyle == BS_NULL ? static_cast<UINT>(PS_NULL) : static_cast<UINT>(kind);
+    pen->logPen = {drawn, {width < 1 ? 1 : static_cast<LONG>(width), 0}, brush->lbColor & 0xFFFFFF};
+    pen->capJoin = cap | join;
+    pen->extended = true;
+    pen->extStyle = style;
     return AddObject<HPEN>(OBJ_PEN, std::move(pen));
 }
 
@@ -167,8 +190,18 @@ int GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
     }
     case OBJ_BRUSH:
         return CopyRecord(static_cast<BrushObject*>(o)->logBrush, size, buffer);
-    case OBJ_PEN:
-        return CopyRecord(static_cast<PenObject*>(o)->logPen, size, buffer);
+    case OBJ_PEN: {
+        const auto* pen = static_cast<PenObject*>(o);
+        if (!pen->extended) return CopyRecord(pen->logPen, size, buffer);
+        EXTLOGPEN ext{pen->extStyle,
+                      static_cast<DWORD>(pen->logPen.lopnWidth.x),
+                      pen->logPen.lopnStyle == static_cast<UINT>(PS_NULL) ? BS_NULL : BS_SOLID,
+                      pen->logPen.lopnColor,
+                      0,
+                      0,
+                      {0}};
+        return CopyRecord(ext, size, buffer);
+    }
     case OBJ_FONT:
         return CopyRecord(static_cast<FontObject*>(o)->logFont, size, buffer);
     default:

@@ -11,16 +11,13 @@ void FillClipped(const DrawTarget& d, const raster::Rect& rect, raster::Pixel va
     d.ForEachClip(rect, [&](const raster::Rect& clip) { raster::Fill(*d.surface, rect, value, clip); });
 }
 
-void InvertClipped(const DrawTarget& d, const raster::Rect& rect, raster::Pixel mask) {
+void RopClipped(const DrawTarget& d, const raster::Rect& rect, raster::RopOp op) {
     if (rect.IsEmpty()) return;
-    d.ForEachClip(rect, [&](const raster::Rect& clip) {
-        raster::Rect r = raster::Intersect(raster::Intersect(rect, clip), d.surface->Bounds());
-        for (int y = r.top; y < r.bottom; ++y) {
-            raster::Pixel* row = d.surface->Row(y);
-            for (int x = r.left; x < r.right; ++x)
-                row[x] ^= mask;
-        }
-    });
+    d.ForEachClip(rect, [&](const raster::Rect& clip) { raster::RasterOp(*d.surface, rect, op, clip); });
+}
+
+raster::RopOp MixOf(const DeviceContext& dc, raster::Pixel value) {
+    return {raster::RopFromMix(dc.attr.rop2), value};
 }
 
 bool BrushPixel(const DeviceContext& dc, const BrushObject& brush, raster::Pixel& out) {
@@ -29,11 +26,13 @@ bool BrushPixel(const DeviceContext& dc, const BrushObject& brush, raster::Pixel
     return true;
 }
 
-bool PenPixel(const DeviceContext& dc, raster::Pixel& out, int* width) {
+bool PenFor(const DeviceContext& dc, StrokePen& out) {
     const PenObject* pen = Find<PenObject>(dc.attr.pen);
     if (!pen || pen->logPen.lopnStyle == PS_NULL) return false;
-    out = ColorPixel(pen->dcPen ? dc.attr.dcPenColor : pen->logPen.lopnColor);
-    if (width) *width = pen->logPen.lopnWidth.x < 1 ? 1 : pen->logPen.lopnWidth.x;
+    out.op = MixOf(dc, ColorPixel(pen->dcPen ? dc.attr.dcPenColor : pen->logPen.lopnColor));
+    out.width = pen->logPen.lopnWidth.x < 1 ? 1 : pen->logPen.lopnWidth.x;
+    out.cap = pen->capJoin & PS_ENDCAP_MASK;
+    out.join = pen->capJoin & PS_JOIN_MASK;
     return true;
 }
 

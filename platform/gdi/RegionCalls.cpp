@@ -1,6 +1,7 @@
 // Region objects: creating, combining, moving and testing them.
 #include <algorithm>
 
+#include "platform/gdi/DrawTarget.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectTable.h"
 #include "platform/gdi/RegionType.h"
@@ -10,8 +11,10 @@ using namespace plush::gdi;
 
 namespace {
 
+// Corners in either order, held within the coordinate range.
 raster::Rect Ordered(int left, int top, int right, int bottom) {
-    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    return {Saturate(std::min(left, right)), Saturate(std::min(top, bottom)), Saturate(std::max(left, right)),
+            Saturate(std::max(top, bottom))};
 }
 
 } // namespace

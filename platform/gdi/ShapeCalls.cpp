@@ -15,13 +15,33 @@ raster::Rect FromRECT(const RECT& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-// A one-pixel-wide ring along the edges of a surface rectangle.
-void Ring(const DrawTarget& d, const raster::Rect& r, int thickness, raster::Pixel value) {
-    int t = thickness;
-    FillClipped(d, {r.left, r.top, r.right, r.top + t}, value);
-    FillClipped(d, {r.left, r.bottom - t, r.right, r.bottom}, value);
-    FillClipped(d, {r.left, r.top + t, r.left + t, r.bottom - t}, value);
-    FillClipped(d, {r.right - t, r.top + t, r.right, r.bottom - t}, value);
+raster::Rect OrderedRECT(const RECT& r) {
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+            std::max(r.top, r.bottom)};
+}
+
+// A one-pixel ring along the edges of a surface rectangle, every pixel once (so
+// that a mix like R2_XORPEN meets no pixel twice).
+void Ring(const DrawTarget& d, const raster::Rect& r, raster::RopOp op) {
+    RopClipped(d, {r.left, r.top, r.right, r.top + 1}, op);
+    if (r.Height() > 1) RopClipped(d, {r.left, r.bottom - 1, r.right, r.bottom}, op);
+    RopClipped(d, {r.left, r.top + 1, r.left + 1, r.bottom - 1}, op);
+    if (r.Width() > 1) RopClipped(d, {r.right - 1, r.top + 1, r.right, r.bottom - 1}, op);
+}
+
+// XORs the colour bits of every other pixel along one edge (a row or a column),
+// only where `c` lets it: the phase comes from the ring's top-left corner.
+void FocusDots(raster::Surface& s, const raster::Rect& c, const raster::Rect& ring, bool row, int at,
+               int from, int to) {
+    if (row ? (at < c.top || at >= c.bottom) : (at < c.left || at >= c.right)) return;
+    int lo = std::max(from, row ? c.left : c.top), hi = std::min(to, row ? c.right : c.bottom);
+    const int phase = at - ring.left - ring.top;
+    // First position p ≥ lo with (p + phase) even.
+    if (((lo + phase) & 1) != 0) ++lo;
+    for (int p = lo; p < hi; p += 2) {
+        raster::Pixel& px = row ? s.Row(at)[p] : s.Row(p)[at];
+        px ^= 0x00FFFFFF;
+    }
 }
 
 } // namespace
@@ -43,14 +63,15 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (!b) return 0;
     raster::Rect r = d.ToSurface(FromRECT(*rect));
     raster::Pixel value;
-    if (!r.IsEmpty() && BrushPixel(*d.dc, *b, value)) Ring(d, r, 1, value);
+    if (!r.IsEmpty() && BrushPixel(*d.dc, *b, value)) Ring(d, r, {0xF0, value}); // PATCOPY: brush calls ignore the mix
     return 1;
 }
 
 BOOL InvertRect(HDC hdc, const RECT* rect) {
     DrawTarget d;
     if (!rect || !BeginDraw(hdc, d)) return FALSE;
-    InvertClipped(d, d.ToSurface(FromRECT(*rect)), 0x00FFFFFF);
+    // DSTINVERT: all 32 bits, the alpha byte too.
+    RopClipped(d, d.ToSurface(OrderedRECT(*rect)), {0x55, 0});
     return TRUE;
 }
 
@@ -59,21 +80,15 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
     if (!rect || !BeginDraw(hdc, d)) return FALSE;
     raster::Rect r = d.ToSurface(FromRECT(*rect));
     if (r.IsEmpty()) return TRUE;
-    // Every other pixel of the ring, starting at the top-left corner; XOR, so a
-    // second call takes the rectangle away again.
+    // Every other pixel of the ring, starting at the top-left corner; XOR of the
+    // colour bits (a white dotted pattern, alpha 0), so a second call takes the
+    // rectangle away again. Only the part of each edge inside a clip rectangle is walked.
     d.ForEachClip(r, [&](const raster::Rect& clip) {
         raster::Rect c = raster::Intersect(clip, d.surface->Bounds());
-        auto dot = [&](int x, int y) {
-            if ((x - r.left + y - r.top) % 2 == 0 && c.Contains(x, y)) d.surface->Row(y)[x] ^= 0x00FFFFFF;
-        };
-        for (int x = r.left; x < r.right; ++x) {
-            dot(x, r.top);
-            if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
-        }
-        for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-            dot(r.left, y);
-            if (r.right - 1 > r.left) dot(r.right - 1, y);
-        }
+        FocusDots(*d.surface, c, r, true, r.top, r.left, r.right);
+        if (r.bottom - 1 > r.top) FocusDots(*d.surface, c, r, true, r.bottom - 1, r.left, r.right);
+        FocusDots(*d.surface, c, r, false, r.left, r.top + 1, r.bottom - 1);
+        if (r.right - 1 > r.left) FocusDots(*d.surface, c, r, false, r.right - 1, r.top + 1, r.bottom - 1);
     });
     return TRUE;
 }
@@ -84,22 +99,23 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     raster::Rect r = d.ToSurface({left, top, right, bottom});
-    if (r.IsEmpty() || (r.Width() == 1 && r.Height() == 1)) return TRUE;
-    raster::Pixel brushValue, penValue;
+    if (r.IsEmpty()) return TRUE;
+    raster::Pixel brushValue;
     const BrushObject* brush = Find<BrushObject>(d.dc->attr.brush);
     bool fill = brush && BrushPixel(*d.dc, *brush, brushValue);
-    int penWidth = 1;
-    if (!PenPixel(*d.dc, penValue, &penWidth)) {
+    StrokePen pen;
+    if (!PenFor(*d.dc, pen)) {
         // Without a pen the brush covers the outline's place too, except the right and bottom edges.
-        if (fill) FillClipped(d, {r.left, r.top, r.right - 1, r.bottom - 1}, brushValue);
+        if (fill) RopClipped(d, {r.left, r.top, r.right - 1, r.bottom - 1}, MixOf(*d.dc, brushValue));
         return TRUE;
     }
-    if (fill) FillClipped(d, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, brushValue);
-    // A wide pen is centred on the one-pixel outline.
-    int outside = (penWidth - 1) / 2;
-    raster::Rect ring{r.left - outside, r.top - outside, r.right - outside + penWidth - 1,
-                      r.bottom - outside + penWidth - 1};
-    Ring(d, ring, std::min(penWidth, std::min(ring.Width(), ring.Height())), penValue);
+    // A one-pixel pen draws nothing round a 1 × 1 rectangle; a wide one draws its round dot.
+    if (pen.width == 1 && r.Width() == 1 && r.Height() == 1) return TRUE;
+    if (fill) RopClipped(d, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, MixOf(*d.dc, brushValue));
+    if (pen.width == 1)
+        Ring(d, r, pen.op);
+    else
+        StrokeRing(d, r, pen); // centred on the one-pixel ring
     return TRUE;
 }
 

@@ -40,6 +40,52 @@ void Copy(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& srcR
 void Stretch(Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt, StretchMode mode,
              const Rect& clip);
 
+// A ternary raster operation: bit 4·P + 2·S + D of `code` is the result for the
+// pattern, source and destination bits P, S and D, applied to all 32 bits of a
+// pixel (the alpha byte like any other). SRCCOPY is 0xCC, SRCAND 0x88, DSTINVERT 0x55.
+struct RopOp {
+    std::uint8_t code = 0xCC;
+    Pixel pattern = 0; // the brush pixel standing for P
+};
+
+constexpr bool RopUsesPattern(std::uint8_t code) {
+    return (code >> 4) != (code & 0x0F);
+}
+constexpr bool RopUsesSource(std::uint8_t code) {
+    return ((code >> 2) & 0x33) != (code & 0x33);
+}
+constexpr bool RopUsesDestination(std::uint8_t code) {
+    return ((code >> 1) & 0x55) != (code & 0x55);
+}
+
+// The ternary operation on one pixel.
+constexpr Pixel RopPixel(std::uint8_t code, Pixel p, Pixel s, Pixel d) {
+    Pixel out = 0;
+    for (int i = 0; i < 8; ++i)
+        if ((code >> i) & 1) out |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    return out;
+}
+
+// The ternary code of a binary pen operation (SetROP2's R2_BLACK = 1 … R2_WHITE = 16):
+// bit 2·P + D of mix − 1 is the result for pen bit P and destination bit D.
+constexpr std::uint8_t RopFromMix(int mix) {
+    const int table = (mix - 1) & 0x0F;
+    std::uint8_t code = 0;
+    for (int i = 0; i < 8; ++i)
+        if ((table >> (((i >> 2) << 1) | (i & 1))) & 1) code = static_cast<std::uint8_t>(code | (1 << i));
+    return code;
+}
+
+// Applies an operation that takes no source to every pixel of `rect`.
+void RasterOp(Surface& dst, const Rect& rect, RopOp op, const Rect& clip);
+
+// Stretch (same mapping, modes and clipping) with each destination pixel
+// replaced by op(pattern, stretched source, destination) in place of the source
+// itself: the operation is applied after the stretch, at any size. Pixels of
+// dst that would show pixels outside the source stay unchanged.
+void StretchRop(Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt,
+                StretchMode mode, RopOp op, const Rect& clip);
+
 struct BlendOp {
     std::uint8_t constantAlpha = 255;
     bool perPixelAlpha = true; // the source is premultiplied and its alpha takes part

@@ -178,9 +178,42 @@ void Region::Xor(const Region& other) {
 }
 
 void Region::Offset(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
     for (Rect& r : m_rects)
-        r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+        r = {SaturateCoordinate(1ll * r.left + dx), SaturateCoordinate(1ll * r.top + dy),
+             SaturateCoordinate(1ll * r.right + dx), SaturateCoordinate(1ll * r.bottom + dy)};
+    DropEmptyAndMergeBands();
     UpdateBounds();
+}
+
+// After saturation the order is kept, but rectangles and bands pressed against
+// the limit can be empty, and bands that differed only beyond it can be equal.
+void Region::DropEmptyAndMergeBands() {
+    std::vector<Rect> out;
+    out.reserve(m_rects.size());
+    std::size_t prevBegin = 0, prevCount = 0;
+    for (std::size_t i = 0; i < m_rects.size();) {
+        std::size_t j = i;
+        while (j < m_rects.size() && m_rects[j].top == m_rects[i].top &&
+               m_rects[j].bottom == m_rects[i].bottom)
+            ++j;
+        const std::size_t begin = out.size();
+        for (std::size_t k = i; k < j; ++k)
+            if (!m_rects[k].IsEmpty()) out.push_back(m_rects[k]);
+        i = j;
+        const std::size_t count = out.size() - begin;
+        if (count == 0) continue;
+        if (prevCount == count && out[prevBegin].bottom == out[begin].top &&
+            SameSpans(out, prevBegin, begin, count)) {
+            for (std::size_t k = 0; k < count; ++k)
+                out[prevBegin + k].bottom = out[begin].bottom;
+            out.resize(begin);
+            continue;
+        }
+        prevBegin = begin;
+        prevCount = count;
+    }
+    m_rects = std::move(out);
 }
 
 void Region::Combine(const Region& other, Op op) {

@@ -38,6 +38,8 @@ class Region {
     void Subtract(const Rect& rect);
     void Subtract(const Region& other);
     void Xor(const Region& other);
+    // Moves every rectangle; coordinates stop at ±kCoordinateLimit, and what is
+    // squeezed to nothing there is dropped.
     void Offset(int dx, int dy);
 
     friend bool operator==(const Region& a, const Region& b) { return a.m_rects == b.m_rects; }
@@ -46,6 +48,7 @@ class Region {
     enum class Op { Union, Intersect, Subtract, Xor };
     void Combine(const Region& other, Op op);
     void UpdateBounds();
+    void DropEmptyAndMergeBands();
 
     std::vector<Rect> m_rects;
     Rect m_bounds;

@@ -32,6 +32,14 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Coordinates are held within ±2^29 so that no sum of a position, an extent and
+// an origin can overflow; anything that far out lies off every surface anyway.
+constexpr int kCoordinateLimit = 1 << 29;
+constexpr int SaturateCoordinate(long long v) {
+    if (v < -kCoordinateLimit) return -kCoordinateLimit;
+    return v > kCoordinateLimit ? kCoordinateLimit : static_cast<int>(v);
+}
+
 // The overlap of two rectangles; empty rectangles come back as {0,0,0,0}.
 Rect Intersect(const Rect& a, const Rect& b);
 

@@ -195,14 +195,15 @@ TEST_F(BlitTest, OtherRasterOperations) {
     EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, SRCINVERT));
     EXPECT_EQ(dst.at(0, 0), 0u);
     EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, 2, 1, nullptr, 0, 0, WHITENESS));
-    EXPECT_EQ(dst.at(1, 0), 0x00FFFFFFu);
+    EXPECT_EQ(dst.at(1, 0), 0xFFFFFFFFu); // the raster operations' alpha byte follows the bits
     EXPECT_TRUE(PatBlt(dst.dc(), 1, 0, 1, 1, DSTINVERT));
     EXPECT_EQ(dst.at(1, 0), 0u);
     EXPECT_TRUE(PatBlt(dst.dc(), 0, 0, 2, 1, PATCOPY)); // the default white brush
     EXPECT_EQ(dst.at(0, 0), 0x00FFFFFFu);
     EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, 2, 1, nullptr, 0, 0, BLACKNESS));
     EXPECT_EQ(dst.at(0, 0), 0u);
-    EXPECT_FALSE(BitBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, MERGEPAINT));
+    EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, MERGEPAINT)); // ~S | D
+    EXPECT_EQ(dst.at(0, 0), 0xF0F0F0F0u);
     EXPECT_FALSE(BitBlt(dst.dc(), 0, 0, 2, 1, nullptr, 0, 0, SRCCOPY));
 }
 

@@ -1,6 +1,10 @@
 // Region objects through the calls, FillRgn, and the rectangle helpers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "platform/raster/Surface.h"
+
 #include "tests/gdi/GdiFixture.h"
 
 namespace plush::gdi::test {
@@ -51,6 +55,79 @@ TEST_F(RegionCallsTest, CombineModesAndQueries) {
         EXPECT_TRUE(DeleteObject(r));
     EXPECT_EQ(OffsetRgn(a, 1, 1), ERROR);
     EXPECT_FALSE(PtInRegion(a, 1, 1));
+}
+
+// Offsets stop at ±2^29: nothing wraps round, and no region ends with right < left.
+TEST_F(RegionCallsTest, OffsetRgnHoldsCoordinatesInRange) {
+    constexpr int kLimit = 1 << 29;
+    struct Case {
+        const char* name;
+        RECT start;
+        int dx, back; // moved right by dx, then left by back
+        int type;
+        RECT box;
+    };
+    const Case cases[] = {
+        {"far right: squeezed to nothing", {0, 0, 10, 10}, INT32_MAX, 0, NULLREGION, {0, 0, 0, 0}},
+        {"far left: squeezed to nothing", {0, 0, 10, 10}, INT32_MIN, 0, NULLREGION, {0, 0, 0, 0}},
+        {"straddling the limit: cut there",
+         {0, 0, 10, 10},
+         kLimit - 4,
+         0,
+         SIMPLEREGION,
+         {kLimit - 4, 0, kLimit, 10}},
+        {"what went past the limit stays lost",
+         {0, 0, 10, 10},
+         kLimit - 4,
+         kLimit,
+         SIMPLEREGION,
+         {-4, 0, 0, 10}},
+        {"created beyond the limit",
+         {INT32_MIN, 0, INT32_MAX, 1},
+         0,
+         0,
+         SIMPLEREGION,
+         {-kLimit, 0, kLimit, 1}},
+    };
+    for (const Case& c : cases) {
+        HRGN r = CreateRectRgn(c.start.left, c.start.top, c.start.right, c.start.bottom);
+        OffsetRgn(r, c.dx, 0);
+        EXPECT_EQ(OffsetRgn(r, -c.back, 0), c.type) << c.name;
+        RECT box;
+        EXPECT_EQ(GetRgnBox(r, &box), c.type) << c.name;
+        EXPECT_EQ(box, c.box) << c.name;
+        EXPECT_LE(box.left, box.right) << c.name;
+        // Combined with another region, the result is what the two hold.
+        HRGN other = CreateRectRgn(0, 20, 1, 21);
+        HRGN both = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(CombineRgn(both, r, other, RGN_OR), c.type == NULLREGION ? SIMPLEREGION : COMPLEXREGION)
+            << c.name;
+        EXPECT_EQ(PtInRegion(both, 5, 5), FALSE) << c.name;
+        EXPECT_EQ(PtInRegion(both, 0, 20), TRUE) << c.name;
+        for (HRGN h : {r, other, both})
+            DeleteObject(h);
+    }
+}
+
+// A surface DC's origin moves its clip region onto the surface by the same held arithmetic.
+TEST_F(RegionCallsTest, AClipRegionFarFromTheSurfaceStaysOffIt) {
+    raster::Surface surface(8, 4);
+    const int origins[] = {INT32_MAX - 4, INT32_MIN + 4, (1 << 29) - 2};
+    for (int ox : origins) {
+        HDC dc = CreateSurfaceDC(&surface, {ox, 0}, raster::Region(surface.Bounds()), nullptr);
+        ASSERT_NE(dc, nullptr);
+        HRGN clip = CreateRectRgn(0, 0, 1 << 29, 4);
+        EXPECT_NE(SelectClipRgn(dc, clip), ERROR);
+        DeleteObject(clip);
+        RECT box;
+        EXPECT_EQ(GetClipBox(dc, &box), NULLREGION) << ox;
+        RECT all{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(surface.At(x, y), 0u) << ox << " " << x << "," << y;
+        DeleteDC(dc);
+    }
 }
 
 TEST_F(RegionCallsTest, FillRgnPaintsEveryRectangleOfTheRegion) {

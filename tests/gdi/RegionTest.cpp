@@ -26,6 +26,21 @@ TEST(RegionTest, RectanglesAreKeptInCanonicalBands) {
     EXPECT_TRUE(r.IsSimple());
 }
 
+TEST(RegionTest, OffsetStopsAtTheCoordinateLimitAndStaysCanonical) {
+    constexpr int kLimit = kCoordinateLimit;
+    // Two bands whose spans differ only beyond the limit become one band; a
+    // rectangle wholly beyond it goes.
+    Region r(Rect{0, 0, 10, 5});
+    r.Union(Rect{0, 5, 20, 10});
+    r.Union(Rect{30, 0, 40, 5});
+    r.Offset(kLimit - 5, 0);
+    EXPECT_EQ(r.Rects(), (Rects{{kLimit - 5, 0, kLimit, 10}}));
+    EXPECT_TRUE(r.IsSimple());
+    r.Offset(0, -kLimit - 10); // rows 0 … 9 move to −2^29 and beyond: squeezed to nothing
+    EXPECT_TRUE(r.IsEmpty());
+    EXPECT_EQ(r.Bounds(), (Rect{}));
+}
+
 TEST(RegionTest, SubtractingTheMiddleLeavesAFrameOfFourBands) {
     Region r(Rect{0, 0, 10, 10});
     r.Subtract(Rect{3, 3, 7, 7});
