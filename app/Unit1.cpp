@@ -8,7 +8,8 @@
 PLUSH_DEFINE_CLASS(TForm1, TForm,
                    {.Fields = {
                         PublishField<TForm1, TPlushComboBox>("PlushComboBox1", &TForm1::PlushComboBox1),
-                        PublishField<TForm1, TPlushComboBox>("PlushComboBox2", &TForm1::PlushComboBox2)}})
+                        PublishField<TForm1, TPlushComboBox>("PlushComboBox2", &TForm1::PlushComboBox2),
+                        PublishField<TForm1, TPlushCComboBox>("PlushCComboBox1", &TForm1::PlushCComboBox1)}})
 
 TForm1* Form1 = nullptr;
 
@@ -21,7 +22,7 @@ namespace {
 
 // The description names the component classes the reader must be able to find.
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-    RegisterClasses({&TPlushComboBox::StaticClass()});
+    RegisterClasses({&TPlushComboBox::StaticClass(), &TPlushCComboBox::StaticClass()});
     ReadDescription();
 }
 

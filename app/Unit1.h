@@ -1,6 +1,7 @@
 // Unit1: the demo's main form, TForm1, made from its stored description.
 #pragma once
 
+#include "components/PlushCComboBox.h"
 #include "components/PlushComboBox.h"
 #include "platform/vcl/Forms.h"
 
@@ -14,6 +15,7 @@ class TForm1 : public TForm {
     // Published: the reader fills them with the components of the same names.
     TPlushComboBox* PlushComboBox1 = nullptr;
     TPlushComboBox* PlushComboBox2 = nullptr;
+    TPlushCComboBox* PlushCComboBox1 = nullptr;
 };
 
 // The one TForm1, set by the application object when it has made the form.
