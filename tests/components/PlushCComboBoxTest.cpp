@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/FormWriter.h"
 #include "platform/vcl/MetaClass.h"
 #include "platform/vcl/SysUtils.h"
 #include "tests/components/PlushCComboBoxSupport.h"
@@ -298,6 +300,48 @@ TEST_F(PlushColorTest, ANewWindowKeepsTheCustomColourAndTheRecolouredEntriesInTa
     EXPECT_EQ(c->Colors(46), 0x0009FFBB);
     EXPECT_EQ(c->ColorNames(2), "Maroon");
     EXPECT_EQ(c->ItemIndex(), 7);
+}
+
+// Style and the two colours are stored; the list, being rebuilt, is not.
+TEST_F(PlushColorTest, StoredFormKeepsStyleAndColoursButNotTheList) {
+    RegisterClass(&TPlushCComboBox::StaticClass());
+    TExposedColor* c = MakeColor();
+    c->SetName("Colours");
+    c->SetStyle({cbSystemColors, cbIncludeDefault, cbCustomColor, cbPrettyNames});
+    c->SetDefaultColorColor(0x0055BBFF);
+    const std::string text = WriteFormText(Form());
+    EXPECT_NE(text.find("Style = [cbSystemColors, cbIncludeDefault, cbCustomColor, cbPrettyNames]"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("DefaultColorColor = 5618687"), std::string::npos) << text;
+    for (const char* absent : {"Items", " Colors", "ColorNames", "NoneColorColor", "Selected", "Sorted"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in\n" << text;
+
+    delete c;
+    ReadFormText(Form(), text, "colours.dfm");
+    auto* read = dynamic_cast<TPlushCComboBox*>(Form()->FindComponent("Colours"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Style(),
+              (TColorBoxStyleSet{cbSystemColors, cbIncludeDefault, cbCustomColor, cbPrettyNames}));
+    ASSERT_EQ(read->Items()->Count(), 32);
+    EXPECT_EQ(read->ColorNames(10), "Default");
+    EXPECT_EQ(read->Colors(10), 0x0055BBFF);
+}
+
+TEST_F(PlushColorTest, AnUnknownStyleFlagIsTheReadersError) {
+    RegisterClass(&TPlushCComboBox::StaticClass());
+    try {
+        ReadFormText(Form(),
+                     "object TestForm: TForm\n"
+                     "  object Colours: TPlushCComboBox\n"
+                     "    Style = [cbStandardColors, cbFavouriteColors]\n"
+                     "  end\n"
+                     "end\n",
+                     "colours.dfm");
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_NE(e.Message().find("colours.dfm:3"), std::string::npos) << e.Message();
+    }
 }
 
 TEST(PlushColorCombo, PublishedPropertiesAndPaletteEntry) {
