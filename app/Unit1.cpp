@@ -9,7 +9,8 @@ PLUSH_DEFINE_CLASS(TForm1, TForm,
                    {.Fields = {
                         PublishField<TForm1, TPlushComboBox>("PlushComboBox1", &TForm1::PlushComboBox1),
                         PublishField<TForm1, TPlushComboBox>("PlushComboBox2", &TForm1::PlushComboBox2),
-                        PublishField<TForm1, TPlushIComboBox>("PlushIComboBox1", &TForm1::PlushIComboBox1)}})
+                        PublishField<TForm1, TPlushIComboBox>("PlushIComboBox1", &TForm1::PlushIComboBox1),
+                        PublishField<TForm1, TPlushCComboBox>("PlushCComboBox1", &TForm1::PlushCComboBox1)}})
 
 TForm1* Form1 = nullptr;
 
@@ -22,8 +23,8 @@ namespace {
 
 // The description names the component classes the reader must be able to find.
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-    RegisterClasses({&TPlushComboBox::StaticClass()});
-    RegisterClasses({&TPlushIComboBox::StaticClass()});
+    RegisterClasses(
+        {&TPlushComboBox::StaticClass(), &TPlushIComboBox::StaticClass(), &TPlushCComboBox::StaticClass()});
     ReadDescription();
 }
 

@@ -1,6 +1,7 @@
 // Unit1: the demo's main form, TForm1, made from its stored description.
 #pragma once
 
+#include "components/PlushCComboBox.h"
 #include "components/PlushComboBox.h"
 #include "components/PlushIComboBox.h"
 #include "platform/vcl/Forms.h"
@@ -16,6 +17,7 @@ class TForm1 : public TForm {
     TPlushComboBox* PlushComboBox1 = nullptr;
     TPlushComboBox* PlushComboBox2 = nullptr;
     TPlushIComboBox* PlushIComboBox1 = nullptr;
+    TPlushCComboBox* PlushCComboBox1 = nullptr;
 };
 
 // The one TForm1, set by the application object when it has made the form.

@@ -139,4 +139,31 @@ object Form1: TForm1
       'PlushItem 5'
       'Big')
   end
+  object PlushCComboBox1: TPlushCComboBox
+    Left = 24
+    Top = 96
+    Width = 145
+    Height = 27
+    ItemMargin = 3
+    ListColor2 = 16051423
+    EditMargin.CX = 14
+    EditMargin.CY = 6
+    ListWidth = -20
+    ListPoint.X = 12
+    ListPoint.Y = -3
+    Prototype = PlushComboBox2
+    Color = 16579320
+    Font.Charset = RUSSIAN_CHARSET
+    Font.Color = 4797223
+    Font.Height = -12
+    Font.Name = 'Segoe UI'
+    Font.Style = []
+    ItemIndex = 0
+    ParentFont = False
+    TabOrder = 5
+    Text = 'custom'
+    Style = [cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone, cbIncludeDefault, cbCustomColor, cbPrettyNames]
+    DefaultColorColor = 5618687
+    NoneColorColor = 655291
+  end
 end

@@ -72,8 +72,8 @@ void TWinControl::InsertControl(TControl* AControl) {
 void TWinControl::RemoveControl(TControl* AControl) {
     auto it = std::find(FControls.begin(), FControls.end(), AControl);
     if (it == FControls.end()) return;
+    RemoveTab(AControl);
     if (auto* win = dynamic_cast<TWinControl*>(AControl)) {
-        RemoveTab(win);
         // Its window cannot stay in ours: it is made again when the control finds a parent.
         if (!ComponentState().Contains(csDestroying)) win->DestroyHandle();
     } else {

@@ -128,7 +128,9 @@ class TWinControl : public TControl {
     // controls of its edge at the place it was moved to.
     void AlignAfterMove(TControl* Control);
     void InsertTab(TWinControl* Control);
-    void RemoveTab(TWinControl* Control);
+    // By the control's TControl part: one being destroyed leaves its parent from its
+    // TControl destructor, where it no longer casts to a TWinControl.
+    void RemoveTab(TControl* Control);
 
     HWND FHandle = nullptr;
     HWND FParentWindow = nullptr;

@@ -68,8 +68,8 @@ void TWinControl::InsertTab(TWinControl* Control) {
     FTabList.push_back(Control);
 }
 
-void TWinControl::RemoveTab(TWinControl* Control) {
-    std::erase(FTabList, Control);
+void TWinControl::RemoveTab(TControl* Control) {
+    std::erase_if(FTabList, [Control](TWinControl* w) { return static_cast<TControl*>(w) == Control; });
 }
 
 void TWinControl::FixupTabList() {

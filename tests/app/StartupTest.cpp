@@ -140,10 +140,12 @@ TEST(ProgramTest, HeadlessClientShotIsTheMainWindowInButtonFaceAroundItsCombos) 
     ASSERT_EQ(picture.Width(), 377);
     ASSERT_EQ(picture.Height(), 137);
     int off = 0;
-    // The two text combos' windows: 121 x 27 at (16, 16) and 145 x 27 at (176, 16).
+    // The two text combos' windows: 121 x 27 at (16, 16) and 145 x 27 at (176, 16); the colour
+    // combo's: 145 x 27 at (24, 96).
     auto inCombo = [](int x, int y) {
         return (y >= 16 && y < 43 && ((x >= 16 && x < 137) || (x >= 176 && x < 321))) ||
-               (y >= 96 && y < 123 && x >= 224 && x < 361); // the picture combo, 137 x 27 at (224, 96)
+               (y >= 96 && y < 123 && x >= 224 && x < 361) || // the picture combo, 137 x 27 at (224, 96)
+               (y >= 96 && y < 123 && x >= 24 && x < 169);
     };
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)

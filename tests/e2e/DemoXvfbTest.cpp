@@ -1,6 +1,7 @@
 // The demo form in real windows: the SDL display under a private Xvfb server, driven
 // with xdotool. Each text combo's button turns hot, opens its list where the combo
-// says, and a click on a row picks it; typing completes in the editable one.
+// says, and a click on a row picks it; typing completes in the editable one; the
+// colour combo lists its swatches and takes a custom colour.
 // Fails, naming the package, when Xvfb, xdotool or ImageMagick's import is missing.
 #include <gtest/gtest.h>
 
@@ -15,9 +16,11 @@
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/win32/Controls.h"
 #include "tests/e2e/DemoFormFixture.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/XvfbServer.h"
+#include "tests/vcl/ScopedChooseColor.h"
 
 namespace plush::e2e::test {
 namespace {
@@ -142,6 +145,43 @@ TEST_F(DemoInXvfb, TypingCompletesAListedItem) {
     Xdotool("key ctrl+a type Lo");
     EXPECT_TRUE(PumpUntil([&] { return c->Text() == "Long-long item 3"; })) << c->Text();
     Screen("typed");
+}
+
+// The colour combo: its list of 53 rows with their swatches and a scroll bar, then "custom"
+// chosen with a stand-in dialog that confirms a colour, which shows on the face.
+TEST_F(DemoInXvfb, ColorComboListsSwatchesAndShowsAConfirmedCustomColour) {
+    TPlushCComboBox* c = m_form->PlushCComboBox1;
+    c->SetSelected(clRed); // "Red", so that choosing "custom" changes the selection
+    plush::test::ScopedChooseColor standIn([](CHOOSECOLORA* cc) {
+        cc->rgbResult = 0x00336699;
+        return TRUE;
+    });
+    PointerTo(157, 109, "click 1");
+    ASSERT_TRUE(PumpUntil([&] { return c->DroppedDown() && c->ListWindow() != nullptr; }));
+    PumpUntil(nullptr, std::chrono::milliseconds(200));
+    const Placed list = PlacedFrom(c->ListWindow(), Origin());
+    EXPECT_EQ(list, (Placed{36, 120, 125, 162}));
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(c->ListWindow(), SB_VERT, &si));
+    EXPECT_EQ(si.nMax, 52);
+    SendMessageA(c->ListWindow(), LB_SETTOPINDEX, 0, 0);
+    PumpUntil(nullptr, std::chrono::milliseconds(200));
+    const POINT o = Origin();
+    const raster::Surface open = Screen("color-open");
+    // Row 2, "Maroon": the swatch's inside at (8, 10) of the row, its outline at 3.
+    EXPECT_EQ(open.At(o.x + list.x + 1 + 8, o.y + list.y + 1 + 40 + 10) & 0xFFFFFF, 0x800000u);
+    EXPECT_EQ(open.At(o.x + list.x + 1 + 3, o.y + list.y + 1 + 40 + 10) & 0xFFFFFF, 0u);
+
+    PointerTo(list.x + 40, list.y + 1 + 10);
+    PumpUntil(nullptr, std::chrono::milliseconds(100));
+    PointerTo(list.x + 40, list.y + 1 + 10, "click 1");
+    EXPECT_TRUE(PumpUntil([&] { return !c->DroppedDown() && c->Colors(0) == 0x00336699; }));
+    EXPECT_EQ(c->ItemIndex(), 0);
+    PumpUntil(nullptr, std::chrono::milliseconds(200));
+    const raster::Surface chosen = Screen("color-chosen");
+    EXPECT_EQ(chosen.At(o.x + c->Left() + 20, o.y + c->Top() + 13) & 0xFFFFFF, 0x996633u);
 }
 
 } // namespace

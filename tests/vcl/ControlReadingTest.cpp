@@ -117,6 +117,25 @@ TEST_F(ControlReadingTest, StoredTabOrderIsAppliedOnceTheFormIsRead) {
     EXPECT_EQ(Probe("C")->TabOrder(), 2);
 }
 
+// A windowed control leaves its parent from its TControl destructor, where it no longer
+// casts to a windowed control; it must still leave the parent's tab order, which a later
+// read of the form walks.
+TEST_F(ControlReadingTest, ADestroyedControlLeavesTheTabOrder) {
+    ReadFormText(Form(),
+                 "object TestForm: TForm\n"
+                 "  object A: TStateProbe\n  end\n"
+                 "  object B: TStateProbe\n  end\n"
+                 "  object C: TStateProbe\n  end\n"
+                 "end\n",
+                 "tabs.dfm");
+    delete Probe("B");
+    EXPECT_EQ(Probe("C")->TabOrder(), 1);
+    EXPECT_EQ(Form()->FindNextControl(Probe("A"), true, false), Probe("C"));
+    EXPECT_EQ(Form()->FindNextControl(Probe("C"), true, false), Probe("A"));
+    ReadFormText(Form(), "object TestForm: TForm\n  object D: TStateProbe\n  end\nend\n", "more.dfm");
+    EXPECT_EQ(Probe("D")->TabOrder(), 2);
+}
+
 TEST_F(ControlReadingTest, HandleOfAControlWithoutParentIsAnError) {
     TRecordingControl lonely(nullptr);
     lonely.SetName("Lonely");

@@ -1,0 +1,96 @@
+// Unit PlushCComboBox: the rows with their colour swatch, their measure, the list's
+// height and the swatch on the closed face.
+#include <algorithm>
+
+#include "components/PlushCComboBox.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
+#include "skin/SkinSlicing.h"
+
+namespace {
+
+// A row's swatch: from (3, top + 3) to (15, bottom - 3), outline included; its text starts at 18.
+constexpr int kRowSwatchLeft = 3;
+constexpr int kRowSwatchRight = 15;
+constexpr int kRowSwatchInset = 3;
+constexpr int kRowTextLeft = 18;
+constexpr int kRowTextInset = 3;
+// The face's swatch is 12 square, in a band 14 wide after the left margin.
+constexpr int kFaceSwatchSize = 12;
+constexpr int kIconBandWidth = 14;
+
+} // namespace
+
+void TPlushCComboBox::DrawPlushItem(TMessage* Message) {
+    Message->Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
+    HDC dc = item.hDC;
+    const RECT& r = item.rcItem;
+    if (edit) {
+        // The closed face is the frame's to paint: its text and its swatch.
+        PaintBorder();
+        return;
+    }
+    if (selected) {
+        TBitmap* skin = EffectiveItemBitmap();
+        DrawThreeSlice(dc, r.left, r.top, r.right - r.left, skin->Canvas()->Handle(), 0, 0, skin->Width(),
+                       skin->Height(), FItemMargin);
+    } else {
+        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
+        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
+        FillRect(dc, &r, brush);
+    }
+    const int index = static_cast<int>(item.itemID);
+    // A row the list does not hold (the list may change under an open drop-down) has no colour.
+    if (index >= 0 && index < Items()->Count()) {
+        // The swatch's x values stand as they are; the outline is the DC's current pen.
+        plush::ScopedGdiObject<HBRUSH> brush(
+            CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(GetColor(index)))));
+        plush::ScopedSelectObject selectBrush(dc, brush);
+        Rectangle(dc, kRowSwatchLeft, r.top + kRowSwatchInset, kRowSwatchRight, r.bottom - kRowSwatchInset);
+    }
+    RECT text = r;
+    text.left += kRowTextLeft;
+    text.right -= kRowTextInset;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+    const std::string s = Items()->Strings(index);
+    DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+}
+
+void TPlushCComboBox::MeasurePlushItem(TMessage* Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+    measure.itemHeight = static_cast<UINT>(EffectiveItemBitmap()->Height());
+    Message->Result = 1;
+}
+
+int TPlushCComboBox::GetListHeight() {
+    int rows = std::min(Items()->Count(), DropDownCount());
+    rows = std::max(rows, 1);
+    return rows * EffectiveItemBitmap()->Height();
+}
+
+int TPlushCComboBox::GetIconWidth() {
+    return kIconBandWidth;
+}
+
+// The swatch is centred on the control's height; the editable style's band under it is
+// cleared with the control's own background first, as the edit child does not reach it.
+bool TPlushCComboBox::PaintIcon(void* DC) {
+    const int x = FEditMargin->CX();
+    const int y = (Height() - kFaceSwatchSize) / 2;
+    if (FComboStyle == ccsDropDown) {
+        const RECT band{FEditMargin->CX(), FEditMargin->CY(), FEditMargin->CX() + kIconBandWidth,
+                        Height() - FEditMargin->CY()};
+        FillRect(static_cast<HDC>(DC), &band, Brush()->Handle());
+    }
+    const int index = ItemIndex();
+    if (index < 0 || index >= Items()->Count()) return false;
+    TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetColor(GetColor(index));
+    canvas.Pen()->SetColor(clBlack);
+    canvas.Rectangle(x, y, x + kFaceSwatchSize, y + kFaceSwatchSize);
+    return true;
+}
