@@ -2,7 +2,9 @@
 #pragma once
 
 #include "components/PlushComboBox.h"
+#include "components/PlushDComboBox.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 
 class TForm1 : public TForm {
     PLUSH_CLASS(TForm1)
@@ -14,6 +16,12 @@ class TForm1 : public TForm {
     // Published: the reader fills them with the components of the same names.
     TPlushComboBox* PlushComboBox1 = nullptr;
     TPlushComboBox* PlushComboBox2 = nullptr;
+    TPlushDComboBox* PlushDComboBox1 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+
+    // The check box switches the drive combo between small and large icons,
+    // keeping the selected drive.
+    void CheckBox1Click(TObject* Sender);
 };
 
 // The one TForm1, set by the application object when it has made the form.

@@ -140,9 +140,11 @@ TEST(ProgramTest, HeadlessClientShotIsTheMainWindowInButtonFaceAroundItsCombos) 
     ASSERT_EQ(picture.Width(), 377);
     ASSERT_EQ(picture.Height(), 137);
     int off = 0;
-    // The two text combos' windows: 121 x 27 at (16, 16) and 145 x 27 at (176, 16).
+    // The two text combos' windows: 121 x 27 at (16, 16) and 145 x 27 at (176, 16); the drive
+    // combo, 186 x 27 at (96, 57), and the check box, 82 x 17 at (8, 62).
     auto inCombo = [](int x, int y) {
-        return y >= 16 && y < 43 && ((x >= 16 && x < 137) || (x >= 176 && x < 321));
+        return (y >= 16 && y < 43 && ((x >= 16 && x < 137) || (x >= 176 && x < 321))) ||
+               (y >= 57 && y < 84 && x >= 96 && x < 282) || (y >= 62 && y < 79 && x >= 8 && x < 90);
     };
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
