@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
   libpixman-1-dev
   xvfb xdotool imagemagick
+  # The shell's drive icons (freedesktop icon theme); narrow stand-ins for the classic interface faces.
+  adwaita-icon-theme fonts-dejavu-extra fonts-liberation
 )
 
 missing=()
