@@ -152,6 +152,27 @@ TEST(ProgramTest, HeadlessClientShotIsTheMainWindowInButtonFaceAroundItsCombos) 
     EXPECT_EQ(off, 0) << "pixels outside the combos not in the button-face colour";
 }
 
+// The drive combo lists the table given on the command line: with one drive the
+// constructor's step selects nothing and the face's field stays empty; with two the
+// second drive's icon and name show on the face.
+TEST(ProgramTest, GivenDrivesAreShownInTheDriveCombo) {
+    auto faceInk = [](const std::string& table, const std::string& name) {
+        const std::string shot = TestFile(name);
+        const ProgramRun run = RunProgram("--headless --drives '" + table + "' --clientshot " + shot);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const plush::raster::Surface picture = plush::raster::DecodePng(plush::raster::ReadFileBytes(shot));
+        // The drive combo at (96, 57): the icon strip and the field, inside the face's margins.
+        int ink = 0;
+        for (int y = 57 + 6; y < 57 + 21; ++y)
+            for (int x = 96 + 14; x < 96 + 120; ++x)
+                ink += (picture.Row(y)[x] & 0xFFFFFF) != 0xF8FAFC;
+        return ink;
+    };
+    EXPECT_EQ(faceInk("c=System", "one-drive.png"), 0);
+    EXPECT_GT(faceInk("c=System,d=Data,e=Stick:removable", "drives.png"), 100);
+}
+
 TEST(ProgramTest, BrokenFormDescriptionShowsTheReadersMessageAndExitsZero) {
     const std::string form =
         WriteText("broken.dfm", "object Form1: TForm1\n  Left = 10\n  Colour = clRed\nend\n");
@@ -196,17 +217,20 @@ TEST_P(BadRuns, EndNonZeroNamingWhatIsWrong) {
     EXPECT_EQ(run.err.substr(0, errStart.size()), errStart) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, BadRuns,
-                         ::testing::Values(BadRunCase{"UnknownArgument", "--frobnicate",
-                                                      "plushdemo: unknown argument '--frobnicate'"},
-                                           BadRunCase{"MissingFileName", "--headless --script",
-                                                      "plushdemo: option --script needs"},
-                                           BadRunCase{"MissingFormFile",
-                                                      "--headless --form /nonexistent/x.dfm",
-                                                      "plushdemo: /nonexistent/x.dfm: cannot open"},
-                                           BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
-                                                      "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadRuns,
+    ::testing::Values(
+        BadRunCase{"UnknownArgument", "--frobnicate", "plushdemo: unknown argument '--frobnicate'"},
+        BadRunCase{"MissingFileName", "--headless --script", "plushdemo: option --script needs"},
+        BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm",
+                   "plushdemo: /nonexistent/x.dfm: cannot open"},
+        BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
+                   "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"},
+        BadRunCase{"BadDriveKind", "--headless --drives 'c=System:tape'",
+                   "plushdemo: --drives: drive 'c=System:tape': unknown kind"},
+        BadRunCase{"MissingDriveTable", "--headless --drives",
+                   "plushdemo: option --drives needs a drive table"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {
     const ProgramRun run = RunProgram("");
