@@ -5,6 +5,7 @@
 
 #include "platform/controls/ImageList.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/shell/Shell.h"
 #include "platform/user/User.h"
 #include "platform/vcl/ClassRegistry.h"
@@ -113,9 +114,8 @@ void TPlushDComboBox::DrawPlushItem(TMessage* Message) {
         return;
     } else {
         const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
-        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color)));
+        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
         FillRect(dc, &r, brush);
-        DeleteObject(brush);
     }
     if (item.itemID < static_cast<UINT>(Items()->Count()))
         DrawDriveIcon(dc, r.left + kIconInset, r.top + kIconInset, static_cast<int>(item.itemID),

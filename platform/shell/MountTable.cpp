@@ -89,11 +89,13 @@ bool Under(const std::string& path, std::string_view folder) {
     return StartsWith(path, folder) && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-// The system's own trees, where block devices are mounted for the system, not the user.
+// The system's own trees, where block devices are mounted for the system (boot and EFI
+// partitions among them), not for the user.
 bool IsSystemTree(const std::string& mountPoint) {
     if (Under(mountPoint, "/run/media")) return false;
     return Under(mountPoint, "/proc") || Under(mountPoint, "/sys") || Under(mountPoint, "/dev") ||
-           Under(mountPoint, "/run") || Under(mountPoint, "/snap") || Under(mountPoint, "/var/lib/snapd");
+           Under(mountPoint, "/boot") || Under(mountPoint, "/run") || Under(mountPoint, "/snap") ||
+           Under(mountPoint, "/var/lib/snapd");
 }
 
 DriveKind KindOf(const MountEntry& m, const MountProbe& probe) {

@@ -58,12 +58,11 @@ TEST(MountTable, MapsADesktopAsAFileManagerShowsIt) {
     const auto drives = MapMounts(ParseMountInfo(kDesktop), Probe(), book);
     const std::vector<Drive> expected{
         {'c', "System", DriveKind::Fixed, "/"},
-        {'d', "efi", DriveKind::Fixed, "/boot/efi"},
-        {'e', "data", DriveKind::Removable, "/data"},
-        {'f', "Home", DriveKind::Fixed, "/home"},
-        {'g', "DVD", DriveKind::Optical, "/media/alice/DVD"},
-        {'h', "USB STICK", DriveKind::Removable, "/media/alice/USB STICK"},
-        {'i', "nas", DriveKind::Network, "/mnt/nas"},
+        {'d', "data", DriveKind::Removable, "/data"},
+        {'e', "Home", DriveKind::Fixed, "/home"},
+        {'f', "DVD", DriveKind::Optical, "/media/alice/DVD"},
+        {'g', "USB STICK", DriveKind::Removable, "/media/alice/USB STICK"},
+        {'h', "nas", DriveKind::Network, "/mnt/nas"},
     };
     EXPECT_EQ(drives, expected);
 }
