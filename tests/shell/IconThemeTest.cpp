@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/controls/ImageList.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
 #include "platform/shell/IconTheme.h"
 #include "platform/shell/SystemImageLists.h"
@@ -129,4 +131,37 @@ TEST(InstalledIconTheme, HasTheDriveIcons) {
                     opaque += raster::PixelA(icon->At(x, y)) == 255;
             EXPECT_GT(opaque, size * size / 4); // a picture, not an empty square
         }
+}
+
+// The system image lists hold the installed theme's own pictures at both sizes:
+// drive-harddisk is drawn pixel for pixel as its PNG (premultiplied) over black.
+TEST(InstalledIconTheme, SystemListsHoldTheThemesIcons) {
+    SetIconThemeSource(IconTheme::DefaultBaseDirs(), IconTheme::kDefaultTheme);
+    for (bool small : {true, false}) {
+        const int size = small ? kSmallIconSize : kLargeIconSize;
+        SCOPED_TRACE(size);
+        const std::string file = "/usr/share/icons/Adwaita/" + std::to_string(size) + "x" +
+                                 std::to_string(size) + "/devices/drive-harddisk.png";
+        const auto expected = LoadIconFile(file, size);
+        ASSERT_TRUE(expected.has_value()) << file << ": install adwaita-icon-theme (scripts/deps.sh)";
+        raster::Surface drawn(size, size);
+        HIMAGELIST list = SystemImageList(small);
+        ASSERT_NE(list, nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        ASSERT_TRUE(ImageList_Draw(list, static_cast<int>(DriveKind::Fixed), dc, 0, 0, ILD_TRANSPARENT));
+        const auto* pixels = static_cast<const raster::Pixel*>(bits);
+        int wrong = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                wrong += pixels[y * size + x] != expected->At(x, y);
+        EXPECT_EQ(wrong, 0);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
 }
