@@ -46,6 +46,8 @@ TPlushDComboBox::TPlushDComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwn
     GetIconHeight();
 }
 
+// The records passed to the shell are this platform's size (pointer-wide icon
+// handle), not the 352 bytes of the 32-bit one.
 void TPlushDComboBox::GetIconHeight() {
     SHFILEINFOA info{};
     const UINT flags = SHGFI_SYSICONINDEX | SHGFI_DISPLAYNAME | (FIconStyle == isSmall ? SHGFI_SMALLICON : 0);
@@ -164,6 +166,23 @@ bool TPlushDComboBox::PaintIcon(void* DC) {
 void TPlushDComboBox::Select() {
     TCustomComboBox::Select();
     Invalidate();
+}
+
+// SetIconStyle reaches the rows only through the list window remembered from an
+// earlier opening; a style changed before the list ever opened would leave the
+// rows at the old height, the new icons cut. The host's list window is asked
+// for directly, before the list is shown and sized.
+void TPlushDComboBox::DropDown() {
+    TCustomPlushComboBox::DropDown();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!SendMessageA(Handle(), CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info)) || !info.hwndList)
+        return;
+    const LRESULT height = RowHeight();
+    for (int i = 0; i < Items()->Count(); ++i)
+        if (SendMessageA(info.hwndList, LB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0) != height)
+            SendMessageA(info.hwndList, LB_SETITEMHEIGHT, static_cast<WPARAM>(i),
+                         static_cast<LPARAM>(height));
 }
 
 namespace Plushdcombobox {

@@ -30,6 +30,8 @@ class TPlushDComboBox : public TCustomPlushComboBox {
     int GetIconWidth() override;
     bool PaintIcon(void* DC) override;
     void Select() override;
+    // Rows listed while the style was another take the style's height as the list opens.
+    void DropDown() override;
 
     // Reads the system image list's icon size for the current style.
     void GetIconHeight();

@@ -283,6 +283,20 @@ TEST_F(PlushDrives, BeforeTheListHasShownHeightsHaveNoReceiver) {
     EXPECT_EQ(RowHeights(c), (std::vector<int>{38, 38, 38, 38}));
 }
 
+// A style changed before the list ever opened reaches the rows as the list opens,
+// so large icons are not cut by small rows (nor the list sized for rows it lacks).
+TEST_F(PlushDrives, RowsTakeTheStyleWhenTheListFirstOpens) {
+    auto* c = MakeLoaded();
+    c->SetIconStyle(isLarge);
+    ASSERT_EQ(RowHeights(c), (std::vector<int>{22, 22, 22, 22}));
+    c->Perform(CB_SHOWDROPDOWN, 1, 0);
+    Pump();
+    EXPECT_EQ(RowHeights(c), (std::vector<int>{38, 38, 38, 38}));
+    RECT list{};
+    GetWindowRect(ListOf(c), &list);
+    EXPECT_EQ(list.bottom - list.top, 4 * 38 + 2);
+}
+
 // The face's small icon at (EditMargin.CX, (Height − 16) / 2), over an 18 × 16
 // band of the control's colour with an edit child, over nothing without one.
 TEST_F(PlushDrives, FaceIcon) {

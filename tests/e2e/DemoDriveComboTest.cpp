@@ -147,6 +147,14 @@ TEST_F(DemoDrives, TheCaptionShowsWhole) {
     EXPECT_GT(last, 8 + 60) << "the caption's dash is drawn";
 }
 
+// Clearing the check box before the list ever opened: the rows are large as it opens.
+TEST_F(DemoDrives, LargeIconsChosenBeforeTheFirstOpening) {
+    Run("click 14 70\nclick 270 70");
+    ASSERT_TRUE(Drives()->DroppedDown());
+    EXPECT_EQ(PlacedFrom(List(), Origin()).cy, 5 * 38 + 2);
+    ExpectRows(Shot("open-large-first"), false);
+}
+
 class DemoOneDrive : public DemoForm {
   protected:
     void SetUp() override {
