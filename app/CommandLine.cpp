@@ -3,19 +3,34 @@
 
 namespace plush::app {
 
+namespace {
+
+std::vector<plush::shell::Drive> ParseDrives(const std::string& table) {
+    try {
+        return plush::shell::ParseDriveTable(table);
+    } catch (const plush::shell::DriveTableError& e) {
+        throw CommandLineError(std::string("--drives: ") + e.what());
+    }
+}
+
+} // namespace
+
 const char* Usage() {
-    return "usage: plushdemo [--form FILE [--watch]]\n"
-           "       plushdemo --headless [--form FILE [--watch]] [--script FILE] [--screenshot PNG] "
-           "[--clientshot PNG]\n";
+    return "usage: plushdemo [--form FILE [--watch]] [--drives TABLE]\n"
+           "       plushdemo --headless [--form FILE [--watch]] [--drives TABLE] [--script FILE] "
+           "[--screenshot PNG] "
+           "[--clientshot PNG]\n"
+           "TABLE: drives shown in place of the machine's, e.g. c=System,d=Data,e=USB STICK:removable\n"
+           "       (kinds: fixed, removable, optical, network)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> std::string {
+        auto value = [&](const char* what = "a file name") -> std::string {
             if (i + 1 >= args.size() || args[i + 1].empty())
-                throw CommandLineError("option " + a + " needs a file name");
+                throw CommandLineError("option " + a + " needs " + what);
             return args[++i];
         };
         if (a == "--headless")
@@ -30,6 +45,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.clientshot = value();
         else if (a == "--watch")
             cl.watch = true;
+        else if (a == "--drives")
+            cl.drives = ParseDrives(value("a drive table"));
         else
             throw CommandLineError("unknown argument '" + a + "'");
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell/Drives.h"
+
 namespace plush::app {
 
 struct CommandLine {
@@ -15,6 +17,8 @@ struct CommandLine {
     std::string screenshot; // --screenshot: the whole virtual screen at the end
     std::string clientshot; // --clientshot: the main window's client area at the end
     bool watch = false;     // --watch: the form is read again whenever its file changes
+    // --drives: a drive table shown in place of the machine's drives (for pictures of known drives)
+    std::optional<std::vector<plush::shell::Drive>> drives;
 };
 
 class CommandLineError : public std::runtime_error {

@@ -16,6 +16,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
+#include "platform/shell/Drives.h"
 #include "platform/user/User.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/PictureResources.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     } else {
         UseEmbeddedPictures();
     }
+    if (commandLine.drives) plush::shell::SetDriveTable(*commandLine.drives);
 
     std::optional<HeadlessSession> session;
     if (commandLine.headless) {

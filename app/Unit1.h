@@ -3,8 +3,10 @@
 
 #include "components/PlushCComboBox.h"
 #include "components/PlushComboBox.h"
+#include "components/PlushDComboBox.h"
 #include "components/PlushIComboBox.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 
 class TForm1 : public TForm {
     PLUSH_CLASS(TForm1)
@@ -17,7 +19,13 @@ class TForm1 : public TForm {
     TPlushComboBox* PlushComboBox1 = nullptr;
     TPlushComboBox* PlushComboBox2 = nullptr;
     TPlushIComboBox* PlushIComboBox1 = nullptr;
+    TPlushDComboBox* PlushDComboBox1 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
     TPlushCComboBox* PlushCComboBox1 = nullptr;
+
+    // The check box switches the drive combo between small and large icons,
+    // keeping the selected drive.
+    void CheckBox1Click(TObject* Sender);
 };
 
 // The one TForm1, set by the application object when it has made the form.

@@ -139,6 +139,39 @@ object Form1: TForm1
       'PlushItem 5'
       'Big')
   end
+  object PlushDComboBox1: TPlushDComboBox
+    Left = 96
+    Top = 57
+    Width = 186
+    Height = 27
+    ItemMargin = 3
+    ListColor2 = 16051423
+    EditMargin.CX = 14
+    EditMargin.CY = 6
+    ListWidth = -20
+    ListPoint.X = 12
+    ListPoint.Y = -3
+    Prototype = PlushComboBox2
+    Color = 16579320
+    Font.Charset = RUSSIAN_CHARSET
+    Font.Color = 4797223
+    Font.Height = -12
+    Font.Name = 'Segoe UI'
+    Font.Style = []
+    ParentFont = False
+    TabOrder = 3
+  end
+  object CheckBox1: TCheckBox
+    Left = 8
+    Top = 62
+    Width = 82
+    Height = 17
+    Caption = 'Small icons -'
+    Checked = True
+    State = cbChecked
+    TabOrder = 4
+    OnClick = CheckBox1Click
+  end
   object PlushCComboBox1: TPlushCComboBox
     Left = 24
     Top = 96

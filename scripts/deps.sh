@@ -10,8 +10,11 @@ packages=(
   # Libraries the program links: windows and input, font files and their lookup, PNG.
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   # Fonts: DejaVu Sans is the fallback of every face; its oblique and condensed files are in
-  # -extra; Noto Mono (regular only) shows the styles the mapper synthesises.
-  fonts-dejavu-core fonts-dejavu-extra fonts-noto-mono
+  # -extra (the condensed face stands in for the classic narrow interface faces, Liberation
+  # Sans where it is missing); Noto Mono (regular only) shows the styles the mapper synthesises.
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-noto-mono
+  # The shell's drive icons: the freedesktop icon theme.
+  adwaita-icon-theme
   # Tests: GoogleTest and GoogleMock.
   libgtest-dev libgmock-dev
   # Real-window tests: a private X server, pointer and key input, screenshots (import),

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -59,7 +60,58 @@ std::optional<MappedFace> FaceFromMatch(FcPattern* match) {
     return face;
 }
 
+bool SameFamily(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Whether one of the match's family names (a face may have several) is `family`.
+bool HasFamily(FcPattern* match, std::string_view family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (name != nullptr && SameFamily(reinterpret_cast<const char*>(name), family)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// fontconfig's match; with `required`, only a face of that family counts.
+std::optional<MappedFace> MatchPattern(const FontRequest& request, std::string_view required = {}) {
+    FcConfig* config = ProcessConfig();
+    if (config == nullptr) {
+        return std::nullopt;
+    }
+    PatternPtr pattern = BuildPattern(request);
+    if (!pattern) {
+        return std::nullopt;
+    }
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(config, pattern.get(), &result));
+    if (!match || result != FcResultMatch || (!required.empty() && !HasFamily(match.get(), required))) {
+        return std::nullopt;
+    }
+    return FaceFromMatch(match.get());
+}
+
 } // namespace
+
+// The classic interface faces are narrower than DejaVu Sans, which would cut
+// captions laid out for them. DejaVu Sans Condensed keeps the fallback's cell
+// (so heights and centring stay as they are) with glyphs of those faces' widths;
+// Liberation Sans, with Arial's widths, serves where it is missing.
+const std::vector<std::string>& StandInFaces(std::string_view face) {
+    static const std::vector<std::string> kStandIns{"DejaVu Sans Condensed", "Liberation Sans"};
+    static const std::vector<std::string> kNone;
+    for (const char* classic : {"MS Sans Serif", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
+                                "Tahoma", "Segoe UI", "Segoe UI Variable"})
+        if (SameFamily(face, classic)) return kStandIns;
+    return kNone;
+}
 
 int NormalisedWeight(int weight) {
     return weight <= 0 ? 400 : std::clamp(weight, 100, 900);
@@ -97,22 +149,14 @@ const char* LanguageForCharset(std::uint8_t charset) {
 }
 
 std::optional<MappedFace> MatchInstalledFont(const FontRequest& request) {
-    FcConfig* config = ProcessConfig();
-    if (config == nullptr) {
-        return std::nullopt;
+    for (const std::string& standIn : StandInFaces(request.face)) {
+        FontRequest asked = request;
+        asked.face = standIn;
+        if (auto face = MatchPattern(asked, standIn)) {
+            return face;
+        }
     }
-    PatternPtr pattern = BuildPattern(request);
-    if (!pattern) {
-        return std::nullopt;
-    }
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(config, pattern.get(), &result));
-    if (!match || result != FcResultMatch) {
-        return std::nullopt;
-    }
-    return FaceFromMatch(match.get());
+    return MatchPattern(request);
 }
 
 MappedFace FallbackFace(const FontRequest& request) {

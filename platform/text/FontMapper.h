@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/text/Font.h"
 
@@ -17,7 +19,12 @@ struct MappedFace {
 
 // fontconfig's best match for the request, or nothing when fontconfig
 // cannot answer. The one configuration of the process is loaded on first use.
+// A classic interface face is first asked for as its stand-ins, in order.
 std::optional<MappedFace> MatchInstalledFont(const FontRequest& request);
+
+// The installed faces of similar width that stand in for a classic interface
+// face ("MS Sans Serif", "Tahoma", "Segoe UI" …), best first; empty for other faces.
+const std::vector<std::string>& StandInFaces(std::string_view face);
 
 // The DejaVu Sans file nearest the requested style, opened without asking fontconfig.
 MappedFace FallbackFace(const FontRequest& request);

@@ -140,17 +140,39 @@ TEST(ProgramTest, HeadlessClientShotIsTheMainWindowInButtonFaceAroundItsCombos) 
     ASSERT_EQ(picture.Width(), 377);
     ASSERT_EQ(picture.Height(), 137);
     int off = 0;
-    // The two text combos' windows: 121 x 27 at (16, 16) and 145 x 27 at (176, 16); the colour
-    // combo's: 145 x 27 at (24, 96).
+    // The two text combos' windows: 121 x 27 at (16, 16) and 145 x 27 at (176, 16); the drive
+    // combo, 186 x 27 at (96, 57), and the check box, 82 x 17 at (8, 62); the picture combo,
+    // 137 x 27 at (224, 96), and the colour combo, 145 x 27 at (24, 96).
     auto inCombo = [](int x, int y) {
         return (y >= 16 && y < 43 && ((x >= 16 && x < 137) || (x >= 176 && x < 321))) ||
-               (y >= 96 && y < 123 && x >= 224 && x < 361) || // the picture combo, 137 x 27 at (224, 96)
-               (y >= 96 && y < 123 && x >= 24 && x < 169);
+               (y >= 57 && y < 84 && x >= 96 && x < 282) || (y >= 62 && y < 79 && x >= 8 && x < 90) ||
+               (y >= 96 && y < 123 && ((x >= 224 && x < 361) || (x >= 24 && x < 169)));
     };
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
             off += !inCombo(x, y) && picture.Row(y)[x] != plush::raster::MakePixel(240, 240, 240, 255);
     EXPECT_EQ(off, 0) << "pixels outside the combos not in the button-face colour";
+}
+
+// The drive combo lists the table given on the command line: with one drive the
+// constructor's step selects nothing and the face's field stays empty; with two the
+// second drive's icon and name show on the face.
+TEST(ProgramTest, GivenDrivesAreShownInTheDriveCombo) {
+    auto faceInk = [](const std::string& table, const std::string& name) {
+        const std::string shot = TestFile(name);
+        const ProgramRun run = RunProgram("--headless --drives '" + table + "' --clientshot " + shot);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const plush::raster::Surface picture = plush::raster::DecodePng(plush::raster::ReadFileBytes(shot));
+        // The drive combo at (96, 57): the icon strip and the field, inside the face's margins.
+        int ink = 0;
+        for (int y = 57 + 6; y < 57 + 21; ++y)
+            for (int x = 96 + 14; x < 96 + 120; ++x)
+                ink += (picture.Row(y)[x] & 0xFFFFFF) != 0xF8FAFC;
+        return ink;
+    };
+    EXPECT_EQ(faceInk("c=System", "one-drive.png"), 0);
+    EXPECT_GT(faceInk("c=System,d=Data,e=Stick:removable", "drives.png"), 100);
 }
 
 TEST(ProgramTest, BrokenFormDescriptionShowsTheReadersMessageAndExitsZero) {
@@ -206,7 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm",
                    "plushdemo: /nonexistent/x.dfm: cannot open"},
         BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
-                   "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"}),
+                   "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"},
+        BadRunCase{"BadDriveKind", "--headless --drives 'c=System:tape'",
+                   "plushdemo: --drives: drive 'c=System:tape': unknown kind"},
+        BadRunCase{"MissingDriveTable", "--headless --drives",
+                   "plushdemo: option --drives needs a drive table"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {

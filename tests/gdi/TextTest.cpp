@@ -37,7 +37,10 @@ int InkColumns(const MemoryCanvas& c, int* right) {
 TEST_F(TextTest, FittingTextIsVerticallyCentredInTheRectangle) {
     ASSERT_EQ(kFaceFormat, 0x8024u);
     MemoryCanvas drawn(80, 30, kBack), expected(80, 30, kBack);
+    // A face whose stems cover whole pixels at this size, so fully inked pixels show.
+    HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
     for (const MemoryCanvas* c : {&drawn, &expected}) {
+        SelectObject(c->dc(), font);
         SetBkMode(c->dc(), TRANSPARENT);
         SetTextColor(c->dc(), RGB(255, 255, 255));
     }
@@ -58,6 +61,9 @@ TEST_F(TextTest, FittingTextIsVerticallyCentredInTheRectangle) {
         for (int x = 0; x < 80; ++x)
             foundFull |= drawn.at(x, y) == 0x00FFFFFFu;
     EXPECT_TRUE(foundFull);
+    for (const MemoryCanvas* c : {&drawn, &expected})
+        SelectObject(c->dc(), GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
 }
 
 TEST_F(TextTest, TooLongTextEndsInAnEllipsisInsideTheRectangle) {

@@ -56,6 +56,28 @@ TEST(FontMapping, MappingIsDeterministicAndEqualRequestsShareOneFont) {
     EXPECT_NE(OpenFont(underlined).get(), first.get());
 }
 
+// The classic interface faces stand in as DejaVu Sans Condensed (fonts-dejavu-extra):
+// the fallback's cell, narrower glyphs, so a caption laid out for them fits.
+TEST(FontMapping, ClassicInterfaceFacesGetANarrowFaceWithTheFallbacksCell) {
+    const auto wide = OpenFont(Request("DejaVu Sans"));
+    for (const char* face :
+         {"MS Sans Serif", "ms sans serif", "Microsoft Sans Serif", "MS Shell Dlg 2", "Tahoma", "Segoe UI"}) {
+        SCOPED_TRACE(face);
+        EXPECT_EQ(StandInFaces(face).front(), "DejaVu Sans Condensed");
+        const auto font = OpenFont(Request(face));
+        ASSERT_EQ(std::filesystem::path(font->FilePath()).filename(), "DejaVuSansCondensed.ttf")
+            << "install fonts-dejavu-extra (scripts/deps.sh)";
+        EXPECT_EQ(font->Metrics().height, wide->Metrics().height);
+        // The demo's check box caption: 82 pixels less the 13-pixel box and its gap.
+        EXPECT_LE(font->MeasureWidth("Small icons -"), 64);
+        EXPECT_GT(wide->MeasureWidth("Small icons -"), 64);
+    }
+    const auto bold = OpenFont(Request("Tahoma", 700));
+    EXPECT_EQ(std::filesystem::path(bold->FilePath()).filename(), "DejaVuSansCondensed-Bold.ttf");
+    EXPECT_TRUE(StandInFaces("Arial").empty());
+    EXPECT_TRUE(StandInFaces("DejaVu Sans").empty());
+}
+
 TEST(FontMapping, BoldAndItalicRequestsPickThoseFiles) {
     // DejaVu Sans's oblique file comes in fonts-dejavu-extra, the others in fonts-dejavu-core.
     const auto bold = OpenFont(Request("DejaVu Sans", 700));

@@ -1,0 +1,194 @@
+// Unit PlushDComboBox: TPlushDComboBox's drive list, its rows and the face's icon.
+#include "components/PlushDComboBox.h"
+
+#include <algorithm>
+
+#include "platform/controls/ImageList.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
+#include "platform/shell/Shell.h"
+#include "platform/user/User.h"
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/MetaClass.h"
+#include "platform/win32/Controls.h"
+#include "skin/SkinSlicing.h"
+
+namespace {
+
+const TEnumInfo kIconStyleInfo{"EIconStyle", {"isSmall", "isLarge"}};
+
+std::vector<TPropInfo> DriveComboProperties() {
+    using C = TPlushDComboBox;
+    return {
+        PublishEnum<C>("IconStyle", kIconStyleInfo, &C::IconStyle, &C::SetIconStyle, std::optional(isSmall))};
+}
+
+// The icon sits this far inside the row's top-left corner, with as much again
+// between it and the text; the text keeps clear of the right end by as much.
+constexpr int kIconInset = 3;
+// The face's icon: the small system icon in a strip this wide.
+constexpr int kFaceIconWidth = 18;
+constexpr int kFaceIconHeight = 16;
+
+// "x:\" for drive number n (0 is a); numbers past z give the characters after it.
+std::string DriveRoot(int number) {
+    return {static_cast<char>('a' + static_cast<std::uint8_t>(number)), ':', '\\'};
+}
+
+} // namespace
+
+PLUSH_DEFINE_CLASS(TPlushDComboBox, TCustomPlushComboBox, {.Properties = DriveComboProperties()})
+
+TPlushDComboBox::TPlushDComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner) {
+    FShellIconWidth = 0;
+    FShellIconHeight = 0;
+    FIconStyle = isSmall;
+    GetIconHeight();
+}
+
+// The records passed to the shell are this platform's size (pointer-wide icon
+// handle), not the 352 bytes of the 32-bit one.
+void TPlushDComboBox::GetIconHeight() {
+    SHFILEINFOA info{};
+    const UINT flags = SHGFI_SYSICONINDEX | SHGFI_DISPLAYNAME | (FIconStyle == isSmall ? SHGFI_SMALLICON : 0);
+    auto list = reinterpret_cast<HIMAGELIST>(SHGetFileInfoA("", 0, &info, sizeof(info), flags));
+    ImageList_GetIconSize(list, &FShellIconWidth, &FShellIconHeight);
+}
+
+void TPlushDComboBox::LoadDrives() {
+    Items()->Clear();
+    const DWORD mask = GetLogicalDrives();
+    for (int i = 0; i < 32; ++i) {
+        if ((mask & (DWORD(1) << i)) == 0) continue;
+        const std::string root = DriveRoot(i);
+        SHFILEINFOA info{};
+        SHGetFileInfoA(root.c_str(), 0, &info, sizeof(info), SHGFI_DISPLAYNAME);
+        Items()->AddObject(info.szDisplayName, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(i)));
+    }
+}
+
+void TPlushDComboBox::Loaded() {
+    TCustomPlushComboBox::Loaded();
+    // The stored IconStyle has been assigned by now.
+    if (FShellIconWidth != 0) GetIconHeight();
+    LoadDrives();
+}
+
+// Rows are resized through the list window the base remembered when the list
+// last asked for its colours; before that there is no receiver.
+void TPlushDComboBox::SetIconStyle(EIconStyle Value) {
+    if (Value == FIconStyle) return;
+    FIconStyle = Value;
+    GetIconHeight();
+    if (ControlState().Contains(csReadingState)) return;
+    for (int i = 0; i < Items()->Count(); ++i)
+        SendMessageA(FListWindow, LB_SETITEMHEIGHT, static_cast<WPARAM>(i),
+                     static_cast<LPARAM>(LOWORD(static_cast<std::uintptr_t>(FShellIconHeight + 6))));
+}
+
+void TPlushDComboBox::DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flags) {
+    const auto number = static_cast<int>(reinterpret_cast<std::intptr_t>(Items()->Objects(Index)));
+    const std::string root = DriveRoot(number);
+    SHFILEINFOA info{};
+    auto list = reinterpret_cast<HIMAGELIST>(
+        SHGetFileInfoA(root.c_str(), 0, &info, sizeof(info), Flags | SHGFI_SYSICONINDEX));
+    ImageList_Draw(list, info.iIcon, static_cast<HDC>(DC), X, Y, ILD_TRANSPARENT);
+}
+
+int TPlushDComboBox::RowHeight() const {
+    return FShellIconHeight != 0 ? FShellIconHeight + 6 : EffectiveItemBitmap()->Height();
+}
+
+void TPlushDComboBox::DrawPlushItem(TMessage* Message) {
+    Message->Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
+    HDC dc = item.hDC;
+    const RECT& r = item.rcItem;
+    if (selected && !edit) {
+        TBitmap* skin = EffectiveItemBitmap();
+        DrawNineSlice(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, skin->Canvas()->Handle(), 0, 0,
+                      skin->Width(), skin->Height(), FItemMargin, FItemMargin, true);
+    } else if (edit) {
+        // The closed face is the frame's to paint, icon and text included.
+        PaintBorder();
+        return;
+    } else {
+        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
+        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
+        FillRect(dc, &r, brush);
+    }
+    if (item.itemID < static_cast<UINT>(Items()->Count()))
+        DrawDriveIcon(dc, r.left + kIconInset, r.top + kIconInset, static_cast<int>(item.itemID),
+                      FIconStyle == isSmall ? SHGFI_SMALLICON : 0);
+    RECT text = r;
+    text.left += FShellIconWidth + 2 * kIconInset;
+    text.right -= kIconInset;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+    const std::string s = Items()->Strings(static_cast<int>(item.itemID));
+    DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+}
+
+void TPlushDComboBox::MeasurePlushItem(TMessage* Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+    measure.itemHeight = static_cast<UINT>(RowHeight());
+    Message->Result = 1;
+}
+
+int TPlushDComboBox::GetListHeight() {
+    int rows = std::min(Items()->Count(), DropDownCount());
+    rows = std::max(rows, 1);
+    return rows * RowHeight();
+}
+
+int TPlushDComboBox::GetIconWidth() {
+    return kFaceIconWidth;
+}
+
+// The closed face always shows the small icon, whatever IconStyle holds; with an
+// edit child the strip left of it is the control's colour.
+bool TPlushDComboBox::PaintIcon(void* DC) {
+    HDC dc = static_cast<HDC>(DC);
+    const int x = FEditMargin->CX();
+    const int y = (Height() - kFaceIconHeight) / 2;
+    if (FComboStyle == ccsDropDown) {
+        const RECT strip{x, y, x + kFaceIconWidth, y + kFaceIconHeight};
+        FillRect(dc, &strip, Brush()->Handle());
+    }
+    if (ItemIndex() < 0) return false;
+    if (ItemIndex() >= Items()->Count()) return false;
+    DrawDriveIcon(dc, x, y, ItemIndex(), SHGFI_SMALLICON);
+    return true;
+}
+
+void TPlushDComboBox::Select() {
+    TCustomComboBox::Select();
+    Invalidate();
+}
+
+// SetIconStyle reaches the rows only through the list window remembered from an
+// earlier opening; a style changed before the list ever opened would leave the
+// rows at the old height, the new icons cut. The host's list window is asked
+// for directly, before the list is shown and sized.
+void TPlushDComboBox::DropDown() {
+    TCustomPlushComboBox::DropDown();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!SendMessageA(Handle(), CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info)) || !info.hwndList)
+        return;
+    const LRESULT height = RowHeight();
+    for (int i = 0; i < Items()->Count(); ++i)
+        if (SendMessageA(info.hwndList, LB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0) != height)
+            SendMessageA(info.hwndList, LB_SETITEMHEIGHT, static_cast<WPARAM>(i),
+                         static_cast<LPARAM>(height));
+}
+
+namespace Plushdcombobox {
+
+void Register() {
+    RegisterComponents("Samples", {&TPlushDComboBox::StaticClass()});
+}
+
+} // namespace Plushdcombobox

@@ -1,0 +1,54 @@
+// Unit PlushDComboBox: TPlushDComboBox, the skinned combo box that lists the
+// machine's drives with the shell's names and icons, small or large.
+#pragma once
+
+#include <cstdint>
+
+#include "components/CustomPlushComboBox.h"
+
+enum EIconStyle : std::uint8_t { isSmall, isLarge };
+
+class TPlushDComboBox : public TCustomPlushComboBox {
+    PLUSH_CLASS(TPlushDComboBox)
+
+  public:
+    explicit TPlushDComboBox(TComponent* AOwner);
+
+    EIconStyle IconStyle() const { return FIconStyle; }
+    // Re-reads the icon size and resizes the rows the list already holds.
+    void SetIconStyle(EIconStyle Value);
+
+    int ShellIconWidth() const { return FShellIconWidth; }
+    int ShellIconHeight() const { return FShellIconHeight; }
+
+  protected:
+    void Loaded() override;
+    // The shared row sequence, with the drive's icon left of its name.
+    void DrawPlushItem(TMessage* Message) override;
+    void MeasurePlushItem(TMessage* Message) override;
+    int GetListHeight() override;
+    int GetIconWidth() override;
+    bool PaintIcon(void* DC) override;
+    void Select() override;
+    // Rows listed while the style was another take the style's height as the list opens.
+    void DropDown() override;
+
+    // Reads the system image list's icon size for the current style.
+    void GetIconHeight();
+    // One entry per drive, in drive order, the drive number as its object value.
+    void LoadDrives();
+    void DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flags);
+
+    EIconStyle FIconStyle = isSmall;
+    int FShellIconWidth = 0;
+    int FShellIconHeight = 0;
+
+  private:
+    // Icon height + 6, or the item skin's height while no icon size is known.
+    int RowHeight() const;
+};
+
+namespace Plushdcombobox {
+// Places TPlushDComboBox on the design palette's "Samples" page; for a design tool only.
+void Register();
+} // namespace Plushdcombobox

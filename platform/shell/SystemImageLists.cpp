@@ -1,0 +1,87 @@
+// Filling the system image lists: each kind's icon from the icon theme, or of
+// our own drawing where no theme has one.
+#include "platform/shell/SystemImageLists.h"
+
+#include <optional>
+
+#include "platform/controls/ImageList.h"
+#include "platform/shell/DrawnDriveIcons.h"
+#include "platform/shell/IconTheme.h"
+
+namespace plush::shell {
+
+namespace {
+
+struct ListState {
+    HIMAGELIST small = nullptr;
+    HIMAGELIST large = nullptr;
+    bool withheld = false;
+    std::optional<std::vector<std::string>> baseDirs;
+    std::string themeName = IconTheme::kDefaultTheme;
+
+    // The lists live until the image-list table goes at exit.
+    void Drop() {
+        if (small) ImageList_Destroy(small);
+        if (large) ImageList_Destroy(large);
+        small = large = nullptr;
+    }
+};
+
+ListState& State() {
+    static ListState state;
+    return state;
+}
+
+HIMAGELIST MakeList(const IconTheme& theme, int size) {
+    HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR32, kDriveKindCount, 0);
+    for (int k = 0; k < kDriveKindCount; ++k) {
+        const auto kind = static_cast<DriveKind>(k);
+        std::optional<raster::Surface> icon = theme.Find(IconNames(kind), size);
+        plush::controls::ImageListAddSurface(list, icon ? *icon : DrawnDriveIcon(kind, size));
+    }
+    return list;
+}
+
+} // namespace
+
+const std::vector<std::string>& IconNames(DriveKind kind) {
+    static const std::vector<std::string> kFixed{"drive-harddisk"};
+    static const std::vector<std::string> kRemovable{"drive-removable-media", "media-removable",
+                                                     "drive-removable-media-usb"};
+    static const std::vector<std::string> kOptical{"drive-optical", "media-optical"};
+    static const std::vector<std::string> kNetwork{"network-server", "folder-remote", "network-workgroup"};
+    switch (kind) {
+    case DriveKind::Removable:
+        return kRemovable;
+    case DriveKind::Optical:
+        return kOptical;
+    case DriveKind::Network:
+        return kNetwork;
+    default:
+        return kFixed;
+    }
+}
+
+HIMAGELIST SystemImageList(bool small) {
+    ListState& s = State();
+    if (s.withheld) return nullptr;
+    if (!s.small) {
+        const IconTheme theme(s.baseDirs ? *s.baseDirs : IconTheme::DefaultBaseDirs(), s.themeName);
+        s.small = MakeList(theme, kSmallIconSize);
+        s.large = MakeList(theme, kLargeIconSize);
+    }
+    return small ? s.small : s.large;
+}
+
+void SetIconThemeSource(std::vector<std::string> baseDirs, std::string themeName) {
+    ListState& s = State();
+    s.Drop();
+    s.baseDirs = std::move(baseDirs);
+    s.themeName = std::move(themeName);
+}
+
+void WithholdSystemImageLists(bool withhold) {
+    State().withheld = withhold;
+}
+
+} // namespace plush::shell
