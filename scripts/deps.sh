@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
   libpixman-1-dev
   xvfb xdotool imagemagick
+  # the format check (scripts/check-format.sh) and the checks of .clang-tidy
+  clang-format clang-tidy
 )
 
 missing=()
