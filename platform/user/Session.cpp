@@ -1,6 +1,7 @@
 // Set-up of the window manager (display, reset), procedure values for bound
 // callables, timers, the text clipboard and modal loops.
 #include "platform/display/Display.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/Caret.h"
 #include "platform/user/Input.h"
 #include "platform/user/Painting.h"
@@ -12,6 +13,10 @@ using namespace plush::user;
 
 void plush::user::SetDisplay(std::unique_ptr<display::Display> display) {
     WindowManager::Instance().SetDisplay(std::move(display));
+}
+
+void plush::user::UseHeadlessDisplay(int screenWidth, int screenHeight) {
+    WindowManager::Instance().SetDisplay(std::make_unique<display::HeadlessDisplay>(screenWidth, screenHeight));
 }
 
 plush::display::Display& plush::user::CurrentDisplay() {
