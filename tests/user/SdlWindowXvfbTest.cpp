@@ -1,18 +1,17 @@
 // Real windows: the window manager on the SDL display under a private Xvfb
 // server. A click made with xdotool arrives in a child window with its client
 // coordinates, and a popup shows at its screen position over the main window.
-// Skips when Xvfb or xdotool is missing.
+// Fails naming the package when Xvfb, xdotool or import is missing.
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <thread>
 
 #include "UserTestSupport.h"
-#include "platform/display/sdl/SdlDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
 #include "tests/support/TestOutput.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/RealWindows.h"
 
 namespace plush::test {
 namespace {
@@ -21,47 +20,24 @@ class SdlWindows : public UserTest {
   protected:
     void SetUp() override {
         UserTest::SetUp();
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
-            if (!HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
+        ASSERT_TRUE(RealWindows::ToolsInstalled());
         std::string error;
-        m_xvfb = XvfbSession::Start(1024, 768, error);
-        ASSERT_TRUE(m_xvfb) << error;
-        auto sdl = display::SdlDisplay::Open(error);
-        ASSERT_TRUE(sdl) << error;
-        user::SetDisplay(std::move(sdl));
+        m_real = RealWindows::Start(1024, 768, error);
+        ASSERT_TRUE(m_real) << error;
     }
     void TearDown() override {
-        UserTest::TearDown(); // closes the SDL display before its server goes
-        m_xvfb.reset();
+        UserTest::TearDown();
+        m_real.reset();
     }
 
-    // Runs the message loop in real time until `done` holds or a few seconds pass.
     bool PumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            user::PumpUntilIdle();
-            if (done && done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return m_real->PumpUntil(done, limit);
     }
+    void Xdotool(const std::string& args) { m_real->Xdotool(args); }
+    raster::Surface ScreenPixels() { return m_real->Screen(ScratchPath("user-xvfb-screen.png")); }
 
-    void Xdotool(const std::string& args) {
-        int status = 0;
-        RunCommand("xdotool " + args, status);
-        EXPECT_EQ(status, 0) << "xdotool " << args;
-    }
-
-    raster::Surface ScreenPixels() {
-        std::string path = ScratchPath("user-xvfb-screen.png");
-        int status = 0;
-        RunCommand("import -window root PNG32:" + path, status);
-        EXPECT_EQ(status, 0);
-        return raster::DecodePng(raster::ReadFileBytes(path));
-    }
-
-    std::unique_ptr<XvfbSession> m_xvfb;
+    std::unique_ptr<RealWindows> m_real;
 };
 
 TEST_F(SdlWindows, ClickArrivesInTheChildAndPopupShowsOverTheMainWindow) {
