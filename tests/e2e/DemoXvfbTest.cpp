@@ -15,8 +15,8 @@
 #include "platform/user/User.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/e2e/DemoFormFixture.h"
-#include "tests/support/TestOutput.h"
 #include "tests/support/RealWindows.h"
+#include "tests/support/TestOutput.h"
 
 namespace plush::e2e::test {
 namespace {

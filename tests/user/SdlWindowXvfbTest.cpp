@@ -10,8 +10,8 @@
 #include "UserTestSupport.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
-#include "tests/support/TestOutput.h"
 #include "tests/support/RealWindows.h"
+#include "tests/support/TestOutput.h"
 
 namespace plush::test {
 namespace {
