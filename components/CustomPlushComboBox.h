@@ -5,9 +5,10 @@
 
 #include <memory>
 
-#include "components/PlushPairs.h"
 #include "components/PlushComboTypes.h"
 #include "components/PlushInteraction.h"
+#include "components/TListPoint.h"
+#include "components/TMargin.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/TBitmap.h"
 #include "platform/vcl/TColor.h"

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "components/CustomPlushComboBox.h"
-#include "components/PlushPairs.h"
+#include "components/TListPoint.h"
+#include "components/TMargin.h"
 
 class TPlushComboBox : public TCustomPlushComboBox {
     PLUSH_CLASS(TPlushComboBox)
