@@ -3,6 +3,7 @@
 #include "components/CustomPlushComboBox.h"
 #include "components/PlushGeometry.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 #include "platform/vcl/ControlMessages.h"
 #include "platform/win32/Controls.h"
 
@@ -122,15 +123,11 @@ void TCustomPlushComboBox::NewComboWndProc(TMessage& Message) {
 // The list's selection change would repaint the face through the native control;
 // it is made with redrawing off and the whole control repainted once afterwards.
 void TCustomPlushComboBox::HandleListSelChange(TMessage& Message) {
-    struct RedrawOff {
-        TCustomPlushComboBox* self;
-        explicit RedrawOff(TCustomPlushComboBox* s) : self(s) { self->Perform(WM_SETREDRAW, 0, 0); }
-        ~RedrawOff() {
-            self->Perform(WM_SETREDRAW, 1, 0);
-            self->Invalidate();
-        }
-    } bracket(this);
-    Message.Result = CallOldComboProc(Message);
+    {
+        plush::ScopedRedrawOff<TCustomPlushComboBox*> redrawOff(this);
+        Message.Result = CallOldComboProc(Message);
+    }
+    Invalidate();
 }
 
 // Once per drop-down, from where the native control put the list.

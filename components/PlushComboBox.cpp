@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/MetaClass.h"
 #include "skin/SkinSlicing.h"
@@ -45,9 +46,8 @@ void TPlushComboBox::DrawPlushItem(TMessage* Message) {
                        skin->Height(), FItemMargin);
     } else {
         const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
-        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color)));
+        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
         FillRect(dc, &r, brush);
-        DeleteObject(brush);
     }
     RECT text = r;
     text.left += kTextInset;

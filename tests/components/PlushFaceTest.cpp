@@ -463,7 +463,8 @@ TEST_F(Face, SelectionOnlyTextGoesInsideItsRectangleOnly) {
     FaceState s = State(ccsDropDownList, 121, 27);
     s.iconWidth = 4;
     PaintFace(plain.dc(), s);
-    s.font = font;
+    // The control selects its font into the text DC (its canvas) before the paint.
+    HGDIOBJ ownFont = SelectObject(written.dc(), font);
     s.textColor = 0x000000FF; // red
     s.text = "Wide text that will not fit";
     PaintFace(written.dc(), s);
@@ -480,9 +481,10 @@ TEST_F(Face, SelectionOnlyTextGoesInsideItsRectangleOnly) {
         }
     EXPECT_GT(inside, 30);
     EXPECT_TRUE(red) << "no pixel in the text colour";
-    // The DC's own font comes back and the background mode is left transparent.
-    EXPECT_NE(GetCurrentObject(written.dc(), OBJ_FONT), font);
+    // The painter leaves the DC's font as it found it, and the background mode transparent.
+    EXPECT_EQ(GetCurrentObject(written.dc(), OBJ_FONT), font);
     EXPECT_EQ(GetBkMode(written.dc()), TRANSPARENT);
+    SelectObject(written.dc(), ownFont);
     DeleteObject(font);
 }
 
