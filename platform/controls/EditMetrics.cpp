@@ -6,6 +6,7 @@
 
 #include "platform/controls/EditBuffer.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 
 namespace plush::controls {
 
@@ -28,8 +29,8 @@ void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view ma
         m_widths.clear();
         m_font = font;
     }
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    ScopedMemoryDC dc(nullptr);
+    ScopedSelectObject selected(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRICA tm{};
     m_lineHeight = GetTextMetricsA(dc, &tm) ? tm.tmHeight : 0;
     m_x.assign(text.size() + 1, 0);
@@ -45,8 +46,6 @@ void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view ma
     }
     m_x[text.size()] = x;
     m_boundary[text.size()] = true;
-    SelectObject(dc, old);
-    DeleteDC(dc);
 }
 
 int EditMetrics::XOf(std::size_t pos) const {
