@@ -234,6 +234,6 @@ int TCustomPlushComboBox::GetIconWidth() {
     return 0;
 }
 
-bool TCustomPlushComboBox::PaintIcon(void*) {
+bool TCustomPlushComboBox::PaintIcon(HDC) {
     return false;
 }

@@ -16,13 +16,13 @@ void TCustomPlushComboBox::Dispatch(void* Message) {
     case WM_PAINT:
         return PaintCombo();
     case WM_MEASUREITEM:
-        return MeasurePlushItem(&m);
+        return MeasurePlushItem(m);
     case WM_NCPAINT:
         return PaintBorder();
     case CB_GETITEMHEIGHT:
         return HandleItemHeightQuery(m);
     case WM_MOUSEMOVE:
-        ComboMouseMove(&m);
+        ComboMouseMove(m);
         break;
     case WM_LBUTTONDOWN:
         return HandleLButtonDown(m);
@@ -41,7 +41,7 @@ void TCustomPlushComboBox::Dispatch(void* Message) {
         Interact(InteractionEvent::Enter);
         break;
     case CN_DRAWITEM:
-        return DrawPlushItem(&m);
+        return DrawPlushItem(m);
     case CN_COMMAND:
         if (m.WParamHi() == CBN_CLOSEUP) Interact(InteractionEvent::CloseUp);
         break;
@@ -65,8 +65,8 @@ void TCustomPlushComboBox::HandleLButtonDown(TMessage& Message) {
         Perform(CB_SHOWDROPDOWN, 1, 0);
 }
 
-void TCustomPlushComboBox::ComboMouseMove(TMessage* Message) {
-    Interact(InteractionEvent::MouseMove, Message->LParamLo());
+void TCustomPlushComboBox::ComboMouseMove(TMessage& Message) {
+    Interact(InteractionEvent::MouseMove, Message.LParamLo());
 }
 
 void TCustomPlushComboBox::ComboMouseEnter() {

@@ -28,9 +28,9 @@ PLUSH_DEFINE_CLASS(TPlushComboBox, TCustomPlushComboBox, {.Properties = TextComb
 
 TPlushComboBox::TPlushComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner) {}
 
-void TPlushComboBox::DrawPlushItem(TMessage* Message) {
-    Message->Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+void TPlushComboBox::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
     HDC dc = item.hDC;
@@ -58,10 +58,10 @@ void TPlushComboBox::DrawPlushItem(TMessage* Message) {
     DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
 }
 
-void TPlushComboBox::MeasurePlushItem(TMessage* Message) {
-    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+void TPlushComboBox::MeasurePlushItem(TMessage& Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
     measure.itemHeight = static_cast<UINT>(EffectiveItemBitmap()->Height());
-    Message->Result = 1;
+    Message.Result = 1;
 }
 
 int TPlushComboBox::GetListHeight() {

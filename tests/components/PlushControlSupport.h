@@ -33,11 +33,11 @@ class TTestPlush : public TCustomPlushComboBox {
     int FacePaints = 0; // PaintIcon runs once in every face paint
 
   protected:
-    void DrawPlushItem(TMessage* Message) override;
-    void MeasurePlushItem(TMessage* Message) override;
+    void DrawPlushItem(TMessage& Message) override;
+    void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override { return ListHeight; }
     int GetIconWidth() override { return IconWidth; }
-    bool PaintIcon(void*) override {
+    bool PaintIcon(HDC) override {
         ++FacePaints;
         return false;
     }
