@@ -220,9 +220,9 @@ void TCustomPlushComboBox::SubclassWindows() {
 }
 
 // The window is owner-drawn with rows of their own heights whatever the host's
-// Style, Sorted and CharCase say.
+// Style, Sorted and CharCase say, so the host's own parameters are passed over.
 void TCustomPlushComboBox::CreateParams(TCreateParams& Params) {
-    TWinControl::CreateParams(Params);
+    TWinControl::CreateParams(Params); // NOLINT(bugprone-parent-virtual-call)
     CreateSubClass(Params, "COMBOBOX");
     Params.Style |= (FComboStyle == ccsDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) | kPlushStyle;
 }

@@ -126,7 +126,7 @@ ProgramRun RunProgram(const std::string& arguments) {
 }
 
 std::string WriteText(const std::string& name, const std::string& text) {
-    const std::string path = TestFile(name);
+    std::string path = TestFile(name);
     std::ofstream(path) << text;
     return path;
 }
