@@ -2,8 +2,8 @@
 // serves the top-level replay loop and any modal loop entered on the way.
 #include "platform/user/ScriptRunner.h"
 
-#include "platform/display/ScriptEvents.h"
 #include "platform/display/Display.h"
+#include "platform/display/ScriptEvents.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
