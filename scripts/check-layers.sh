@@ -59,6 +59,15 @@ done
 status=0
 checked=0
 cd "$root"
+# A folder of sources that the table does not name would escape the rule.
+for dir in platform/*/ skin/ components/ app/ tools/; do
+    dir=${dir%/}
+    [ -d "$dir" ] || continue
+    if [ -z "${uses[$dir]+x}" ]; then
+        echo "check-layers: $dir has no row in the README's Layout table" >&2
+        status=1
+    fi
+done
 for layer in "${!uses[@]}"; do
     [ -d "$layer" ] || continue
     while IFS= read -r file; do
@@ -85,7 +94,7 @@ for layer in "${!uses[@]}"; do
 done
 
 if [ $status -ne 0 ]; then
-    echo "check-layers: includes across layers that the README's Layout table does not allow" >&2
+    echo "check-layers: the layer rule of the README's Layout table is broken (see above)" >&2
     exit 1
 fi
 echo "check-layers: $checked files, every include within its layer's reach"
