@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build demo test test-fast test-asan asan-build bench fuzz clean
+.PHONY: all deps configure build demo test test-fast test-asan asan-build check-layers format-check bench fuzz clean
 
 all: build
 
@@ -22,11 +22,11 @@ build: configure
 demo: build
 	@scripts/demo.sh $(BUILD)
 
-# Every suite through CTest, then the same suites built and run again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# The layer rule over every include, every suite through CTest, then the same suites built
+# and run again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-fast test-asan
 
-test-fast: build
+test-fast: check-layers build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --timeout 300
 
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -39,6 +39,14 @@ asan-build: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUSH_SANITIZE=ON -DPLUSH_BENCH=OFF \
 	  $(CMAKE_ARGS) > $(ASAN_BUILD)/configure.log 2>&1 || (cat $(ASAN_BUILD)/configure.log; exit 1)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+# Includes that cross the layers the README's Layout table allows.
+check-layers:
+	@scripts/check-layers.sh
+
+# clang-format over the tree's C++ files (not yet part of test: the tree is formatted first).
+format-check:
+	@scripts/check-format.sh
 
 bench: build
 	$(BUILD)/bin/plush_bench $(BENCH_ARGS)

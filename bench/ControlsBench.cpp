@@ -28,6 +28,7 @@ struct Form {
 
     explicit Form(long rows) {
         plush::user::ResetForTests();
+        plush::user::UseHeadlessDisplay();
         plush::controls::RegisterStandardClasses();
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;

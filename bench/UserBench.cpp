@@ -48,6 +48,7 @@ LRESULT ChildProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 void BM_PointerMove_Ours(benchmark::State& state) {
     plush::user::ResetForTests();
+    plush::user::UseHeadlessDisplay();
     HotChild child;
     g_child = &child;
     WNDCLASSEXA wc{};
@@ -60,7 +61,7 @@ void BM_PointerMove_Ours(benchmark::State& state) {
     CreateWindowExA(0, "BenchChild", "", WS_CHILD | WS_VISIBLE, 10, 10, kW, kH, top, nullptr, nullptr,
                     nullptr);
     plush::user::PumpUntilIdle();
-    auto& headless = dynamic_cast<plush::display::HeadlessDisplay&>(plush::user::CurrentDisplay());
+    plush::display::ScriptedInput& headless = *plush::user::CurrentDisplay().Scripting();
     int i = 0;
     for (auto _ : state) {
         plush::display::Event e;

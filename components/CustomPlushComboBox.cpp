@@ -1,6 +1,7 @@
 // TCustomPlushComboBox: construction, the published properties and their setters,
 // the prototype, loading and the window's creation parameters.
 #include "components/CustomPlushComboBox.h"
+#include "components/PlushGeometry.h"
 
 #include "platform/user/User.h"
 #include "platform/vcl/ControlProperties.h"
@@ -10,7 +11,6 @@
 namespace {
 
 const TEnumInfo kComboStyleInfo{"EComboStyle", {"ccsDropDown", "ccsDropDownList"}};
-const TEnumInfo kCharCaseInfo{"TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"}};
 
 // Owner-drawn rows of their own heights, with strings, a scroll bar and a text
 // field that scrolls sideways.
@@ -37,31 +37,26 @@ std::vector<TPropInfo> PlushProperties() {
         PublishInteger<C>("ListWidth", &C::ListWidth, &C::SetListWidth, 0),
         PublishObject<C>("ListPoint", [](C& c) -> TPersistent* { return c.ListPoint(); }),
         PublishComponent<C, C>("Prototype", &C::Prototype, &C::SetPrototype),
-        // The host's, re-published with its behaviour (Visible and the hints keep the place
-        // the control level gives them in a stored form).
+        // The host's, published by name with its declaration and default, and the control
+        // level's (Visible and the hints keep the place the control level gives them in a
+        // stored form).
         AlignProperty(),
-        PublishBool<TCustomComboBox>("AutoComplete", &TCustomComboBox::AutoComplete,
-                                     &TCustomComboBox::SetAutoComplete, true),
-        PublishBool<TCustomComboBox>("AutoDropDown", &TCustomComboBox::AutoDropDown,
-                                     &TCustomComboBox::SetAutoDropDown, false),
+        Republish("AutoComplete"),
+        Republish("AutoDropDown"),
         AnchorsProperty(),
         BiDiModeProperty(),
-        PublishEnum<TCustomComboBox>("CharCase", kCharCaseInfo, &TCustomComboBox::CharCase,
-                                     &TCustomComboBox::SetCharCase, std::optional(ecNormal)),
+        Republish("CharCase"),
         ColorProperty(clWindow),
         ConstraintsProperty(),
         DragCursorProperty(),
         DragKindProperty(),
         DragModeProperty(),
-        PublishInteger<TCustomComboBox>("DropDownCount", &TCustomComboBox::DropDownCount,
-                                        &TCustomComboBox::SetDropDownCount, 8),
+        Republish("DropDownCount"),
         FontProperty(),
         ImeModeProperty(),
         ImeNameProperty(),
-        PublishInteger<TCustomComboBox>("ItemIndex", &TCustomComboBox::ItemIndex,
-                                        &TCustomComboBox::SetItemIndex, -1),
-        PublishInteger<TCustomComboBox>("MaxLength", &TCustomComboBox::MaxLength,
-                                        &TCustomComboBox::SetMaxLength, 0),
+        Republish("ItemIndex"),
+        Republish("MaxLength"),
         ParentBiDiModeProperty(),
         ParentColorProperty(false),
         ParentFontProperty(true),
@@ -72,14 +67,14 @@ std::vector<TPropInfo> PlushProperties() {
         TabStopProperty(true),
         CaptionProperty("Text"),
         VisibleProperty(),
-        PublishEvent<TCustomComboBox>("OnChange", &TCustomComboBox::FOnChange),
+        Republish("OnChange"),
         ControlEventProperty("OnClick"),
-        PublishEvent<TCustomComboBox>("OnCloseUp", &TCustomComboBox::FOnCloseUp),
+        Republish("OnCloseUp"),
         ControlEventProperty("OnContextPopup"),
         ControlEventProperty("OnDblClick"),
         ControlEventProperty("OnDragDrop"),
         ControlEventProperty("OnDragOver"),
-        PublishEvent<TCustomComboBox>("OnDropDown", &TCustomComboBox::FOnDropDown),
+        Republish("OnDropDown"),
         ControlEventProperty("OnEndDock"),
         ControlEventProperty("OnEndDrag"),
         ControlEventProperty("OnEnter"),
@@ -87,7 +82,7 @@ std::vector<TPropInfo> PlushProperties() {
         ControlEventProperty("OnKeyDown"),
         ControlEventProperty("OnKeyPress"),
         ControlEventProperty("OnKeyUp"),
-        PublishEvent<TCustomComboBox>("OnSelect", &TCustomComboBox::FOnSelect),
+        Republish("OnSelect"),
         ControlEventProperty("OnStartDock"),
         ControlEventProperty("OnStartDrag"),
     };
@@ -125,8 +120,8 @@ void TCustomPlushComboBox::SetButtonBitmap(TBitmap* Value) {
 // The control's own strip is measured, even while a prototype lends its own.
 void TCustomPlushComboBox::SetEditBitmap(TBitmap* Value) {
     FEditBitmap->Assign(Value);
-    FFrameHeight = FEditBitmap->Height() / 3;
-    if (FFrameHeight != 0) SetItemHeight(FFrameHeight - 6); // rows are the frame less its border
+    FFrameHeight = plush::components::FrameHeight(FEditBitmap->Height());
+    if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight));
 }
 
 // The window is made again even for the same value, when there is one.
@@ -184,7 +179,7 @@ void TCustomPlushComboBox::SetPrototype(TCustomPlushComboBox* Value) {
     FListPoint->SetX(Value->FListPoint->X());
     FListPoint->SetY(Value->FListPoint->Y());
     // The prototype answers its frame height, or 16 before it is loaded.
-    SetItemHeight(Value->GetItemHt() - 6);
+    SetItemHeight(plush::components::ItemHeightOfFrame(Value->GetItemHt()));
 }
 
 void TCustomPlushComboBox::Notification(TComponent* AComponent, TOperation Operation) {
@@ -193,10 +188,10 @@ void TCustomPlushComboBox::Notification(TComponent* AComponent, TOperation Opera
 }
 
 void TCustomPlushComboBox::Loaded() {
-    FFrameHeight = EffectiveEditBitmap()->Height() / 3;
+    FFrameHeight = plush::components::FrameHeight(EffectiveEditBitmap()->Height());
     FButtonWidth = EffectiveButtonBitmap()->Width();
     TCustomComboBox::Loaded();
-    if (FFrameHeight != 0) SetItemHeight(FFrameHeight - 6);
+    if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight));
     SubclassWindows();
     FSubclassOnCreate = true;
 }
@@ -219,14 +214,15 @@ void TCustomPlushComboBox::SubclassWindows() {
     FEditWindow = edit;
     FOldEditProc = WNDPROC(SetWindowLongA(edit, GWL_WNDPROC, static_cast<LONG_PTR>(FNewEditProc)));
     // The move passes through NewEditWndProc, which adds the icon's width.
-    MoveWindow(edit, FEditMargin->CX(), FEditMargin->CY(), Width() - FEditMargin->CX() - FButtonWidth,
-               Height() - 2 * FEditMargin->CY(), TRUE);
+    const auto p = plush::components::EditChildPlacement(Width(), Height(), FEditMargin->CX(),
+                                                         FEditMargin->CY(), FButtonWidth, 0);
+    MoveWindow(edit, p.x, p.y, p.cx, p.cy, TRUE);
 }
 
 // The window is owner-drawn with rows of their own heights whatever the host's
-// Style, Sorted and CharCase say.
+// Style, Sorted and CharCase say, so the host's own parameters are passed over.
 void TCustomPlushComboBox::CreateParams(TCreateParams& Params) {
-    TWinControl::CreateParams(Params);
+    TWinControl::CreateParams(Params); // NOLINT(bugprone-parent-virtual-call)
     CreateSubClass(Params, "COMBOBOX");
     Params.Style |= (FComboStyle == ccsDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) | kPlushStyle;
 }
@@ -238,6 +234,6 @@ int TCustomPlushComboBox::GetIconWidth() {
     return 0;
 }
 
-bool TCustomPlushComboBox::PaintIcon(void*) {
+bool TCustomPlushComboBox::PaintIcon(HDC) {
     return false;
 }

@@ -5,9 +5,10 @@
 
 #include <memory>
 
-#include "components/PlushPairs.h"
 #include "components/PlushComboTypes.h"
 #include "components/PlushInteraction.h"
+#include "components/TListPoint.h"
+#include "components/TMargin.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/TBitmap.h"
 #include "platform/vcl/TColor.h"
@@ -66,16 +67,16 @@ class TCustomPlushComboBox : public TCustomComboBox {
     void AdjustDropDown() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    virtual void DrawPlushItem(TMessage* Message) = 0;
-    virtual void MeasurePlushItem(TMessage* Message) = 0;
+    virtual void DrawPlushItem(TMessage& Message) = 0;
+    virtual void MeasurePlushItem(TMessage& Message) = 0;
     virtual int GetListHeight() = 0;
     virtual int GetIconWidth();
-    virtual bool PaintIcon(void* DC);
+    virtual bool PaintIcon(HDC DC);
 
     void ChangeBorder(TObject* Sender);
     void SetEditState(EEditState Value);
     void SetButtonState(EButtonState Value);
-    void ComboMouseMove(TMessage* Message);
+    void ComboMouseMove(TMessage& Message);
     void ComboMouseEnter();
     void NewComboWndProc(TMessage& Message);
     void NewEditWndProc(TMessage& Message);

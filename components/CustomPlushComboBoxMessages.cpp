@@ -3,6 +3,7 @@
 #include "components/CustomPlushComboBox.h"
 #include "components/PlushGeometry.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 #include "platform/vcl/ControlMessages.h"
 #include "platform/win32/Controls.h"
 
@@ -15,13 +16,13 @@ void TCustomPlushComboBox::Dispatch(void* Message) {
     case WM_PAINT:
         return PaintCombo();
     case WM_MEASUREITEM:
-        return MeasurePlushItem(&m);
+        return MeasurePlushItem(m);
     case WM_NCPAINT:
         return PaintBorder();
     case CB_GETITEMHEIGHT:
         return HandleItemHeightQuery(m);
     case WM_MOUSEMOVE:
-        ComboMouseMove(&m);
+        ComboMouseMove(m);
         break;
     case WM_LBUTTONDOWN:
         return HandleLButtonDown(m);
@@ -40,7 +41,7 @@ void TCustomPlushComboBox::Dispatch(void* Message) {
         Interact(InteractionEvent::Enter);
         break;
     case CN_DRAWITEM:
-        return DrawPlushItem(&m);
+        return DrawPlushItem(m);
     case CN_COMMAND:
         if (m.WParamHi() == CBN_CLOSEUP) Interact(InteractionEvent::CloseUp);
         break;
@@ -64,8 +65,8 @@ void TCustomPlushComboBox::HandleLButtonDown(TMessage& Message) {
         Perform(CB_SHOWDROPDOWN, 1, 0);
 }
 
-void TCustomPlushComboBox::ComboMouseMove(TMessage* Message) {
-    Interact(InteractionEvent::MouseMove, Message->LParamLo());
+void TCustomPlushComboBox::ComboMouseMove(TMessage& Message) {
+    Interact(InteractionEvent::MouseMove, Message.LParamLo());
 }
 
 void TCustomPlushComboBox::ComboMouseEnter() {
@@ -122,15 +123,11 @@ void TCustomPlushComboBox::NewComboWndProc(TMessage& Message) {
 // The list's selection change would repaint the face through the native control;
 // it is made with redrawing off and the whole control repainted once afterwards.
 void TCustomPlushComboBox::HandleListSelChange(TMessage& Message) {
-    struct RedrawOff {
-        TCustomPlushComboBox* self;
-        explicit RedrawOff(TCustomPlushComboBox* s) : self(s) { self->Perform(WM_SETREDRAW, 0, 0); }
-        ~RedrawOff() {
-            self->Perform(WM_SETREDRAW, 1, 0);
-            self->Invalidate();
-        }
-    } bracket(this);
-    Message.Result = CallOldComboProc(Message);
+    {
+        plush::ScopedRedrawOff<TCustomPlushComboBox*> redrawOff(this);
+        Message.Result = CallOldComboProc(Message);
+    }
+    Invalidate();
 }
 
 // Once per drop-down, from where the native control put the list.

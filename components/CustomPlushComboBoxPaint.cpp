@@ -4,35 +4,9 @@
 #include "components/PlushFace.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 
 namespace {
-
-// The window DC of one paint, released whatever the paint does.
-class WindowDC {
-  public:
-    explicit WindowDC(HWND window) : m_window(window), m_dc(GetWindowDC(window)) {}
-    ~WindowDC() { ReleaseDC(m_window, m_dc); }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    HDC dc() const { return m_dc; }
-
-  private:
-    HWND m_window;
-    HDC m_dc;
-};
-
-// Validates the update region; the paint DC itself is not drawn on.
-class PaintBracket {
-  public:
-    explicit PaintBracket(HWND window) : m_window(window) { BeginPaint(window, &m_ps); }
-    ~PaintBracket() { EndPaint(m_window, &m_ps); }
-    PaintBracket(const PaintBracket&) = delete;
-    PaintBracket& operator=(const PaintBracket&) = delete;
-
-  private:
-    HWND m_window;
-    PAINTSTRUCT m_ps{};
-};
 
 plush::components::SkinStrip StripOf(TBitmap* bitmap) {
     return {bitmap->Canvas()->Handle(), bitmap->Width(), bitmap->Height()};
@@ -42,7 +16,7 @@ plush::components::SkinStrip StripOf(TBitmap* bitmap) {
 
 void TCustomPlushComboBox::PaintBorder() {
     using namespace plush::components;
-    WindowDC window(Handle());
+    plush::ScopedWindowDC window(Handle());
     FaceState s;
     s.edit = StripOf(EffectiveEditBitmap());
     s.button = StripOf(EffectiveButtonBitmap());
@@ -65,10 +39,11 @@ void TCustomPlushComboBox::PaintBorder() {
         s.iconWidth = GetIconWidth();
     }
     s.paintIcon = [this](HDC dc) { PaintIcon(dc); };
-    PaintFace(window.dc(), s);
+    PaintFace(window, s);
 }
 
+// Validates the update region; the paint DC itself is not drawn on.
 void TCustomPlushComboBox::PaintCombo() {
-    PaintBracket bracket(Handle());
+    plush::ScopedPaint paint(Handle());
     PaintBorder();
 }

@@ -52,11 +52,11 @@ class TPlushCComboBox : public TCustomPlushComboBox {
 
   protected:
     void CreateWnd() override;
-    void DrawPlushItem(TMessage* Message) override;
-    void MeasurePlushItem(TMessage* Message) override;
+    void DrawPlushItem(TMessage& Message) override;
+    void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override;
     int GetIconWidth() override;
-    bool PaintIcon(void* DC) override;
+    bool PaintIcon(HDC DC) override;
     // "custom" chosen: the dialog runs after OnClick and before OnSelect.
     void Select() override;
     // The colour dialog on the custom entry's colour; true when the user confirmed.

@@ -21,9 +21,9 @@ constexpr int kIconBandWidth = 14;
 
 } // namespace
 
-void TPlushCComboBox::DrawPlushItem(TMessage* Message) {
-    Message->Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+void TPlushCComboBox::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
     HDC dc = item.hDC;
@@ -60,10 +60,10 @@ void TPlushCComboBox::DrawPlushItem(TMessage* Message) {
     DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
 }
 
-void TPlushCComboBox::MeasurePlushItem(TMessage* Message) {
-    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+void TPlushCComboBox::MeasurePlushItem(TMessage& Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
     measure.itemHeight = static_cast<UINT>(EffectiveItemBitmap()->Height());
-    Message->Result = 1;
+    Message.Result = 1;
 }
 
 int TPlushCComboBox::GetListHeight() {
@@ -78,7 +78,7 @@ int TPlushCComboBox::GetIconWidth() {
 
 // The swatch is centred on the control's height; the editable style's band under it is
 // cleared with the control's own background first, as the edit child does not reach it.
-bool TPlushCComboBox::PaintIcon(void* DC) {
+bool TPlushCComboBox::PaintIcon(HDC DC) {
     const int x = FEditMargin->CX();
     const int y = (Height() - kFaceSwatchSize) / 2;
     if (FComboStyle == ccsDropDown) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/MetaClass.h"
 #include "skin/SkinSlicing.h"
@@ -27,9 +28,9 @@ PLUSH_DEFINE_CLASS(TPlushComboBox, TCustomPlushComboBox, {.Properties = TextComb
 
 TPlushComboBox::TPlushComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner) {}
 
-void TPlushComboBox::DrawPlushItem(TMessage* Message) {
-    Message->Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+void TPlushComboBox::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
     HDC dc = item.hDC;
@@ -45,9 +46,8 @@ void TPlushComboBox::DrawPlushItem(TMessage* Message) {
                        skin->Height(), FItemMargin);
     } else {
         const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
-        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color)));
+        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
         FillRect(dc, &r, brush);
-        DeleteObject(brush);
     }
     RECT text = r;
     text.left += kTextInset;
@@ -58,10 +58,10 @@ void TPlushComboBox::DrawPlushItem(TMessage* Message) {
     DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
 }
 
-void TPlushComboBox::MeasurePlushItem(TMessage* Message) {
-    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+void TPlushComboBox::MeasurePlushItem(TMessage& Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
     measure.itemHeight = static_cast<UINT>(EffectiveItemBitmap()->Height());
-    Message->Result = 1;
+    Message.Result = 1;
 }
 
 int TPlushComboBox::GetListHeight() {

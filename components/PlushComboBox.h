@@ -3,7 +3,8 @@
 #pragma once
 
 #include "components/CustomPlushComboBox.h"
-#include "components/PlushPairs.h"
+#include "components/TListPoint.h"
+#include "components/TMargin.h"
 
 class TPlushComboBox : public TCustomPlushComboBox {
     PLUSH_CLASS(TPlushComboBox)
@@ -13,9 +14,9 @@ class TPlushComboBox : public TCustomPlushComboBox {
 
   protected:
     // The row sequence the family shares: background, then the row's string.
-    void DrawPlushItem(TMessage* Message) override;
+    void DrawPlushItem(TMessage& Message) override;
     // Every row is as tall as the item skin.
-    void MeasurePlushItem(TMessage* Message) override;
+    void MeasurePlushItem(TMessage& Message) override;
     // Rows shown at once, one to DropDownCount, times the skin's height.
     int GetListHeight() override;
 };

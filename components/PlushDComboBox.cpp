@@ -99,9 +99,9 @@ int TPlushDComboBox::RowHeight() const {
     return FShellIconHeight != 0 ? FShellIconHeight + 6 : EffectiveItemBitmap()->Height();
 }
 
-void TPlushDComboBox::DrawPlushItem(TMessage* Message) {
-    Message->Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+void TPlushDComboBox::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
     HDC dc = item.hDC;
@@ -131,10 +131,10 @@ void TPlushDComboBox::DrawPlushItem(TMessage* Message) {
     DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
 }
 
-void TPlushDComboBox::MeasurePlushItem(TMessage* Message) {
-    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+void TPlushDComboBox::MeasurePlushItem(TMessage& Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
     measure.itemHeight = static_cast<UINT>(RowHeight());
-    Message->Result = 1;
+    Message.Result = 1;
 }
 
 int TPlushDComboBox::GetListHeight() {
@@ -149,7 +149,7 @@ int TPlushDComboBox::GetIconWidth() {
 
 // The closed face always shows the small icon, whatever IconStyle holds; with an
 // edit child the strip left of it is the control's colour.
-bool TPlushDComboBox::PaintIcon(void* DC) {
+bool TPlushDComboBox::PaintIcon(HDC DC) {
     HDC dc = static_cast<HDC>(DC);
     const int x = FEditMargin->CX();
     const int y = (Height() - kFaceIconHeight) / 2;

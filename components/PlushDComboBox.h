@@ -24,11 +24,11 @@ class TPlushDComboBox : public TCustomPlushComboBox {
   protected:
     void Loaded() override;
     // The shared row sequence, with the drive's icon left of its name.
-    void DrawPlushItem(TMessage* Message) override;
-    void MeasurePlushItem(TMessage* Message) override;
+    void DrawPlushItem(TMessage& Message) override;
+    void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override;
     int GetIconWidth() override;
-    bool PaintIcon(void* DC) override;
+    bool PaintIcon(HDC DC) override;
     void Select() override;
     // Rows listed while the style was another take the style's height as the list opens.
     void DropDown() override;

@@ -3,35 +3,24 @@
 #include "components/PlushFace.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 
 namespace plush::components {
 
 namespace {
 
-// The drawing objects of one paint. They are deleted in this order whatever the
-// drawing between does; the buffer goes with its DC, so it is not deselected first.
-class FaceBuffer {
-  public:
+// The drawing objects of one paint, deleted whatever the drawing between does: the
+// brush, then the DC, then the buffer, which goes with its DC and so is not deselected.
+struct FaceBuffer {
     FaceBuffer(HDC windowDC, int width, int height, COLORREF back)
-        : m_bitmap(CreateCompatibleBitmap(windowDC, width, height)), m_dc(CreateCompatibleDC(nullptr)),
-          m_brush(CreateSolidBrush(back)) {
-        SelectObject(m_dc, m_bitmap);
+        : bitmap(CreateCompatibleBitmap(windowDC, width, height)), dc(nullptr),
+          brush(CreateSolidBrush(back)) {
+        SelectObject(dc, bitmap.Get());
     }
-    ~FaceBuffer() {
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
-        DeleteObject(m_brush);
-    }
-    FaceBuffer(const FaceBuffer&) = delete;
-    FaceBuffer& operator=(const FaceBuffer&) = delete;
 
-    HDC dc() const { return m_dc; }
-    HBRUSH brush() const { return m_brush; }
-
-  private:
-    HBITMAP m_bitmap;
-    HDC m_dc;
-    HBRUSH m_brush;
+    ScopedGdiObject<HBITMAP> bitmap;
+    ScopedMemoryDC dc;
+    ScopedGdiObject<HBRUSH> brush;
 };
 
 // Per-pixel alpha of premultiplied frames, at full constant alpha.
@@ -49,11 +38,9 @@ void Stretch(HDC windowDC, HDC buffer, const FaceCopy& c) {
 void DrawFaceText(HDC windowDC, const FaceState& s) {
     HDC dc = s.textDC ? s.textDC : windowDC;
     SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ oldFont = s.font ? SelectObject(dc, s.font) : nullptr;
     SetTextColor(dc, s.textColor);
     RECT r = FaceTextRect(MetricsOf(s), s.iconWidth);
     DrawTextA(dc, s.text.c_str(), -1, &r, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
-    if (oldFont) SelectObject(dc, oldFont);
 }
 
 void PaintMiddle(HDC windowDC, HDC buffer, const FaceState& s) {
@@ -71,18 +58,19 @@ void PaintMiddle(HDC windowDC, HDC buffer, const FaceState& s) {
 
 int EditSourceRow(const FaceState& s) {
     if (s.availability == Availability::Disabled) return (s.edit.height * 2) / 3;
-    return s.editState == edsActive ? s.edit.height / 3 : 0;
+    return s.editState == edsActive ? FrameHeight(s.edit.height) : 0;
 }
 
 int ButtonSourceRow(const FaceState& s) {
-    int frame = s.button.height / 4;
+    int frame = ButtonFrameHeight(s.button.height);
     if (s.list == ListState::DroppedDown) return 2 * frame;
     if (s.availability == Availability::Disabled) return 3 * frame;
     return s.buttonState == btsHot ? frame : 0;
 }
 
 FaceMetrics MetricsOf(const FaceState& s) {
-    return {s.edit.width, s.edit.height / 3, s.button.width, s.marginX, s.marginY, s.width, s.height};
+    return {s.edit.width, FrameHeight(s.edit.height), s.button.width, s.marginX, s.marginY, s.width,
+            s.height};
 }
 
 void PaintFace(HDC windowDC, const FaceState& s) {
@@ -92,19 +80,19 @@ void PaintFace(HDC windowDC, const FaceState& s) {
     FaceBuffer buffer(windowDC, bufferWidth, m.frameHeight, s.backColor);
 
     RECT all{0, 0, bufferWidth, m.frameHeight};
-    FillRect(buffer.dc(), &all, buffer.brush());
-    GdiAlphaBlend(buffer.dc(), 0, 0, s.edit.width, m.frameHeight, s.edit.dc, 0, editRow, s.edit.width,
+    FillRect(buffer.dc, &all, buffer.brush);
+    GdiAlphaBlend(buffer.dc, 0, 0, s.edit.width, m.frameHeight, s.edit.dc, 0, editRow, s.edit.width,
                   m.frameHeight, kFrameBlend);
     // The button frame keeps its own height: a shorter one leaves the back colour
     // below it, a taller one is cut at the buffer's bottom.
-    const int buttonFrame = s.button.height / 4;
-    GdiAlphaBlend(buffer.dc(), bufferWidth - s.button.width, 0, s.button.width, buttonFrame, s.button.dc, 0,
+    const int buttonFrame = ButtonFrameHeight(s.button.height);
+    GdiAlphaBlend(buffer.dc, bufferWidth - s.button.width, 0, s.button.width, buttonFrame, s.button.dc, 0,
                   ButtonSourceRow(s), s.button.width, buttonFrame, kFrameBlend);
 
-    Blit(windowDC, buffer.dc(), LeftBand(m));
-    PaintMiddle(windowDC, buffer.dc(), s);
+    Blit(windowDC, buffer.dc, LeftBand(m));
+    PaintMiddle(windowDC, buffer.dc, s);
     if (s.paintIcon) s.paintIcon(windowDC);
-    Blit(windowDC, buffer.dc(), Button(m));
+    Blit(windowDC, buffer.dc, Button(m));
 }
 
 } // namespace plush::components

@@ -33,9 +33,8 @@ struct FaceState {
     int marginX = 0, marginY = 0;
     int width = 0, height = 0; // the control's window
     // The face text of the selection-only style goes onto textDC (the window DC when
-    // null) in font (the DC's own when null) and textColor.
+    // null) in the DC's font and textColor.
     HDC textDC = nullptr;
-    HFONT font = nullptr;
     COLORREF textColor = 0;
     std::string text;
     int iconWidth = 0;

@@ -3,6 +3,18 @@
 
 namespace plush::components {
 
+int FrameHeight(int editStripHeight) {
+    return editStripHeight / 3;
+}
+
+int ButtonFrameHeight(int buttonStripHeight) {
+    return buttonStripHeight / 4;
+}
+
+int ItemHeightOfFrame(int frameHeight) {
+    return frameHeight - 6;
+}
+
 int BufferWidth(const FaceMetrics& m) {
     return m.editWidth + m.buttonWidth;
 }

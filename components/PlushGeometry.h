@@ -7,6 +7,13 @@
 
 namespace plush::components {
 
+// The skin strips' arithmetic. An edit strip stacks three frames (normal, active,
+// disabled), a button strip four (normal, hot, dropped down, disabled); a list row is
+// a frame less the frame's border, 3 pixels above and 3 below.
+int FrameHeight(int editStripHeight);         // edit strip / 3
+int ButtonFrameHeight(int buttonStripHeight); // button strip / 4
+int ItemHeightOfFrame(int frameHeight);       // frame − 6
+
 // A position and a size, as MoveWindow and WINDOWPOS take them.
 struct Placement {
     int x = 0, y = 0, cx = 0, cy = 0;
@@ -24,7 +31,7 @@ struct FaceCopy {
 // margins and the control's size.
 struct FaceMetrics {
     int editWidth = 0;   // the edit strip's width
-    int frameHeight = 0; // FH: the edit strip's height / 3
+    int frameHeight = 0; // FH: FrameHeight of the edit strip
     int buttonWidth = 0; // the button strip's width, read at paint time
     int marginX = 0, marginY = 0;
     int width = 0, height = 0; // the control
@@ -52,7 +59,7 @@ bool InHotZone(int x, int width, int buttonWidth);
 bool InClickZone(int x, int width, int buttonWidth);
 
 // The edit child sits between the left margin and icon, the vertical margins and
-// the button area.
+// the button area (with an iconWidth of 0, where the control first moves it).
 Placement EditChildPlacement(int width, int height, int marginX, int marginY, int buttonWidth, int iconWidth);
 
 // The drop-down list, moved by the list point from where the native control put it,

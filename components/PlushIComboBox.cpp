@@ -63,9 +63,9 @@ void TPlushIComboBox::CreateWnd() {
     if (FPlushItems->FRebuildPending) FPlushItems->Update(nullptr);
 }
 
-void TPlushIComboBox::DrawPlushItem(TMessage* Message) {
-    Message->Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message->LParam);
+void TPlushIComboBox::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
     RECT r = item.rcItem;
     // No row at all (an empty selection field): not even the frame is painted.
     const int row = static_cast<int>(item.itemID);
@@ -115,10 +115,10 @@ int TPlushIComboBox::RowHeight(unsigned Index) const {
 }
 
 // The selection field asks for row -1, which as an unsigned number is past every row.
-void TPlushIComboBox::MeasurePlushItem(TMessage* Message) {
-    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+void TPlushIComboBox::MeasurePlushItem(TMessage& Message) {
+    auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
     measure.itemHeight = static_cast<UINT>(RowHeight(measure.itemID));
-    Message->Result = 1;
+    Message.Result = 1;
 }
 
 // The first rows, whichever is selected. Item heights are whatever a form stored, so

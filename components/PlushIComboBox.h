@@ -24,9 +24,9 @@ class TPlushIComboBox : public TCustomPlushComboBox {
   protected:
     // The family's row sequence with the highlight nine-sliced over the row's own
     // height and the row's picture before its text.
-    void DrawPlushItem(TMessage* Message) override;
+    void DrawPlushItem(TMessage& Message) override;
     // A row of the collection is its item's height; any other row the skin's.
-    void MeasurePlushItem(TMessage* Message) override;
+    void MeasurePlushItem(TMessage& Message) override;
     // The heights of the first rows shown, one to DropDownCount of them.
     int GetListHeight() override;
     // Strings a change could not put into a window that did not exist are put in now.

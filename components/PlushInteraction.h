@@ -49,19 +49,20 @@ struct Transition {
     friend bool operator==(const Transition&, const Transition&) = default;
 };
 
-//  event                    | focus     | edit      | button               | placing  | other
-//  -------------------------+-----------+-----------+----------------------+----------+----------------------
-//  MouseEnter               | =         | edsActive | =                    | =        | tracking first; not
-//  passed on MouseMove at x           | =         | =         | btsHot if x >= W-BW, | =        | passed on
-//                           |           |           | else btsNormal       |          |
-//  TrackedLeave             | =         | =         | btsNormal            | =        | not passed on
-//  MouseLeave, focused      | Focused   | =         | btsNormal            | =        | not passed on
-//  MouseLeave, unfocused    | Unfocused | edsNormal | btsNormal            | =        | passed on (as Exit)
-//  Enter                    | Focused   | edsActive | =                    | =        | passed on
-//  Exit                     | Unfocused | edsNormal | =                    | =        | passed on
-//  CloseUp                  | =         | =         | =                    | Pending  | passed on
-//  ListColorRequest,Pending | =         | =         | =                    | Done     | list placed; passed
-//  on ListColorRequest, Done   | =         | =         | =                    | =        | passed on
+//  event                     | focus     | edit      | button              | placing | other
+//  --------------------------+-----------+-----------+---------------------+---------+----------------
+//  MouseEnter                | =         | edsActive | =                   | =       | tracking first;
+//                            |           |           |                     |         | not passed on
+//  MouseMove at x            | =         | =         | btsHot if x >= W-BW | =       | passed on
+//                            |           |           | else btsNormal      |         |
+//  TrackedLeave              | =         | =         | btsNormal           | =       | not passed on
+//  MouseLeave, focused       | Focused   | =         | btsNormal           | =       | not passed on
+//  MouseLeave, unfocused     | Unfocused | edsNormal | btsNormal           | =       | passed on (as Exit)
+//  Enter                     | Focused   | edsActive | =                   | =       | passed on
+//  Exit                      | Unfocused | edsNormal | =                   | =       | passed on
+//  CloseUp                   | =         | =         | =                   | Pending | passed on
+//  ListColorRequest, Pending | =         | =         | =                   | Done    | list placed; passed on
+//  ListColorRequest, Done    | =         | =         | =                   | =       | passed on
 //
 // "=" keeps the value. A state set to the value it has causes no repaint.
 Transition Step(const InteractionState& state, const InteractionInput& input);

@@ -22,6 +22,8 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   # Benchmarks: Google Benchmark, and pixman as the anchor of blends and stretches.
   libbenchmark-dev libpixman-1-dev
+  # The format check (scripts/check-format.sh) and the checks of .clang-tidy.
+  clang-format clang-tidy
 )
 if [ "${1:-}" = fuzz ]; then
   # Fuzzing: clang with its libFuzzer and sanitizer runtimes.

@@ -6,6 +6,7 @@
 
 #include "platform/controls/EditBuffer.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 
 namespace plush::controls {
 
@@ -56,8 +57,8 @@ void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view ma
         m_measured = false;
     }
     if (mask != m_mask) m_measured = false;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    ScopedMemoryDC dc(nullptr);
+    ScopedSelectObject selected(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRICA tm{};
     m_lineHeight = GetTextMetricsA(dc, &tm) ? tm.tmHeight : 0;
 
@@ -111,8 +112,6 @@ void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view ma
     m_text.assign(text);
     m_mask.assign(mask);
     m_measured = true;
-    SelectObject(dc, old);
-    DeleteDC(dc);
 }
 
 int EditMetrics::XOf(std::size_t pos) const {

@@ -5,7 +5,9 @@
 #include "platform/controls/EditControl.h"
 #include "platform/controls/Theme.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 #include "platform/win32/Controls.h"
 
 namespace plush::controls {
@@ -35,14 +37,13 @@ std::string Repeat(const std::string& mask, std::string_view text) {
 } // namespace
 
 void EditControl::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
     // What the paint depends on.
     bool enabled = IsWindowEnabled(m_hwnd) != 0;
     UINT colourMsg = (!enabled || IsReadOnly()) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    HGDIOBJ oldFont =
-        SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
+    ScopedSelectObject font(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
     HBRUSH brush = AskColours(m_hwnd, dc, colourMsg);
     COLORREF ink = enabled ? GetTextColor(dc) : ThemeColor(ThemeColour::GrayText);
     RECT client{0, 0, 0, 0};
@@ -78,14 +79,12 @@ void EditControl::Paint() {
     run(first, selStart, ink);
     run(selStart, selEnd, ThemeColor(ThemeColour::HighlightText));
     run(selEnd, last, ink);
-    SelectObject(dc, oldFont);
-    EndPaint(m_hwnd, &ps);
 }
 
 // A bordered edit draws its frame flat: a one-pixel line, blue while focused,
 // and the field's own colour in any deeper edge.
 void EditControl::PaintFrame() {
-    HDC dc = GetWindowDC(m_hwnd);
+    ScopedWindowDC dc(m_hwnd);
     if (!dc) return;
     RECT wr{0, 0, 0, 0};
     GetWindowRect(m_hwnd, &wr);
@@ -101,7 +100,6 @@ void EditControl::PaintFrame() {
     DrawFlatBorder(dc, {0, 0, w, h}, ThemeColor(line));
     for (int i = 1; i < inset; ++i)
         DrawFlatBorder(dc, {i, i, w - i, h - i}, ThemeColor(fill));
-    ReleaseDC(m_hwnd, dc);
 }
 
 } // namespace plush::controls

@@ -6,7 +6,9 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Theme.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 
 namespace plush::controls {
 
@@ -41,12 +43,13 @@ void ListBox::OnEraseBackground(HDC dc) {
 }
 
 void ListBox::OnPaint() {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
+    const PAINTSTRUCT& ps = paint.Info();
     std::shared_ptr<ListBox> keep = From(m_hwnd);
     HBRUSH brush = AskColours(dc);
-    HGDIOBJ oldFont = SelectObject(dc, ControlFontOrDefault(m_font));
+    ScopedSelectObject font(dc, ControlFontOrDefault(m_font));
     std::int64_t origin = m_heights.Top(static_cast<std::size_t>(m_top));
     std::size_t first = m_heights.RowAt(origin + std::max<LONG>(ps.rcPaint.top, 0));
     LONG below = 0;
@@ -60,8 +63,6 @@ void ListBox::OnPaint() {
         RECT rest{0, std::max(below, ps.rcPaint.top), ClientWidth(), ps.rcPaint.bottom};
         FillRect(dc, &rest, brush);
     }
-    SelectObject(dc, oldFont);
-    EndPaint(m_hwnd, &ps);
 }
 
 void ListBox::DrawRow(HDC dc, int row, UINT action, HBRUSH background) {
@@ -80,10 +81,9 @@ void ListBox::DrawRow(HDC dc, int row, UINT action, HBRUSH background) {
                            dc,
                            r,
                            m_rows[static_cast<std::size_t>(row)].data};
-        int saved = SaveDC(dc);
+        ScopedSaveDC saved(dc);
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
         SendMessageA(m_notify, WM_DRAWITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&dis));
-        RestoreDC(dc, saved);
         return;
     }
     COLORREF text = GetTextColor(dc);
@@ -108,15 +108,13 @@ void ListBox::RedrawRow(int row) {
     if (!CanDraw() || row < 0 || row >= Count()) return;
     RECT r = RowRect(row);
     if (r.bottom <= 0 || r.top >= ClientHeight()) return;
-    HDC dc = GetDC(m_hwnd);
+    ScopedWindowDC dc(m_hwnd, DcArea::Client);
     if (!dc) return;
     HBRUSH brush = AskColours(dc);
     if (IsWindow(m_hwnd) && row < Count()) {
-        HGDIOBJ oldFont = SelectObject(dc, ControlFontOrDefault(m_font));
+        ScopedSelectObject font(dc, ControlFontOrDefault(m_font));
         DrawRow(dc, row, ODA_SELECT, brush);
-        SelectObject(dc, oldFont);
     }
-    ReleaseDC(m_hwnd, dc);
 }
 
 void ListBox::RedrawAll() {

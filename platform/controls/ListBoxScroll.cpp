@@ -4,6 +4,7 @@
 
 #include "platform/controls/ListBox.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 
 namespace plush::controls {
 
@@ -164,10 +165,9 @@ bool ListBox::PressScrollBar(POINT windowPoint) {
 void ListBox::RedrawScrollBar() {
     user::ScrollBarParts parts = BarParts();
     if (parts.bar.right <= parts.bar.left || !IsWindowVisible(m_hwnd)) return;
-    HDC dc = GetWindowDC(m_hwnd);
+    ScopedWindowDC dc(m_hwnd);
     if (!dc) return;
     PaintScrollBarParts(dc, SB_VERT, parts, IsWindowEnabled(m_hwnd) != FALSE, m_scroll.Pressed());
-    ReleaseDC(m_hwnd, dc);
 }
 
 // The frame as the window manager draws it, with the scroll bar showing its pressed part.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/controls/MessageBoxDialog.h"
-#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/display/Display.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -21,8 +21,9 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
-bool OnHeadlessDisplay() {
-    return dynamic_cast<plush::display::HeadlessDisplay*>(&plush::user::CurrentDisplay()) != nullptr;
+// With nobody to read the dialog, its text goes where a log reader finds it.
+bool NobodyToAnswer() {
+    return !plush::user::CurrentDisplay().HasPerson();
 }
 
 } // namespace
@@ -30,7 +31,7 @@ bool OnHeadlessDisplay() {
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     std::string message = text ? text : "";
     std::string title = caption ? caption : "Error";
-    if (OnHeadlessDisplay()) {
+    if (NobodyToAnswer()) {
         std::string line = "MessageBox: " + OneLine(title) + ": " + OneLine(message) + "\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);

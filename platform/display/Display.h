@@ -100,9 +100,34 @@ struct Event {
     raster::Rect rect;       // for EventType::Moved, in screen coordinates
 };
 
+// Which part of a surface a picture shows.
+enum class ShotArea { Window, Client };
+
+// Input, time and pictures a program drives itself: a virtual screen that scripts and tests
+// feed. Its clock moves only when told to, and it gets no input it was not given.
+class ScriptedInput {
+  public:
+    virtual ~ScriptedInput() = default;
+
+    // Moves the virtual clock on.
+    virtual void AdvanceTime(std::uint64_t ms) = 0;
+    // Queues an input event stamped with the current time.
+    virtual void PushEvent(Event event) = 0;
+    // Raise std::runtime_error naming the path (or the surface) on failure.
+    virtual void WriteScreenshot(const std::string& path) const = 0;
+    virtual void WriteSurfaceShot(SurfaceId id, ShotArea area, const std::string& path) const = 0;
+};
+
 class Display {
   public:
     virtual ~Display() = default;
+
+    // What the display is able to do, so callers never need to know which backend it is.
+    // Whether a person is there to answer a dialog and to give input while the program waits:
+    // without one, input comes only from what the program itself feeds in.
+    virtual bool HasPerson() const = 0;
+    // The scripted side of the display; null where input comes only from a person.
+    virtual ScriptedInput* Scripting() = 0;
 
     // Surfaces start hidden; 0 when one cannot be made. Calls naming an unknown surface do nothing.
     virtual SurfaceId CreateSurface(const SurfaceDesc& desc) = 0;

@@ -4,7 +4,6 @@
 // parts of the windows are presented.
 #include "platform/user/MessageQueue.h"
 
-#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/Input.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
@@ -83,13 +82,13 @@ bool PeekPaintOrTimer(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
     return false;
 }
 
-// Blocks until something arrives. A headless display gets nothing more once
-// idle, so there the wait ends the loop as WM_QUIT would.
+// Blocks until something arrives. With no person at the display nothing more
+// comes once idle, so there the wait ends the loop as WM_QUIT would.
 bool WaitForInput() {
     WindowManager& wm = WindowManager::Instance();
     if (FeedIdle()) return true;
     display::Display& d = wm.Display();
-    if (dynamic_cast<display::HeadlessDisplay*>(&d)) return false;
+    if (!d.HasPerson()) return false;
     display::Event e;
     if (d.WaitEvent(e, wm.timers.MsToNext(d.NowMs()))) HandleDisplayEvent(e);
     return true;

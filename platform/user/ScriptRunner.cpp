@@ -2,8 +2,8 @@
 // serves the top-level replay loop and any modal loop entered on the way.
 #include "platform/user/ScriptRunner.h"
 
+#include "platform/display/Display.h"
 #include "platform/display/ScriptEvents.h"
-#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
@@ -32,10 +32,10 @@ class ScriptRun {
     }
 
   private:
-    display::HeadlessDisplay& Headless(int line) {
-        auto* headless = dynamic_cast<display::HeadlessDisplay*>(&CurrentDisplay());
-        if (!headless) throw display::ScriptError(m_file, line, "scripts run on the headless display only");
-        return *headless;
+    display::ScriptedInput& Scripted(int line) {
+        display::ScriptedInput* scripted = CurrentDisplay().Scripting();
+        if (!scripted) throw display::ScriptError(m_file, line, "scripts run on the headless display only");
+        return *scripted;
     }
 
     display::ScreenPoint ClientOrigin(int line) {
@@ -45,7 +45,7 @@ class ScriptRun {
     }
 
     void Perform(const display::ScriptAction& action) {
-        display::HeadlessDisplay& d = Headless(action.line);
+        display::ScriptedInput& d = Scripted(action.line);
         switch (action.kind) {
         case display::ScriptActionKind::Wait:
             Wait(d, action.n);
@@ -73,13 +73,14 @@ class ScriptRun {
     }
 
     // Virtual time moves from timer to timer, so each fires when it is due.
-    void Wait(display::HeadlessDisplay& d, int ms) {
-        std::uint64_t end = d.NowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
+    void Wait(display::ScriptedInput& d, int ms) {
+        display::Display& screen = CurrentDisplay();
+        std::uint64_t end = screen.NowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
         PumpUntilIdle();
-        while (d.NowMs() < end) {
-            int next = WindowManager::Instance().timers.MsToNext(d.NowMs());
-            std::uint64_t step =
-                next < 0 ? end - d.NowMs() : std::min<std::uint64_t>(end - d.NowMs(), std::max(next, 1));
+        while (screen.NowMs() < end) {
+            int next = WindowManager::Instance().timers.MsToNext(screen.NowMs());
+            std::uint64_t step = next < 0 ? end - screen.NowMs()
+                                          : std::min<std::uint64_t>(end - screen.NowMs(), std::max(next, 1));
             d.AdvanceTime(step);
             PumpUntilIdle();
         }

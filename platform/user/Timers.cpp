@@ -1,7 +1,12 @@
-// Window timers kept as a small list; there are only ever a handful.
+// Window timers kept as a small list; there are only ever a handful. The timer calls
+// and the tick count read the display's clock.
 #include "platform/user/Timers.h"
 
 #include <algorithm>
+
+#include "platform/user/User.h"
+#include "platform/user/WindowManager.h"
+#include "platform/user/WindowTree.h"
 
 namespace plush::user {
 
@@ -59,3 +64,17 @@ void Timers::Clear() {
 }
 
 } // namespace plush::user
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
+    if (hwnd && !plush::user::FindWindow(hwnd)) return 0;
+    plush::user::WindowManager& wm = plush::user::WindowManager::Instance();
+    return wm.timers.Set(hwnd, id, elapseMs, proc, wm.Display().NowMs());
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+    return plush::user::WindowManager::Instance().timers.Kill(hwnd, id) ? TRUE : FALSE;
+}
+
+DWORD GetTickCount() {
+    return static_cast<DWORD>(plush::user::WindowManager::Instance().Display().NowMs());
+}

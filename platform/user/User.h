@@ -158,9 +158,11 @@ BOOL SystemParametersInfoA(UINT action, UINT param, LPVOID value, UINT winIni);
 
 namespace plush::user {
 
-// Installs the display that top-level windows appear on. Without one, the
-// first use opens a headless display.
+// Installs the display that top-level windows appear on. None is chosen for
+// the program: using the window manager without one raises std::logic_error.
 void SetDisplay(std::unique_ptr<display::Display> display);
+// Installs a fresh headless display (a virtual screen of that size).
+void UseHeadlessDisplay(int screenWidth = 1024, int screenHeight = 768);
 display::Display& CurrentDisplay();
 
 // Destroys every window, timer and class and forgets all input state.

@@ -1,7 +1,7 @@
 // The window manager's state and the one place a window's procedure is called.
 #include "platform/user/WindowManager.h"
 
-#include "platform/display/headless/HeadlessDisplay.h"
+#include <stdexcept>
 
 namespace plush::user {
 
@@ -41,7 +41,9 @@ std::vector<HWND> WindowManager::AllWindows() const {
 }
 
 display::Display& WindowManager::Display() {
-    if (!m_display) m_display = std::make_unique<display::HeadlessDisplay>();
+    if (!m_display)
+        throw std::logic_error("the window manager has no display: install one with plush::user::SetDisplay, "
+                               "or ask for the headless one with plush::user::UseHeadlessDisplay");
     return *m_display;
 }
 

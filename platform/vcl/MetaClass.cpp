@@ -1,6 +1,8 @@
 // Class records: ancestry, creation and lookup of published members.
 #include "platform/vcl/MetaClass.h"
 
+#include <stdexcept>
+
 #include "platform/vcl/Consts.h"
 #include "platform/vcl/StrUtils.h"
 #include "platform/vcl/SysUtils.h"
@@ -8,7 +10,16 @@
 TMetaClass::TMetaClass(std::string name, TClass parent, ComponentFactory componentFactory,
                        ItemFactory itemFactory, Members members)
     : m_name(std::move(name)), m_parent(parent), m_componentFactory(componentFactory),
-      m_itemFactory(itemFactory), m_members(std::move(members)) {}
+      m_itemFactory(itemFactory), m_members(std::move(members)) {
+    for (TPropInfo& p : m_members.Properties) {
+        if (!p.Republished) continue;
+        const TPropInfo* declared = m_parent ? m_parent->FindDeclaredProperty(p.Name) : nullptr;
+        if (!declared)
+            throw std::logic_error(m_name + " republishes '" + p.Name + "', which no ancestor declares");
+        p = *declared;
+        p.Republished = false;
+    }
+}
 
 bool TMetaClass::InheritsFrom(TClass ancestor) const {
     for (TClass c = this; c; c = c->m_parent)
@@ -39,6 +50,14 @@ template <class Entry> const Entry* FindIn(const std::vector<Entry>& list, std::
 const TPropInfo* TMetaClass::FindProperty(std::string_view name) const {
     for (TClass c = this; c; c = c->m_parent)
         if (const TPropInfo* p = FindIn(c->m_members.Properties, name)) return p;
+    return nullptr;
+}
+
+const TPropInfo* TMetaClass::FindDeclaredProperty(std::string_view name) const {
+    for (TClass c = this; c; c = c->m_parent) {
+        if (const TPropInfo* p = FindIn(c->m_members.Properties, name)) return p;
+        if (const TPropInfo* p = FindIn(c->m_members.Declared, name)) return p;
+    }
     return nullptr;
 }
 

@@ -13,11 +13,14 @@
 
 class TCollectionItem;
 
-// A class's own published members; each list extends the parent class's.
+// A class's own published members; each list extends the parent class's. Declared holds
+// properties the class declares for its descendants to publish with Republish (the class
+// library's protected properties): they are not read or written for the class itself.
 struct TClassMembers {
     std::vector<TPropInfo> Properties = {};
     std::vector<TMethodInfo> Methods = {};
     std::vector<TFieldInfo> Fields = {};
+    std::vector<TPropInfo> Declared = {};
 };
 
 class TMetaClass {
@@ -46,6 +49,8 @@ class TMetaClass {
     const TPropInfo* FindProperty(std::string_view name) const;
     const TMethodInfo* FindMethod(std::string_view name) const;
     const TFieldInfo* FindField(std::string_view name) const;
+    // A property this class or an ancestor declares or publishes, for Republish.
+    const TPropInfo* FindDeclaredProperty(std::string_view name) const;
     // All published properties: the parent's first (a redeclaration takes its ancestor's
     // place), then the class's own, in declaration order.
     std::vector<const TPropInfo*> Properties() const;
@@ -81,8 +86,9 @@ template <class T, class Parent> TMetaClass MakeClass(std::string name, TMetaCla
 //       {.Properties = {PublishInteger<TMargin>("CX", &TMargin::CX, &TMargin::SetCX, 0),
 //                       PublishEvent<TMargin>("OnChange", &TMargin::FOnChange)}})
 //
-// The builders' class argument is the class that declares the members named; a derived
-// class republishes an inherited property by naming the base, e.g. PublishInteger<TControl>.
+// The builders' class argument is the class that declares the members named. A derived
+// class publishes an inherited property with Republish("Name"), which takes the ancestor's
+// declaration, default included.
 #define PLUSH_DEFINE_CLASS(T, Parent, ...)                                                                   \
     const TMetaClass& T::StaticClass() {                                                                     \
         static const TMetaClass meta = MakeClass<T, Parent>(#T __VA_OPT__(, ) __VA_ARGS__);                  \

@@ -82,6 +82,10 @@ struct TPropInfo {
     std::function<std::vector<std::uint8_t>(TObject&)> GetBytes;
     std::function<void(TObject&, const std::vector<std::uint8_t>&)> SetBytes;
 
+    // Made by Republish: only the name is given, the rest is the ancestor's declaration,
+    // filled in when the class record is built.
+    bool Republished = false;
+
     TClass RefClass() const { return RefClassOf ? RefClassOf() : nullptr; }
     bool IsOrdinal() const;
     // Whether the value differs from the declared default (or has none), so it is written.
@@ -145,6 +149,18 @@ TPropInfo Ordinal(std::string name, TPropKind kind, G get, S set, std::optional<
 }
 
 } // namespace plush::vcl::detail
+
+// Publishes, under its name, a property an ancestor declares (in its Declared list, or
+// published): kind, default and accessors are the ancestor's, never restated. The class
+// record raises std::logic_error when no ancestor declares the name.
+//   PLUSH_DEFINE_CLASS(TPlushComboBox, TCustomPlushComboBox,
+//                      {.Properties = {Republish("Sorted"), Republish("Items")}})
+inline TPropInfo Republish(std::string name) {
+    TPropInfo p;
+    p.Name = std::move(name);
+    p.Republished = true;
+    return p;
+}
 
 // Each builder takes a getter (a member function, a data member or a callable taking T&)
 // and, where the property is written, a setter (a member function, the same data member

@@ -48,3 +48,17 @@ template <class E> class TSet {
     }
     std::uint64_t m_bits = 0;
 };
+
+// A member included in a set for a scope and excluded when it ends, also when the code
+// inside raises (a control's state flags: reading, destroying its handle).
+template <class E> class [[nodiscard]] TScopedInclude {
+  public:
+    TScopedInclude(TSet<E>& set, E member) : m_set(set), m_member(member) { m_set.Include(member); }
+    ~TScopedInclude() { m_set.Exclude(m_member); }
+    TScopedInclude(const TScopedInclude&) = delete;
+    TScopedInclude& operator=(const TScopedInclude&) = delete;
+
+  private:
+    TSet<E>& m_set;
+    E m_member;
+};

@@ -33,12 +33,15 @@ class Exception : public TObject, public std::exception {
     std::string m_message;
 };
 
+// The argument names a type, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define PLUSH_EXCEPTION(Name, Base)                                                                          \
     class Name : public Base {                                                                               \
         PLUSH_CLASS(Name)                                                                                    \
       public:                                                                                                \
         using Base::Base;                                                                                    \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 PLUSH_EXCEPTION(EAbort, Exception);
 PLUSH_EXCEPTION(EConvertError, Exception);

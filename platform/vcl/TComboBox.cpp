@@ -1,4 +1,4 @@
-// TComboBox's published properties with the library's defaults.
+// TComboBox's published properties: the host's, and the control level's with its defaults.
 #include "platform/vcl/TComboBox.h"
 
 #include "platform/vcl/ControlProperties.h"
@@ -6,50 +6,44 @@
 
 namespace {
 
-const TEnumInfo kStyleInfo{
-    "TComboBoxStyle",
-    {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
-const TEnumInfo kCharCaseInfo{"TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"}};
-
 std::vector<TPropInfo> ComboProperties() {
     using namespace plush::vcl;
-    using C = TCustomComboBox;
     return {
-        PublishEnum<C>("Style", kStyleInfo, &C::Style, &C::SetStyle, std::optional(csDropDown)),
-        PublishBool<C>("AutoComplete", &C::AutoComplete, &C::SetAutoComplete, true),
-        PublishBool<C>("AutoDropDown", &C::AutoDropDown, &C::SetAutoDropDown, false),
+        Republish("Style"),
+        Republish("AutoComplete"),
+        Republish("AutoDropDown"),
         AnchorsProperty(),
         BiDiModeProperty(),
-        PublishEnum<C>("CharCase", kCharCaseInfo, &C::CharCase, &C::SetCharCase, std::optional(ecNormal)),
+        Republish("CharCase"),
         ColorProperty(clWindow),
         ConstraintsProperty(),
         DragCursorProperty(),
         DragKindProperty(),
         DragModeProperty(),
-        PublishInteger<C>("DropDownCount", &C::DropDownCount, &C::SetDropDownCount, 8),
+        Republish("DropDownCount"),
         FontProperty(),
         ImeModeProperty(),
         ImeNameProperty(),
-        PublishInteger<C>("ItemHeight", &C::StoredItemHeight, &C::SetItemHeight, 16),
-        PublishInteger<C>("ItemIndex", &C::ItemIndex, &C::SetItemIndex, -1),
-        PublishInteger<C>("MaxLength", &C::MaxLength, &C::SetMaxLength, 0),
+        Republish("ItemHeight"),
+        Republish("ItemIndex"),
+        Republish("MaxLength"),
         ParentBiDiModeProperty(),
         ParentColorProperty(false),
         ParentFontProperty(true),
         PopupMenuProperty(),
-        PublishBool<C>("Sorted", &C::Sorted, &C::SetSorted, false),
+        Republish("Sorted"),
         TabOrderProperty(),
         TabStopProperty(true),
         CaptionProperty("Text"),
-        PublishEvent<C>("OnChange", &C::FOnChange),
+        Republish("OnChange"),
         ControlEventProperty("OnClick"),
-        PublishEvent<C>("OnCloseUp", &C::FOnCloseUp),
+        Republish("OnCloseUp"),
         ControlEventProperty("OnContextPopup"),
         ControlEventProperty("OnDblClick"),
         ControlEventProperty("OnDragDrop"),
         ControlEventProperty("OnDragOver"),
-        PublishEvent<C>("OnDrawItem", &C::FOnDrawItem),
-        PublishEvent<C>("OnDropDown", &C::FOnDropDown),
+        Republish("OnDrawItem"),
+        Republish("OnDropDown"),
         ControlEventProperty("OnEndDock"),
         ControlEventProperty("OnEndDrag"),
         ControlEventProperty("OnEnter"),
@@ -57,11 +51,11 @@ std::vector<TPropInfo> ComboProperties() {
         ControlEventProperty("OnKeyDown"),
         ControlEventProperty("OnKeyPress"),
         ControlEventProperty("OnKeyUp"),
-        PublishEvent<C>("OnMeasureItem", &C::FOnMeasureItem),
-        PublishEvent<C>("OnSelect", &C::FOnSelect),
+        Republish("OnMeasureItem"),
+        Republish("OnSelect"),
         ControlEventProperty("OnStartDock"),
         ControlEventProperty("OnStartDrag"),
-        PublishStrings<C>("Items", [](C& c) { return c.Items(); }),
+        Republish("Items"),
     };
 }
 

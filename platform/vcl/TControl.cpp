@@ -7,6 +7,7 @@
 #include "platform/vcl/MetaClass.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TWinControl.h"
+#include "platform/win32/ScopedValue.h"
 
 PLUSH_DEFINE_CLASS(TControl, TComponent,
                    {.Properties = {
@@ -66,11 +67,7 @@ void TControl::SetParent(TWinControl* AParent) {
 }
 
 void TControl::ReadState(TReader& Reader) {
-    struct ReadingGuard {
-        TControl& control;
-        ~ReadingGuard() { control.FControlState.Exclude(csReadingState); }
-    } guard{*this};
-    FControlState.Include(csReadingState);
+    TScopedInclude reading(FControlState, csReadingState);
     TComponent::ReadState(Reader);
 }
 
@@ -143,11 +140,7 @@ void TControl::SetParentFont(bool Value) {
 
 void TControl::TakeParentFont() {
     if (!FParent || !FParentFont) return;
-    FTakingParentFont = true;
-    struct Restore {
-        bool& flag;
-        ~Restore() { flag = false; }
-    } restore{FTakingParentFont};
+    plush::ScopedValue taking(FTakingParentFont, true);
     FFont->Assign(FParent->Font());
 }
 

@@ -7,7 +7,39 @@
 #include "platform/vcl/StrUtils.h"
 #include "platform/win32/Controls.h"
 
-PLUSH_DEFINE_CLASS(TCustomComboBox, TWinControl)
+namespace {
+
+const TEnumInfo kStyleInfo{
+    "TComboBoxStyle",
+    {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
+const TEnumInfo kCharCaseInfo{"TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"}};
+
+// The host's properties with the library's defaults, for descendants to publish by name.
+std::vector<TPropInfo> HostProperties() {
+    using C = TCustomComboBox;
+    return {
+        PublishEnum<C>("Style", kStyleInfo, &C::Style, &C::SetStyle, std::optional(csDropDown)),
+        PublishBool<C>("AutoComplete", &C::AutoComplete, &C::SetAutoComplete, true),
+        PublishBool<C>("AutoDropDown", &C::AutoDropDown, &C::SetAutoDropDown, false),
+        PublishEnum<C>("CharCase", kCharCaseInfo, &C::CharCase, &C::SetCharCase, std::optional(ecNormal)),
+        PublishInteger<C>("DropDownCount", &C::DropDownCount, &C::SetDropDownCount, 8),
+        PublishInteger<C>("ItemHeight", &C::StoredItemHeight, &C::SetItemHeight, 16),
+        PublishInteger<C>("ItemIndex", &C::ItemIndex, &C::SetItemIndex, -1),
+        PublishInteger<C>("MaxLength", &C::MaxLength, &C::SetMaxLength, 0),
+        PublishBool<C>("Sorted", &C::Sorted, &C::SetSorted, false),
+        PublishStrings<C>("Items", [](C& c) -> TPersistent* { return c.Items(); }),
+        PublishEvent<C>("OnChange", &C::FOnChange),
+        PublishEvent<C>("OnCloseUp", &C::FOnCloseUp),
+        PublishEvent<C>("OnDrawItem", &C::FOnDrawItem),
+        PublishEvent<C>("OnDropDown", &C::FOnDropDown),
+        PublishEvent<C>("OnMeasureItem", &C::FOnMeasureItem),
+        PublishEvent<C>("OnSelect", &C::FOnSelect),
+    };
+}
+
+} // namespace
+
+PLUSH_DEFINE_CLASS(TCustomComboBox, TWinControl, {.Declared = HostProperties()})
 
 namespace {
 

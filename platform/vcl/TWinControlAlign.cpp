@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/TWinControl.h"
+#include "platform/win32/ScopedValue.h"
 
 namespace {
 
@@ -67,11 +68,7 @@ void TakeRoom(const TControl& c, TAlign align, TRect& rest) {
 
 void TWinControl::Realign() {
     if (FRealigning || ComponentState().Contains(csDestroying)) return;
-    FRealigning = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{FRealigning};
+    plush::ScopedValue realigning(FRealigning, true);
     const TRect client = ClientRect();
     const std::vector<TControl*> children = FControls;
     for (TControl* c : children)
@@ -96,23 +93,11 @@ void TWinControl::AlignEdge(TAlign Align, TRect& Rest) {
 }
 
 void TWinControl::Place(TControl& Control, const TRect& Bounds) {
-    const bool outer = Control.FPlacing;
-    Control.FPlacing = true;
-    struct Restore {
-        TControl& control;
-        bool value;
-        ~Restore() { control.FPlacing = value; }
-    } restore{Control, outer};
+    plush::ScopedValue placing(Control.FPlacing, true);
     Control.SetBoundsRect(Bounds);
 }
 
 void TWinControl::AlignAfterMove(TControl* Control) {
-    TControl* const outer = FMoved;
-    FMoved = Control;
-    struct Restore {
-        TControl*& moved;
-        TControl* value;
-        ~Restore() { moved = value; }
-    } restore{FMoved, outer};
+    plush::ScopedValue moved(FMoved, Control);
     Realign();
 }

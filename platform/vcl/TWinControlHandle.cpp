@@ -7,6 +7,7 @@
 #include "platform/vcl/ControlMessages.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TWinControl.h"
+#include "platform/win32/ScopedValue.h"
 
 namespace {
 
@@ -125,14 +126,10 @@ void TWinControl::CreateWnd() {
     FDefWndProc = params.WindowClass.lpfnWndProc;
     RegisterWindowClass(params);
     if (!FControlId) FControlId = NextControlId();
-    gCreationControl = this;
-    try {
+    {
+        plush::ScopedValue<TWinControl*> creating(gCreationControl, this);
         CreateWindowHandle(params);
-    } catch (...) {
-        gCreationControl = nullptr;
-        throw;
     }
-    gCreationControl = nullptr;
     if (!FHandle) throw EOutOfResources(SWindowCreate, params.WinClassName);
     Perform(WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 1);
 }
@@ -165,10 +162,11 @@ void TWinControl::DestroyWnd() {
 
 void TWinControl::DestroyWindowHandle() {
     if (!FHandle) return;
-    SetControlState(ControlState().Include(csDestroyingHandle));
     HWND window = FHandle;
-    DestroyWindow(window);
-    SetControlState(ControlState().Exclude(csDestroyingHandle));
+    {
+        TScopedInclude destroying(FControlState, csDestroyingHandle);
+        DestroyWindow(window);
+    }
     if (FHandle == window) { // the window manager did not take it down: forget it anyway
         Registry().erase(window);
         FHandle = nullptr;

@@ -39,11 +39,14 @@ inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
 // Handles are opaque values checked against a table on every use; they are never dereferenced.
+// The argument names a type, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define PLUSH_DECLARE_HANDLE(name)                                                                           \
     struct name##__ {                                                                                        \
         int unused;                                                                                          \
     };                                                                                                       \
     using name = name##__*
+// NOLINTEND(bugprone-macro-parentheses)
 
 PLUSH_DECLARE_HANDLE(HWND);
 PLUSH_DECLARE_HANDLE(HDC);

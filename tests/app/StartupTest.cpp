@@ -126,7 +126,7 @@ ProgramRun RunProgram(const std::string& arguments) {
 }
 
 std::string WriteText(const std::string& name, const std::string& text) {
-    const std::string path = TestFile(name);
+    std::string path = TestFile(name);
     std::ofstream(path) << text;
     return path;
 }
@@ -236,8 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {
-    const ProgramRun run = RunProgram("");
+    // With a display there the program would open its window and wait for a person.
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is there";
+    const ProgramRun run = RunProgram("");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("run with --headless --screenshot FILE to get a picture instead"),
               std::string::npos)

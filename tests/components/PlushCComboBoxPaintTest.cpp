@@ -35,7 +35,7 @@ class ColorRows : public PlushColorTest {
         TMessage m{};
         m.Msg = CN_DRAWITEM;
         m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(&m);
+        c->DrawPlushItem(m);
         return m.Result;
     }
 };
@@ -150,7 +150,7 @@ TEST_F(ColorRows, RowsMeasureTheItemSkinOrThePrototypes) {
         mis.itemHeight = 99;
         TMessage m{};
         m.LParam = reinterpret_cast<LPARAM>(&mis);
-        c->MeasurePlushItem(&m);
+        c->MeasurePlushItem(m);
         EXPECT_EQ(m.Result, 1);
         return mis.itemHeight;
     };

@@ -25,7 +25,7 @@ class TExposedText : public TPlushComboBox {
     int FacePaints = 0;
 
   protected:
-    bool PaintIcon(void*) override { // runs once in every face paint
+    bool PaintIcon(HDC) override { // runs once in every face paint
         ++FacePaints;
         return false;
     }
@@ -84,7 +84,7 @@ class PlushTextRows : public PlushControlTest {
         TMessage m{};
         m.Msg = CN_DRAWITEM;
         m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(&m);
+        c->DrawPlushItem(m);
         return m.Result;
     }
 
@@ -233,7 +233,7 @@ TEST_F(PlushTextRows, PrototypeSkinWithOwnMarginAndColors) {
     MEASUREITEMSTRUCT measure{};
     TMessage m{};
     m.LParam = reinterpret_cast<LPARAM>(&measure);
-    c->MeasurePlushItem(&m);
+    c->MeasurePlushItem(m);
     EXPECT_EQ(measure.itemHeight, 24u);
 
     MemoryCanvas canvas(40, 24, kUntouched);
@@ -252,7 +252,7 @@ TEST_F(PlushTextRows, EveryRowMeasuresTheSkinHeight) {
         measure.itemHeight = 99;
         TMessage m{};
         m.LParam = reinterpret_cast<LPARAM>(&measure);
-        c->MeasurePlushItem(&m);
+        c->MeasurePlushItem(m);
         EXPECT_EQ(measure.itemHeight, 20u) << id;
         EXPECT_EQ(m.Result, 1) << id;
     }
@@ -261,7 +261,7 @@ TEST_F(PlushTextRows, EveryRowMeasuresTheSkinHeight) {
     measure.itemHeight = 99;
     TMessage m{};
     m.LParam = reinterpret_cast<LPARAM>(&measure);
-    c->MeasurePlushItem(&m);
+    c->MeasurePlushItem(m);
     EXPECT_EQ(measure.itemHeight, 0u);
 }
 

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "platform/vcl/StdCtrls.h"
@@ -23,15 +22,15 @@ int TTestPlush::Count(UINT msg) const {
     return n;
 }
 
-void TTestPlush::DrawPlushItem(TMessage* Message) {
-    Message->Result = 1;
-    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(Message->LParam);
+void TTestPlush::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam);
     if (item->itemState & ODS_COMBOBOXEDIT) PaintBorder();
 }
 
-void TTestPlush::MeasurePlushItem(TMessage* Message) {
-    reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam)->itemHeight = 20;
-    Message->Result = 1;
+void TTestPlush::MeasurePlushItem(TMessage& Message) {
+    reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam)->itemHeight = 20;
+    Message.Result = 1;
 }
 
 void FillStrip(TBitmap& bitmap, StripKind kind, int width, int height) {
@@ -46,28 +45,9 @@ void FillStrip(TBitmap& bitmap, StripKind kind, int width, int height) {
 }
 
 void PlushControlTest::SetUp() {
-    user::ResetForTests();
-    user::SetDisplay(std::make_unique<display::HeadlessDisplay>());
-    RegisterStandardControlClasses();
+    HeadlessFormTest::SetUp();
     FillStrip(m_edit, StripKind::Edit, 20, 81);
     FillStrip(m_button, StripKind::Button, 24, 108);
-}
-
-void PlushControlTest::TearDown() {
-    delete m_form;
-    m_form = nullptr;
-    SetMouseControl(nullptr);
-    user::ResetForTests();
-}
-
-TForm* PlushControlTest::Form() {
-    if (!m_form) {
-        m_form = new TForm(nullptr);
-        m_form->SetName("TestForm");
-        m_form->SetBounds(100, 100, 400, 300);
-        m_form->Show();
-    }
-    return m_form;
 }
 
 TTestPlush* PlushControlTest::Make(EComboStyle style, int width) {
@@ -84,10 +64,6 @@ TTestPlush* PlushControlTest::Make(EComboStyle style, int width) {
 void PlushControlTest::Load(TTestPlush* control) {
     control->Loaded();
     Pump();
-}
-
-void PlushControlTest::Pump() {
-    user::PumpUntilIdle();
 }
 
 COLORREF WindowPixel(HWND window, int x, int y) {

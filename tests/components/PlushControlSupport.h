@@ -10,6 +10,7 @@
 #include "components/CustomPlushComboBox.h"
 #include "platform/vcl/Forms.h"
 #include "tests/components/FaceSupport.h"
+#include "tests/support/HeadlessFormTest.h"
 
 namespace plush::components::test {
 
@@ -32,11 +33,11 @@ class TTestPlush : public TCustomPlushComboBox {
     int FacePaints = 0; // PaintIcon runs once in every face paint
 
   protected:
-    void DrawPlushItem(TMessage* Message) override;
-    void MeasurePlushItem(TMessage* Message) override;
+    void DrawPlushItem(TMessage& Message) override;
+    void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override { return ListHeight; }
     int GetIconWidth() override { return IconWidth; }
-    bool PaintIcon(void*) override {
+    bool PaintIcon(HDC) override {
         ++FacePaints;
         return false;
     }
@@ -45,22 +46,18 @@ class TTestPlush : public TCustomPlushComboBox {
 // A 32-bit premultiplied strip whose pixels name the strip, column and row.
 void FillStrip(TBitmap& bitmap, StripKind kind, int width, int height);
 
-class PlushControlTest : public ::testing::Test {
+class PlushControlTest : public plush::test::HeadlessFormTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
-    TForm* Form();
     // A control on the form, below the last one made, 145 wide, with the demo's skins unless told.
     TTestPlush* Make(EComboStyle style = ccsDropDown, int width = 145);
     // Loads a control the way the form reader finishes: Loaded, then the queue run.
     void Load(TTestPlush* control);
-    void Pump();
 
     TBitmap m_edit, m_button;
 
   private:
-    TForm* m_form = nullptr;
     int m_made = 0;
 };
 

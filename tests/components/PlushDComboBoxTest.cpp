@@ -121,7 +121,7 @@ class PlushDrives : public PlushControlTest {
         TMessage msg{};
         msg.Msg = WM_MEASUREITEM;
         msg.LParam = reinterpret_cast<LPARAM>(&m);
-        c->MeasurePlushItem(&msg);
+        c->MeasurePlushItem(msg);
         EXPECT_EQ(msg.Result, 1);
         return m.itemHeight;
     }
@@ -135,7 +135,7 @@ class PlushDrives : public PlushControlTest {
         TMessage m{};
         m.Msg = CN_DRAWITEM;
         m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(&m);
+        c->DrawPlushItem(m);
         return m.Result;
     }
     // The icon of a drive as the shell draws it, at (x, y) on the canvas.

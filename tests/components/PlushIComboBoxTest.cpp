@@ -46,14 +46,14 @@ class TExposedPicture : public TPlushIComboBox {
         TPlushIComboBox::Dispatch(Message);
     }
 
-    void MeasurePlushItem(TMessage* Message) override {
+    void MeasurePlushItem(TMessage& Message) override {
         TPlushIComboBox::MeasurePlushItem(Message);
-        const auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message->LParam);
+        const auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
         Answers.push_back({static_cast<int>(measure.itemID), static_cast<int>(measure.itemHeight)});
     }
 
   protected:
-    bool PaintIcon(void*) override { // runs once in every face paint
+    bool PaintIcon(HDC) override { // runs once in every face paint
         ++FacePaints;
         return false;
     }
@@ -129,7 +129,7 @@ class PlushPictureCombo : public PlushControlTest {
         measure.itemHeight = 99;
         TMessage m{};
         m.LParam = reinterpret_cast<LPARAM>(&measure);
-        c->MeasurePlushItem(&m);
+        c->MeasurePlushItem(m);
         EXPECT_EQ(m.Result, 1);
         return static_cast<int>(measure.itemHeight);
     }
@@ -145,7 +145,7 @@ class PlushPictureCombo : public PlushControlTest {
         TMessage m{};
         m.Msg = CN_DRAWITEM;
         m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(&m);
+        c->DrawPlushItem(m);
         return m.Result;
     }
 

@@ -1,16 +1,35 @@
 // Headless pictures of the standard look, written under the test-out folder
 // for a person to look at: check boxes in their states, push buttons and edits
-// on a form, and an error message box.
+// on a form, and an error message box. Each picture is read back and held to
+// the pixels where a wrong look would show.
 #include <iostream>
 
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Theme.h"
+#include "platform/raster/Codecs.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/controls/StandardControlTest.h"
 #include "tests/support/TestOutput.h"
 
 namespace plush::test {
 namespace {
+
+struct PixelAt {
+    const char* what;
+    int x, y;
+    COLORREF colour;
+};
+
+// The written picture holds each listed colour at its place.
+void ExpectPixels(const std::string& path, std::initializer_list<PixelAt> expected) {
+    const raster::Surface picture = raster::DecodePng(raster::ReadFileBytes(path));
+    for (const PixelAt& e : expected) {
+        ASSERT_TRUE(e.x < picture.Width() && e.y < picture.Height()) << e.what;
+        const COLORREF c = e.colour;
+        EXPECT_EQ(picture.At(e.x, e.y), raster::MakePixel(GetBValue(c), GetGValue(c), GetRValue(c), 255))
+            << e.what << " at (" << e.x << ", " << e.y << ")";
+    }
+}
 
 class ButtonScreenshotTest : public StandardControlTest {
   public:
@@ -52,6 +71,20 @@ TEST_F(ButtonScreenshotTest, StandardControlsOnAForm) {
     std::string path = OutputPath("controls-standard-look.png");
     Headless().WriteSurfaceShot(Headless().FocusedSurface(), display::ShotArea::Client, path);
     std::cout << "wrote " << path << "\n";
+    // Check boxes are 17 high: the 13-pixel box starts two rows down, its tick three pixels in.
+    ExpectPixels(path,
+                 {
+                     {.what = "checked box's border", .x = 8, .y = 64, .colour = RGB(51, 51, 51)},
+                     {.what = "checked box's tick", .x = 11, .y = 69, .colour = RGB(33, 33, 33)},
+                     {.what = "checked box's fill", .x = 9, .y = 65, .colour = RGB(255, 255, 255)},
+                     {.what = "unchecked box, no tick", .x = 11, .y = 17, .colour = RGB(255, 255, 255)},
+                     {.what = "three-state box's square", .x = 14, .y = 38, .colour = RGB(33, 33, 33)},
+                     {.what = "default button's outer frame", .x = 200, .y = 100, .colour = RGB(0, 120, 215)},
+                     {.what = "default button's inner frame", .x = 201, .y = 101, .colour = RGB(0, 120, 215)},
+                     {.what = "default button's face", .x = 202, .y = 102, .colour = RGB(225, 225, 225)},
+                     {.what = "plain button's frame", .x = 283, .y = 100, .colour = RGB(173, 173, 173)},
+                     {.what = "plain button's face", .x = 284, .y = 101, .colour = RGB(225, 225, 225)},
+                 });
 }
 
 TEST_F(ButtonScreenshotTest, MessageIconsOnWhiteAndOnTheFace) {
@@ -71,6 +104,18 @@ TEST_F(ButtonScreenshotTest, MessageIconsOnWhiteAndOnTheFace) {
     std::string path = OutputPath("controls-message-icons.png");
     Headless().WriteSurfaceShot(Headless().FocusedSurface(), display::ShotArea::Client, path);
     std::cout << "wrote " << path << "\n";
+    // Icons 44 apart from x = 8, at y = 9 on white and y = 59 on the face; each badge's colour
+    // where no symbol crosses it, and the background outside the round badge's corner.
+    ExpectPixels(path,
+                 {
+                     {.what = "error badge on white", .x = 24, .y = 13, .colour = RGB(218, 38, 38)},
+                     {.what = "error badge on the face", .x = 24, .y = 63, .colour = RGB(218, 38, 38)},
+                     {.what = "white outside the badge", .x = 8, .y = 9, .colour = RGB(255, 255, 255)},
+                     {.what = "face outside the badge", .x = 8, .y = 59, .colour = GetSysColor(COLOR_3DFACE)},
+                     {.what = "warning badge", .x = 68, .y = 36, .colour = RGB(255, 185, 0)},
+                     {.what = "information badge", .x = 112, .y = 13, .colour = RGB(0, 120, 215)},
+                     {.what = "question badge", .x = 156, .y = 13, .colour = RGB(0, 120, 215)},
+                 });
 }
 
 TEST_F(ButtonScreenshotTest, ErrorMessageBox) {

@@ -33,6 +33,7 @@ bool IsRecorded(UINT msg) {
 
 void ComboTest::SetUp() {
     user::ResetForTests();
+    user::UseHeadlessDisplay();
     controls::RegisterStandardClasses();
     parentProc = user::RegisterProcedure([this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m == WM_DRAWITEM && l &&

@@ -32,6 +32,7 @@ class StandardControlTest : public ::testing::Test {
 
     void SetUp() override {
         user::ResetForTests();
+        user::UseHeadlessDisplay();
         parentProc = user::RegisterProcedure([this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
             if (m == WM_COMMAND) notes.push_back({reinterpret_cast<HWND>(l), HIWORD(w)});
             if (m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC) colourRequests.push_back(m);

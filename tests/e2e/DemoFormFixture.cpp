@@ -4,7 +4,6 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
@@ -16,19 +15,11 @@
 namespace plush::e2e::test {
 
 void DemoForm::SetUp() {
-    user::ResetForTests();
-    user::SetDisplay(std::make_unique<display::HeadlessDisplay>());
-    RegisterStandardControlClasses();
+    HeadlessFormTest::SetUp();
     m_form = new TForm1(nullptr);
+    Adopt(m_form);
     m_form->Show();
-    user::PumpUntilIdle();
-}
-
-void DemoForm::TearDown() {
-    delete m_form;
-    m_form = nullptr;
-    SetMouseControl(nullptr);
-    user::ResetForTests();
+    Pump();
 }
 
 void DemoForm::Run(const std::string& script) {

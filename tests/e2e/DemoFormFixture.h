@@ -8,13 +8,13 @@
 
 #include "app/Unit1.h"
 #include "platform/raster/Surface.h"
+#include "tests/support/HeadlessFormTest.h"
 
 namespace plush::e2e::test {
 
-class DemoForm : public ::testing::Test {
+class DemoForm : public plush::test::HeadlessFormTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     TForm1* Form() { return m_form; }
     // Replays script lines against the main window.
@@ -25,7 +25,7 @@ class DemoForm : public ::testing::Test {
     POINT Origin();
 
   private:
-    TForm1* m_form = nullptr;
+    TForm1* m_form = nullptr; // held by the fixture
 };
 
 // A window rectangle as left, top, width and height relative to a point.

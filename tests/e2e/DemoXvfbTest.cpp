@@ -12,32 +12,27 @@
 #include <thread>
 
 #include "app/Unit1.h"
-#include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win32/Controls.h"
 #include "tests/e2e/DemoFormFixture.h"
+#include "tests/support/RealWindows.h"
 #include "tests/support/TestOutput.h"
-#include "tests/support/XvfbServer.h"
 #include "tests/vcl/ScopedChooseColor.h"
 
 namespace plush::e2e::test {
 namespace {
 
-using plush::test::RunCommand;
-using plush::test::XvfbSession;
+using plush::test::RealWindows;
 
 class DemoInXvfb : public ::testing::Test {
   protected:
     void SetUp() override {
         user::ResetForTests();
         std::string error;
-        m_xvfb = XvfbSession::Start(1024, 768, error);
-        ASSERT_TRUE(m_xvfb) << error;
-        auto sdl = display::SdlDisplay::Open(error);
-        ASSERT_TRUE(sdl) << error;
-        user::SetDisplay(std::move(sdl));
+        m_real = RealWindows::Start(1024, 768, error);
+        ASSERT_TRUE(m_real) << error;
         RegisterStandardControlClasses();
         m_form = new TForm1(nullptr);
         m_form->Show();
@@ -47,20 +42,12 @@ class DemoInXvfb : public ::testing::Test {
         delete m_form;
         m_form = nullptr;
         SetMouseControl(nullptr);
-        user::ResetForTests(); // closes the SDL display before its server goes
-        m_xvfb.reset();
+        m_real.reset();
     }
 
-    // Runs the message loop in real time until `done` holds or a few seconds pass.
     bool PumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            user::PumpUntilIdle();
-            if (done && done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return m_real->PumpUntil(done, limit);
     }
 
     // xdotool at a point in the main window's client coordinates, then `then` (a click, say).
@@ -70,18 +57,10 @@ class DemoInXvfb : public ::testing::Test {
         Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + then);
     }
 
-    void Xdotool(const std::string& args) {
-        int status = 0;
-        RunCommand("xdotool " + args, status);
-        EXPECT_EQ(status, 0) << "xdotool " << args;
-    }
+    void Xdotool(const std::string& args) { m_real->Xdotool(args); }
 
     raster::Surface Screen(const std::string& name) {
-        const std::string path = plush::test::OutputPath("e2e-xvfb-" + name + ".png");
-        int status = 0;
-        RunCommand("import -window root PNG32:" + path, status);
-        EXPECT_EQ(status, 0);
-        return raster::DecodePng(raster::ReadFileBytes(path));
+        return m_real->Screen(plush::test::OutputPath("e2e-xvfb-" + name + ".png"));
     }
 
     POINT Origin() {
@@ -93,7 +72,7 @@ class DemoInXvfb : public ::testing::Test {
     TForm1* m_form = nullptr;
 
   private:
-    std::unique_ptr<XvfbSession> m_xvfb;
+    std::unique_ptr<RealWindows> m_real;
 };
 
 struct RealCombo {

@@ -8,11 +8,10 @@
 #include <thread>
 
 #include "UserTestSupport.h"
-#include "platform/display/sdl/SdlDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
+#include "tests/support/RealWindows.h"
 #include "tests/support/TestOutput.h"
-#include "tests/support/XvfbServer.h"
 
 namespace plush::test {
 namespace {
@@ -22,44 +21,22 @@ class SdlWindows : public UserTest {
     void SetUp() override {
         UserTest::SetUp();
         std::string error;
-        m_xvfb = XvfbSession::Start(1024, 768, error);
-        ASSERT_TRUE(m_xvfb) << error;
-        auto sdl = display::SdlDisplay::Open(error);
-        ASSERT_TRUE(sdl) << error;
-        user::SetDisplay(std::move(sdl));
+        m_real = RealWindows::Start(1024, 768, error);
+        ASSERT_TRUE(m_real) << error;
     }
     void TearDown() override {
-        UserTest::TearDown(); // closes the SDL display before its server goes
-        m_xvfb.reset();
+        UserTest::TearDown();
+        m_real.reset();
     }
 
-    // Runs the message loop in real time until `done` holds or a few seconds pass.
     bool PumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            user::PumpUntilIdle();
-            if (done && done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return m_real->PumpUntil(done, limit);
     }
+    void Xdotool(const std::string& args) { m_real->Xdotool(args); }
+    raster::Surface ScreenPixels() { return m_real->Screen(ScratchPath("user-xvfb-screen.png")); }
 
-    void Xdotool(const std::string& args) {
-        int status = 0;
-        RunCommand("xdotool " + args, status);
-        EXPECT_EQ(status, 0) << "xdotool " << args;
-    }
-
-    raster::Surface ScreenPixels() {
-        std::string path = ScratchPath("user-xvfb-screen.png");
-        int status = 0;
-        RunCommand("import -window root PNG32:" + path, status);
-        EXPECT_EQ(status, 0);
-        return raster::DecodePng(raster::ReadFileBytes(path));
-    }
-
-    std::unique_ptr<XvfbSession> m_xvfb;
+    std::unique_ptr<RealWindows> m_real;
 };
 
 TEST_F(SdlWindows, ClickArrivesInTheChildAndPopupShowsOverTheMainWindow) {

@@ -9,6 +9,7 @@ namespace plush::test {
 
 void UserTest::SetUp() {
     user::ResetForTests();
+    user::UseHeadlessDisplay();
     proc = user::RegisterProcedure([this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         log.push_back({h, m, w, l});
         if (hook)

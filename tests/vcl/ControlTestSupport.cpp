@@ -1,11 +1,6 @@
 // The controls tests' fixture and recorders.
 #include "ControlTestSupport.h"
 
-#include <memory>
-
-#include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/user/User.h"
-
 namespace plush::test {
 
 void TDispatchLog::Record(const TMessage& m) {
@@ -36,33 +31,6 @@ std::vector<Seen> TDispatchLog::Of(UINT msg) const {
     for (const Seen& s : m_seen)
         if (s.msg == msg) list.push_back(s);
     return list;
-}
-
-void ControlTest::SetUp() {
-    user::ResetForTests();
-    user::SetDisplay(std::make_unique<display::HeadlessDisplay>());
-    RegisterStandardControlClasses();
-}
-
-void ControlTest::TearDown() {
-    delete m_form;
-    m_form = nullptr;
-    SetMouseControl(nullptr);
-    user::ResetForTests();
-}
-
-TForm* ControlTest::Form() {
-    if (!m_form) {
-        m_form = new TForm(nullptr);
-        m_form->SetName("TestForm");
-        m_form->SetBounds(100, 100, 400, 300);
-        m_form->Show();
-    }
-    return m_form;
-}
-
-void ControlTest::Pump() {
-    user::PumpUntilIdle();
 }
 
 } // namespace plush::test

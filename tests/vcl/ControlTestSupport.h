@@ -11,6 +11,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/HeadlessFormTest.h"
 
 namespace plush::test {
 
@@ -58,26 +59,15 @@ class TRecordingControl : public TWinControl {
     TDispatchLog Log;
 };
 
-class ControlTest : public ::testing::Test {
+class ControlTest : public HeadlessFormTest {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // A form at (100, 100), 400 x 300, shown; controls put on it are its children.
-    TForm* Form();
     template <class T> T* Make(int left = 10, int top = 10, int width = 120, int height = 21) {
         auto* control = new T(Form());
         control->SetParent(Form());
         control->SetBounds(left, top, width, height);
         return control;
     }
-    // Runs what the window system has queued (paints, posted messages).
-    void Pump();
-
     std::vector<std::string> events; // what handlers saw, for ordering checks
-
-  private:
-    TForm* m_form = nullptr;
 };
 
 } // namespace plush::test

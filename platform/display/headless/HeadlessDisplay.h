@@ -15,11 +15,12 @@ namespace plush::display {
 // The colour of screen not covered by any surface, opaque.
 inline constexpr raster::Pixel kDesktopColour = raster::MakePixel(177, 99, 0, 255); // RGB(0, 99, 177)
 
-enum class ShotArea { Window, Client };
-
-class HeadlessDisplay : public Display {
+class HeadlessDisplay : public Display, public ScriptedInput {
   public:
     explicit HeadlessDisplay(int screenWidth = 1024, int screenHeight = 768);
+
+    bool HasPerson() const override { return false; }
+    ScriptedInput* Scripting() override { return this; }
 
     SurfaceId CreateSurface(const SurfaceDesc& desc) override;
     void DestroySurface(SurfaceId id) override;
@@ -49,20 +50,17 @@ class HeadlessDisplay : public Display {
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
 
-    // Moves the virtual clock on.
-    void AdvanceTime(std::uint64_t ms) { m_nowMs += ms; }
+    void AdvanceTime(std::uint64_t ms) override { m_nowMs += ms; }
 
-    // Queues an input event stamped with the current time. Pointer events get the surface
-    // under (x, y), or the capturing one; keys and text the focused surface (the topmost
-    // visible framed one) unless the event names one.
-    void PushEvent(Event event);
+    // Pointer events get the surface under (x, y), or the capturing one; keys and text the
+    // focused surface (the topmost visible framed one) unless the event names one.
+    void PushEvent(Event event) override;
 
     raster::Surface ComposeScreen() const;
     // The surface's last presented pixels, whole window; empty for an unknown surface.
     raster::Surface SurfacePixels(SurfaceId id) const;
-    // Raise std::runtime_error naming the path (or the surface) on failure.
-    void WriteScreenshot(const std::string& path) const;
-    void WriteSurfaceShot(SurfaceId id, ShotArea area, const std::string& path) const;
+    void WriteScreenshot(const std::string& path) const override;
+    void WriteSurfaceShot(SurfaceId id, ShotArea area, const std::string& path) const override;
 
     // What tests and scripts look at.
     bool IsVisible(SurfaceId id) const;

@@ -50,6 +50,10 @@ class SdlDisplay : public Display {
     void CaptureMouse(SurfaceId id) override;
     void ReleaseMouse() override;
 
+    // A real screen: someone may be there, and input comes from them alone.
+    bool HasPerson() const override { return true; }
+    ScriptedInput* Scripting() override { return nullptr; }
+
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 

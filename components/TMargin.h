@@ -1,5 +1,4 @@
-// The persistent integer pairs of the skinned combo boxes: TMargin (edit margins,
-// with a change event) and TListPoint (the list's offset).
+// The edit margins of a skinned combo box: a persistent integer pair with a change event.
 #pragma once
 
 #include "platform/vcl/Event.h"
@@ -25,18 +24,4 @@ class TMargin : public TPersistent {
 
     int FCX = 0;
     int FCY = 0;
-};
-
-class TListPoint : public TPersistent {
-    PLUSH_CLASS(TListPoint)
-
-  public:
-    int X() const { return FX; }
-    int Y() const { return FY; }
-    void SetX(int Value) { FX = Value; }
-    void SetY(int Value) { FY = Value; }
-
-  private:
-    int FX = 0;
-    int FY = 0;
 };

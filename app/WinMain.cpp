@@ -1,7 +1,7 @@
 // The entry point: initialise the application object, make the main form, run
 // the message loop; an error that escapes is shown in the application's error box.
-#include "app/Unit1.h"
 #include "app/WinMain.h"
+#include "app/Unit1.h"
 #include "platform/vcl/Forms.h"
 
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

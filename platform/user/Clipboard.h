@@ -1,0 +1,9 @@
+// The window manager's side of the clipboard, for its own reset.
+#pragma once
+
+namespace plush::user {
+
+// Closes the clipboard, whoever had it open.
+void ResetClipboard();
+
+} // namespace plush::user
