@@ -39,7 +39,7 @@ std::vector<TPropInfo> ColorComboProperties() {
         PublishColor<C>("Selected", &C::GetSelected, &C::SetSelected, 0),
         PublishColor<C>("DefaultColorColor", &C::DefaultColorColor, &C::SetDefaultColorColor, 0),
         PublishColor<C>("NoneColorColor", &C::NoneColorColor, &C::SetNoneColorColor, 0),
-        PublishBool<TCustomComboBox>("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted, false),
+        Republish("Sorted"),
     };
 }
 

@@ -12,11 +12,7 @@
 namespace {
 
 std::vector<TPropInfo> TextComboProperties() {
-    return {
-        PublishBool<TCustomComboBox>("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted, false),
-        PublishStrings<TCustomComboBox>("Items",
-                                        [](TCustomComboBox& c) -> TPersistent* { return c.Items(); }),
-    };
+    return {Republish("Sorted"), Republish("Items")};
 }
 
 // Text keeps clear of the row's ends by this much on either side.

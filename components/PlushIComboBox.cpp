@@ -19,8 +19,7 @@ std::vector<TPropInfo> PictureComboProperties() {
     return {
         PublishCollection<TPlushIComboBox>("PlushItems",
                                            [](TPlushIComboBox& c) -> TPersistent* { return c.PlushItems(); }),
-        PublishStrings<TCustomComboBox>("Items",
-                                        [](TCustomComboBox& c) -> TPersistent* { return c.Items(); }),
+        Republish("Items"),
     };
 }
 
