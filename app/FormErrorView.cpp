@@ -8,7 +8,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiGuards.h"
 #include "platform/user/UserGuards.h"
-#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/core/MetaClass.h"
 
 PLUSH_DEFINE_CLASS(TFormErrorView, TForm)
 

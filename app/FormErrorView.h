@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Forms.h"
 
 class TFormErrorView : public TForm {
     PLUSH_CLASS(TFormErrorView)

@@ -9,7 +9,7 @@
 #include "app/Unit1.h"
 #include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Forms.h"
 
 namespace plush::app {
 

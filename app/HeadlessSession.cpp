@@ -7,7 +7,7 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Forms.h"
 
 namespace plush::app {
 

@@ -18,9 +18,9 @@
 #include "platform/raster/Codecs.h"
 #include "platform/shell/Drives.h"
 #include "platform/user/User.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/PictureResources.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/graphics/PictureResources.h"
+#include "platform/vcl/core/SysUtils.h"
 
 namespace {
 

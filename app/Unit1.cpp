@@ -2,8 +2,8 @@
 #include "app/Unit1.h"
 
 #include "app/EmbeddedResources.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/core/ClassRegistry.h"
+#include "platform/vcl/core/MetaClass.h"
 
 PLUSH_DEFINE_CLASS(TForm1, TForm,
                    {.Methods = {PublishMethod<TForm1>("CheckBox1Click", &TForm1::CheckBox1Click)},

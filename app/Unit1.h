@@ -5,8 +5,8 @@
 #include "components/PlushComboBox.h"
 #include "components/PlushDComboBox.h"
 #include "components/PlushIComboBox.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/StdCtrls.h"
 
 class TForm1 : public TForm {
     PLUSH_CLASS(TForm1)

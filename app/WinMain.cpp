@@ -2,7 +2,7 @@
 // the message loop; an error that escapes is shown in the application's error box.
 #include "app/WinMain.h"
 #include "app/Unit1.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Forms.h"
 
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {

@@ -2,8 +2,8 @@
 // published table (Picture, Text, Height).
 #include "components/CPlushItem.h"
 
-#include "platform/vcl/MetaClass.h"
-#include "platform/vcl/TCollection.h"
+#include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/TCollection.h"
 
 namespace {
 

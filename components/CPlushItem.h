@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/TCollectionItem.h"
-#include "platform/vcl/TPicture.h"
+#include "platform/vcl/core/TCollectionItem.h"
+#include "platform/vcl/graphics/TPicture.h"
 
 class TCPlushItem : public TCollectionItem {
     PLUSH_CLASS(TCPlushItem)

@@ -3,7 +3,7 @@
 
 #include "components/PlushIComboBox.h"
 #include "platform/user/UserGuards.h"
-#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/core/MetaClass.h"
 
 PLUSH_DEFINE_CLASS(TCPlushItems, TCollection,
                    {.Properties = {PublishEvent<TCPlushItems>("OnItemChange", &TCPlushItems::FOnItemChange)}})

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "components/CPlushItem.h"
-#include "platform/vcl/Event.h"
-#include "platform/vcl/TCollection.h"
+#include "platform/vcl/core/Event.h"
+#include "platform/vcl/core/TCollection.h"
 
 class TPlushIComboBox;
 

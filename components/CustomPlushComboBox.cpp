@@ -4,8 +4,8 @@
 #include "components/PlushGeometry.h"
 
 #include "platform/user/User.h"
-#include "platform/vcl/ControlProperties.h"
-#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/controls/ControlProperties.h"
+#include "platform/vcl/core/MetaClass.h"
 #include "platform/win32/Controls.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "components/PlushInteraction.h"
 #include "components/TListPoint.h"
 #include "components/TMargin.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/TBitmap.h"
-#include "platform/vcl/TColor.h"
+#include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/graphics/TBitmap.h"
+#include "platform/vcl/graphics/TColor.h"
 
 class TCustomPlushComboBox : public TCustomComboBox {
     PLUSH_CLASS(TCustomPlushComboBox)

@@ -4,7 +4,7 @@
 #include "components/PlushGeometry.h"
 #include "platform/user/User.h"
 #include "platform/user/UserGuards.h"
-#include "platform/vcl/ControlMessages.h"
+#include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 
 using plush::components::InteractionEvent;

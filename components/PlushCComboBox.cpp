@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/Format.h"
-#include "platform/vcl/MetaClass.h"
-#include "platform/vcl/UpdateGuard.h"
+#include "platform/vcl/core/ClassRegistry.h"
+#include "platform/vcl/controls/Dialogs.h"
+#include "platform/vcl/core/Format.h"
+#include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/UpdateGuard.h"
 
 namespace {
 

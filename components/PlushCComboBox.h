@@ -7,8 +7,8 @@
 #include <string>
 
 #include "components/CustomPlushComboBox.h"
-#include "platform/vcl/Set.h"
-#include "platform/vcl/TColor.h"
+#include "platform/vcl/core/Set.h"
+#include "platform/vcl/graphics/TColor.h"
 
 enum TColorBoxStyles : std::uint8_t {
     cbStandardColors, // table rows 0 to 15

@@ -5,8 +5,8 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiGuards.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/core/ClassRegistry.h"
+#include "platform/vcl/core/MetaClass.h"
 #include "skin/SkinSlicing.h"
 
 namespace {

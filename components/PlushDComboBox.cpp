@@ -8,8 +8,8 @@
 #include "platform/gdi/GdiGuards.h"
 #include "platform/shell/Shell.h"
 #include "platform/user/User.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/core/ClassRegistry.h"
+#include "platform/vcl/core/MetaClass.h"
 #include "platform/win32/Controls.h"
 #include "skin/SkinSlicing.h"
 

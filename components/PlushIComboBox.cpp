@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "platform/gdi/Gdi.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/MetaClass.h"
-#include "platform/vcl/TGraphic.h"
+#include "platform/vcl/core/ClassRegistry.h"
+#include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/graphics/TGraphic.h"
 #include "skin/SkinSlicing.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "components/CPlushItem.h"
 #include "components/CPlushItems.h"
 #include "components/CustomPlushComboBox.h"
-#include "platform/vcl/TCanvas.h"
+#include "platform/vcl/graphics/TCanvas.h"
 
 class TPlushIComboBox : public TCustomPlushComboBox {
     PLUSH_CLASS(TPlushIComboBox)

@@ -1,8 +1,8 @@
 // The offset of a skinned combo box's list: a persistent integer pair.
 #pragma once
 
-#include "platform/vcl/MetaClass.h"
-#include "platform/vcl/TPersistent.h"
+#include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/TPersistent.h"
 
 class TListPoint : public TPersistent {
     PLUSH_CLASS(TListPoint)

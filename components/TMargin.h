@@ -1,9 +1,9 @@
 // The edit margins of a skinned combo box: a persistent integer pair with a change event.
 #pragma once
 
-#include "platform/vcl/Event.h"
-#include "platform/vcl/MetaClass.h"
-#include "platform/vcl/TPersistent.h"
+#include "platform/vcl/core/Event.h"
+#include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/TPersistent.h"
 
 class TMargin : public TPersistent {
     PLUSH_CLASS(TMargin)

@@ -14,7 +14,7 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "tests/support/TestOutput.h"
 
 namespace {

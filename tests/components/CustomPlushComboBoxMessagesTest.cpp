@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/user/User.h"
-#include "platform/vcl/ControlMessages.h"
+#include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
 

@@ -10,7 +10,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/user/User.h"
-#include "platform/vcl/ControlMessages.h"
+#include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
 

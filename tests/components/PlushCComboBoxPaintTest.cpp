@@ -9,7 +9,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/user/UserGuards.h"
-#include "platform/vcl/ControlMessages.h"
+#include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushCComboBoxSupport.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/FormReader.h"
-#include "platform/vcl/FormWriter.h"
-#include "platform/vcl/MetaClass.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/vcl/core/ClassRegistry.h"
+#include "platform/vcl/streaming/FormReader.h"
+#include "platform/vcl/streaming/FormWriter.h"
+#include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/SysUtils.h"
 #include "tests/components/PlushCComboBoxSupport.h"
 
 namespace plush::components::test {

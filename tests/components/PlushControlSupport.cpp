@@ -5,7 +5,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "platform/win32/Controls.h"
 
 namespace plush::components::test {

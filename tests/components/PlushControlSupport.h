@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "components/CustomPlushComboBox.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Forms.h"
 #include "tests/components/FaceSupport.h"
 #include "tests/support/HeadlessFormTest.h"
 

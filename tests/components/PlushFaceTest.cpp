@@ -10,7 +10,7 @@
 
 #include "components/PlushFace.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/vcl/TColor.h"
+#include "platform/vcl/graphics/TColor.h"
 #include "tests/components/FaceSupport.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // control.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/FormReader.h"
-#include "platform/vcl/MetaClass.h"
+#include "platform/vcl/core/ClassRegistry.h"
+#include "platform/vcl/streaming/FormReader.h"
+#include "platform/vcl/core/MetaClass.h"
 #include "tests/components/PlushControlSupport.h"
 
 namespace plush::components::test {

@@ -14,7 +14,7 @@
 #include "platform/shell/Drives.h"
 #include "platform/shell/Shell.h"
 #include "platform/user/User.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "platform/win32/Controls.h"
 #include "tests/e2e/DemoFormFixture.h"
 #include "tests/gdi/GdiFixture.h"

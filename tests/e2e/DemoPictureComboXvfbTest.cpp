@@ -3,7 +3,7 @@
 // screen, and a click picks the tall row.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/TIcon.h"
+#include "platform/vcl/graphics/TIcon.h"
 #include "tests/e2e/DemoFormFixture.h"
 #include "tests/e2e/DemoXvfbFixture.h"
 

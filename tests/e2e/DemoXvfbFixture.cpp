@@ -7,7 +7,7 @@
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "tests/support/TestOutput.h"
 
 namespace plush::e2e::test {

@@ -14,7 +14,7 @@
 #include "app/Unit1.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "platform/win32/Controls.h"
 #include "tests/e2e/DemoFormFixture.h"
 #include "tests/support/RealWindows.h"

@@ -2,8 +2,8 @@
 #include "tests/support/HeadlessFormTest.h"
 
 #include "platform/user/User.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/controls/StdCtrls.h"
 
 namespace plush::test {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Forms.h"
 
 namespace plush::test {
 

@@ -4,7 +4,7 @@
 
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/User.h"
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 
 namespace plush::test {
 namespace {

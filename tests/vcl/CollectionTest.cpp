@@ -1,7 +1,7 @@
 // TCollection and TCollectionItem: Update announcements, brackets, copying, errors.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "tests/vcl/TestClasses.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/user/User.h"
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "platform/win32/Controls.h"
 
 namespace plush::test {

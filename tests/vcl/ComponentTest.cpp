@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "tests/vcl/TestClasses.h"
 
 namespace {

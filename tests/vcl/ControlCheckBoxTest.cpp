@@ -3,8 +3,8 @@
 #include "ControlTestSupport.h"
 
 #include "platform/user/User.h"
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/FormWriter.h"
+#include "platform/vcl/core/Classes.h"
+#include "platform/vcl/streaming/FormWriter.h"
 #include "platform/win32/Controls.h"
 
 namespace plush::test {

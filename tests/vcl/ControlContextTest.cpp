@@ -3,7 +3,7 @@
 #include "ControlTestSupport.h"
 
 #include "platform/user/User.h"
-#include "platform/vcl/TPopupMenu.h"
+#include "platform/vcl/controls/TPopupMenu.h"
 
 namespace plush::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "ControlTestSupport.h"
 
 #include "platform/user/User.h"
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 
 namespace plush::test {
 namespace {

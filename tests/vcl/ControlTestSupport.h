@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "tests/support/HeadlessFormTest.h"
 
 namespace plush::test {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "tests/support/TestOutput.h"
 #include "tests/vcl/TestClasses.h"
 

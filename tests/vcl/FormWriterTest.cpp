@@ -2,7 +2,7 @@
 // so read → write → read gives the same values and the same text.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "tests/vcl/TestClasses.h"
 
 namespace {

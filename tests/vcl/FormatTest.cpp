@@ -1,7 +1,7 @@
 // Format: the library's directives, and the errors for bad formats.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 
 namespace {
 

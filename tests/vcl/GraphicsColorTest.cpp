@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/Graphics.h"
+#include "platform/vcl/core/Classes.h"
+#include "platform/vcl/graphics/Graphics.h"
 #include "tests/vcl/GraphicsTestSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/raster/Codecs.h"
-#include "platform/vcl/Graphics.h"
+#include "platform/vcl/graphics/Graphics.h"
 #include "tests/support/TestOutput.h"
 #include "tests/vcl/GraphicsTestSupport.h"
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "platform/raster/Codecs.h"
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/PictureResources.h"
+#include "platform/vcl/core/Classes.h"
+#include "platform/vcl/graphics/Graphics.h"
+#include "platform/vcl/graphics/PictureResources.h"
 #include "tests/support/TestOutput.h"
 #include "tests/vcl/GraphicsTestSupport.h"
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/Graphics.h"
+#include "platform/vcl/core/Classes.h"
+#include "platform/vcl/graphics/Graphics.h"
 
 namespace plush::test {
 

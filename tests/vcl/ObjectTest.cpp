@@ -1,7 +1,7 @@
 // TObject identity and dispatch, TPersistent's copy protocol, the exception family.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "tests/vcl/TestClasses.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Published property tables: lookup, inheritance, redeclared defaults, the stored rule.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 #include "tests/vcl/TestClasses.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/vcl/TColorDialog.h"
+#include "platform/vcl/controls/TColorDialog.h"
 
 namespace plush::test {
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "platform/vcl/Set.h"
+#include "platform/vcl/core/Set.h"
 
 namespace {
 

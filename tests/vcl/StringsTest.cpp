@@ -2,7 +2,7 @@
 // the update bracket.
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/core/Classes.h"
 
 enum TTestShape { tsCircle, tsSquare, tsTriangle };
 enum TTestAnchor { taLeft, taTop, taRight, taBottom };

@@ -1,4 +1,0 @@
-// The class library's dialogs in one include.
-#pragma once
-
-#include "platform/vcl/TColorDialog.h"
