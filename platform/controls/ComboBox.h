@@ -43,6 +43,21 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     bool IsOwnerDraw() const { return (m_style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
     bool IsEditable() const { return (m_style & CBS_TYPEMASK) == CBS_DROPDOWN; }
 
+    // Handlers of the dispatcher's messages that have no other home (ComboBox.cpp)
+    void OnCommand(HWND from, WORD code);
+    void OnSetFont(HFONT font, bool redraw);
+    void OnEnable(bool enabled);
+    void OnSize();
+    LRESULT DialogCode() const;
+    LRESULT ShowDropDown(bool show);
+    LRESULT SetTopIndex(WPARAM row);
+    LRESULT SetMinVisible(WPARAM count);
+    LRESULT SetDroppedWidth(int width);
+    LRESULT GetDroppedWidth() const;
+    LRESULT LimitText(WPARAM limit);
+    LRESULT GetEditSel(WPARAM start, LPARAM end) const;
+    LRESULT SetEditSel(int start, int end);
+
     // Items and selection (ComboBoxItems.cpp)
     LRESULT AddString(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT DeleteString(WPARAM index);
@@ -71,7 +86,7 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void OnWindowPosChanging(WINDOWPOS* pos) const;
     void PlaceEdit();
     RECT DroppedRect() const;
-    LRESULT GetDroppedControlRect(LPARAM rect) const;
+    LRESULT GetDroppedControlRect(RECT* rect) const;
     LRESULT FillInfo(COMBOBOXINFO* info) const;
     void OnPaint();
     void PaintFace(HDC dc);
@@ -95,6 +110,7 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void CreateEdit();
     void OnEditCommand(WORD code);
     LRESULT EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam);
+    bool OnEditKeyDown(int vk, bool alt);
     bool FocusIsInside(HWND hwnd) const;
 
     HWND m_hwnd;

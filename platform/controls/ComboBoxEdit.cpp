@@ -28,15 +28,9 @@ void ComboBox::CreateEdit() {
 LRESULT ComboBox::EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-        int vk = static_cast<int>(wParam);
-        bool alt = msg == WM_SYSKEYDOWN;
-        bool comboKey = vk == VK_F4 || (alt && (vk == VK_UP || vk == VK_DOWN)) ||
-                        (!alt && (vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT)) ||
-                        (m_dropped && (vk == VK_RETURN || vk == VK_ESCAPE));
-        if (comboKey && OnKeyDown(vk, alt)) return 0;
+    case WM_SYSKEYDOWN:
+        if (OnEditKeyDown(static_cast<int>(wParam), msg == WM_SYSKEYDOWN)) return 0;
         break;
-    }
     case WM_KILLFOCUS:
         m_editLosingTo = reinterpret_cast<HWND>(wParam);
         break;
@@ -44,6 +38,14 @@ LRESULT ComboBox::EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return CallWindowProcA(m_editOldProc, edit, msg, wParam, lParam);
+}
+
+// Returns whether the combo took the key from the edit child.
+bool ComboBox::OnEditKeyDown(int vk, bool alt) {
+    bool comboKey = vk == VK_F4 || (alt && (vk == VK_UP || vk == VK_DOWN)) ||
+                    (!alt && (vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT)) ||
+                    (m_dropped && (vk == VK_RETURN || vk == VK_ESCAPE));
+    return comboKey && OnKeyDown(vk, alt);
 }
 
 void ComboBox::OnEditCommand(WORD code) {

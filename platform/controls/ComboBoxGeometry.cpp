@@ -70,9 +70,8 @@ RECT ComboBox::DroppedRect() const {
     return {combo.left, top, combo.left + width, top + height};
 }
 
-LRESULT ComboBox::GetDroppedControlRect(LPARAM rect) const {
-    if (!rect) return CB_ERR;
-    auto* r = reinterpret_cast<RECT*>(rect);
+LRESULT ComboBox::GetDroppedControlRect(RECT* r) const {
+    if (!r) return CB_ERR;
     if (m_dropped && IsWindow(m_list)) {
         GetWindowRect(m_list, r);
         return TRUE;
