@@ -60,7 +60,7 @@ std::shared_ptr<ComboBox> ComboBox::From(HWND hwnd) {
 
 ComboBox::ComboBox(HWND hwnd, const CREATESTRUCTA& cs)
     : m_hwnd(hwnd), m_parent(cs.hwndParent), m_style(static_cast<DWORD>(cs.style)),
-      m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))) {
+      m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))), m_createdHeight(cs.cy) {
     // FIXME: CBS_SIMPLE (a list always shown under an edit) is not offered; such a combo is a selection
     // field.
     if ((m_style & CBS_TYPEMASK) != CBS_DROPDOWN) m_style = (m_style & ~CBS_TYPEMASK) | CBS_DROPDOWNLIST;
@@ -225,6 +225,15 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         OnMouseDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_MOUSEMOVE:
+        if (OnTrackingMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam)) return 0;
+        break;
+    case WM_LBUTTONUP:
+        if (OnTrackingRelease({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam)) return 0;
+        break;
+    case WM_CAPTURECHANGED:
+        OnCaptureChanged(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_MOUSEWHEEL:
         OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));

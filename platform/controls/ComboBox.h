@@ -91,10 +91,20 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void OnPaint();
     void PaintFace(HDC dc);
     void PaintField(HDC dc);
+    HBRUSH AskFieldColours(HDC dc, bool enabled);
     void RepaintField();
 
     // Opening and closing (ComboBoxDropDown.cpp)
-    void DropDown();
+    // A press on the face keeps the mouse on the combo until the pointer reaches the list.
+    enum class OpenedBy { Press, Request };
+    void DropDown(OpenedBy by = OpenedBy::Request);
+    void SizeList();
+    void ShowSelectionFirst();
+    bool OnTrackingMove(POINT p, WPARAM keys);
+    bool OnTrackingRelease(POINT p, WPARAM keys);
+    void OnCaptureChanged(HWND newCapture);
+    bool OverList(POINT client, POINT* inList) const;
+    void InvalidateFace();
     void CloseUp(CloseReason reason);
     void OnListCommand(WORD code);
     void ToggleByKey();
@@ -109,6 +119,8 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void OnKillFocus(HWND newFocus);
     void CreateEdit();
     void OnEditCommand(WORD code);
+    void OnEditTextChanged();
+    int EditTextMatch() const;
     LRESULT EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam);
     bool OnEditKeyDown(int vk, bool alt);
     bool FocusIsInside(HWND hwnd) const;
@@ -124,10 +136,12 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     HWND m_editLosingTo = nullptr; // where the focus goes as the edit child loses it
     HFONT m_font = nullptr;
     int m_fieldHeight = 0;
+    int m_createdHeight; // the dropped height of older versions, kept for CB_GETDROPPEDCONTROLRECT
     int m_minVisible = 30;
     int m_droppedWidth = 0;
     int m_reported = -1; // the selection the parent last heard of
     bool m_dropped = false;
+    bool m_faceTracking = false; // the combo holds the mouse from a press on its face
     bool m_focused = false;
     bool m_settingEdit = false;
     bool m_closing = false;

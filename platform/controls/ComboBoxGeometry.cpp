@@ -72,11 +72,9 @@ RECT ComboBox::DroppedRect() const {
 
 LRESULT ComboBox::GetDroppedControlRect(RECT* r) const {
     if (!r) return CB_ERR;
-    if (m_dropped && IsWindow(m_list)) {
-        GetWindowRect(m_list, r);
-        return TRUE;
-    }
-    *r = DroppedRect();
+    // Whether the list opens below or above, as the combo's rectangle at its dropped height.
+    GetWindowRect(m_hwnd, r);
+    r->bottom = r->top + m_createdHeight;
     return TRUE;
 }
 
