@@ -220,5 +220,36 @@ TEST_F(EditableSearch, OpeningAfterTypingHighlightsTheMatchAtTheTop) {
     EXPECT_EQ(Send(combo, CB_GETCURSEL), 10);
 }
 
+// A disabled child takes no pointer input: the press, the move and the release over it
+// reach the parent, at the point in the parent's coordinates.
+TEST_F(ListTracking, PointerInputOverADisabledComboGoesToItsParent) {
+    HWND combo = MakeCombo(kEditable, 30, 40);
+    AddRows(combo, 3);
+    EnableWindow(combo, FALSE);
+    std::vector<std::pair<UINT, POINT>> atParent;
+    hook = [&](HWND h, UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
+        if (h == parent && (m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_MOUSEMOVE))
+            atParent.push_back({m, {GET_X_LPARAM(l), GET_Y_LPARAM(l)}});
+        return std::nullopt;
+    };
+    for (POINT at : {POINT{10, 10}, POINT{121 - 8, 10}}) { // over the edit child, over the button
+        SCOPED_TRACE(at.x);
+        atParent.clear();
+        MoveTo(combo, at.x, at.y);
+        ClickAt(combo, at.x, at.y);
+        POINT expected{30 + at.x, 40 + at.y};
+        ASSERT_EQ(atParent.size(), 3u);
+        EXPECT_EQ(atParent[0].first, static_cast<UINT>(WM_MOUSEMOVE));
+        EXPECT_EQ(atParent[1].first, static_cast<UINT>(WM_LBUTTONDOWN));
+        EXPECT_EQ(atParent[2].first, static_cast<UINT>(WM_LBUTTONUP));
+        for (const auto& [msg, p] : atParent) {
+            EXPECT_EQ(p.x, expected.x);
+            EXPECT_EQ(p.y, expected.y);
+        }
+        EXPECT_FALSE(Send(combo, CB_GETDROPPEDSTATE));
+    }
+    hook = nullptr;
+}
+
 } // namespace
 } // namespace plush::test
