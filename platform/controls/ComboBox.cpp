@@ -60,7 +60,8 @@ std::shared_ptr<ComboBox> ComboBox::From(HWND hwnd) {
 
 ComboBox::ComboBox(HWND hwnd, const CREATESTRUCTA& cs)
     : m_hwnd(hwnd), m_parent(cs.hwndParent), m_style(static_cast<DWORD>(cs.style)),
-      m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))), m_createdHeight(cs.cy) {
+      m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))), m_createdHeight(cs.cy),
+      m_createdText(cs.lpszName ? cs.lpszName : "") {
     // FIXME: CBS_SIMPLE (a list always shown under an edit) is not offered; such a combo is a selection
     // field.
     if ((m_style & CBS_TYPEMASK) != CBS_DROPDOWN) m_style = (m_style & ~CBS_TYPEMASK) | CBS_DROPDOWNLIST;
@@ -91,7 +92,10 @@ LRESULT ComboBox::OnCreate() {
     if (IsOwnerDraw() && !(m_style & CBS_OWNERDRAWVARIABLE))
         SendMessageA(m_list, LB_SETITEMHEIGHT, 0, MeasureFixedRows());
     if (!Alive()) return -1;
-    if (IsEditable()) CreateEdit();
+    if (IsEditable()) {
+        CreateEdit();
+        SetEditText(m_createdText);
+    }
     ApplyClosedHeight();
     return 0;
 }

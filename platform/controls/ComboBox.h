@@ -136,7 +136,8 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     HWND m_editLosingTo = nullptr; // where the focus goes as the edit child loses it
     HFONT m_font = nullptr;
     int m_fieldHeight = 0;
-    int m_createdHeight; // the dropped height of older versions, kept for CB_GETDROPPEDCONTROLRECT
+    int m_createdHeight;       // the dropped height of older versions, kept for CB_GETDROPPEDCONTROLRECT
+    std::string m_createdText; // the window's name at creation: an editable combo's first text
     int m_minVisible = 30;
     int m_droppedWidth = 0;
     int m_reported = -1; // the selection the parent last heard of
