@@ -24,6 +24,7 @@ void TCustomPlushComboBox::Dispatch(void* Message) {
         ComboMouseMove(&m);
         break;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: // a quick second press is still a press, as in the native button area
         return HandleLButtonDown(m);
     case WM_MOUSELEAVE:
         Interact(InteractionEvent::TrackedLeave);

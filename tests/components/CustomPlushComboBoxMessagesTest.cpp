@@ -117,6 +117,17 @@ TEST_P(Press, OpensTheListRightOfTheButtonsFirstColumn) {
     EXPECT_EQ(c->DroppedDown(), GetParam().sent == 1 || GetParam().x >= 127);
 }
 
+// A double-click is a press: in the zone the component adds left of the native button it
+// opens the list as a first press does.
+TEST_P(Press, ADoubleClickActsAsAPress) {
+    TTestPlush* c = Loaded();
+    c->Seen.clear();
+    SendMessageA(c->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(GetParam().x, 10));
+    EXPECT_EQ(c->Count(CB_SHOWDROPDOWN), GetParam().sent);
+    EXPECT_EQ(c->DroppedDown(), GetParam().sent == 1 || GetParam().x >= 127);
+    c->SetDroppedDown(false);
+}
+
 // 145 wide, button 24: the zone starts at 121; the native button area (17 pixels
 // inside the border) opens the list itself, so the component sends nothing more.
 INSTANTIATE_TEST_SUITE_P(Zones, Press,
