@@ -205,6 +205,33 @@ TEST_F(ListPlacement, MovedAndSizedOncePerDropDown) {
     c->SetDroppedDown(false);
 }
 
+// Near the bottom of the screen the list opens above the control: the offset is mirrored, so
+// the list overlaps the face's first 3 rows as it overlaps its last 3 rows below.
+TEST_F(ListPlacement, AboveTheControlTheVerticalOffsetIsMirrored) {
+    TTestPlush* c = Control();
+    RECT form = Rect(Form()->Handle()), combo = Rect(c->Handle());
+    const int dy = 750 - combo.bottom; // the screen is 768 high: no room for the list below
+    MoveWindow(Form()->Handle(), form.left, form.top + dy, form.right - form.left, form.bottom - form.top,
+               TRUE);
+    Pump();
+    combo = Rect(c->Handle());
+    ASSERT_EQ(combo.bottom, 750);
+    c->SetDroppedDown(true);
+    Pump();
+    ASSERT_NE(c->ListWindow(), nullptr);
+    EXPECT_EQ(Rect(c->ListWindow()),
+              (RECT{combo.left + 12, combo.top + 3 - 82, combo.left + 12 + 101, combo.top + 3}));
+    c->SetDroppedDown(false);
+    Pump();
+    // Back with room below, the list goes below again.
+    MoveWindow(Form()->Handle(), form.left, form.top, form.right - form.left, form.bottom - form.top, TRUE);
+    Pump();
+    c->SetDroppedDown(true);
+    Pump();
+    EXPECT_EQ(Rect(c->ListWindow()), Expected(c));
+    c->SetDroppedDown(false);
+}
+
 TEST_F(ListPlacement, NotPlacedBeforeLoading) {
     TTestPlush* c = Make(ccsDropDownList, 121);
     c->SetListWidth(-20);
