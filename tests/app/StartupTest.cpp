@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, BadRuns,
                                            BadRunCase{"MissingFormFile",
                                                       "--headless --form /nonexistent/x.dfm",
                                                       "plushdemo: /nonexistent/x.dfm: cannot open"},
+                                           BadRunCase{"FormIsAFolder", "--headless --form /",
+                                                      "plushdemo: /: is a folder, not a form description"},
                                            BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
                                                       "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
