@@ -32,6 +32,10 @@ void ComboBox::DropDown(OpenedBy by) {
     // Shown without activation: the focus stays with the combo (or its edit child).
     SetWindowPos(m_list, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (!Alive() || !m_dropped) return;
+    // A subclass may size the list as it first asks for its colours, while it is shown.
+    RECT shown{};
+    GetWindowRect(m_list, &shown);
+    if (shown.bottom - shown.top != r.bottom - r.top) ShowSelectionFirst();
     m_faceTracking = by == OpenedBy::Press;
     SetCapture(m_faceTracking ? m_hwnd : m_list);
     InvalidateFace();

@@ -61,6 +61,39 @@ TEST_F(ListTracking, OpeningPutsTheSelectionAtTheTopWhenTheListScrolls) {
     }
 }
 
+// A subclass that sizes the list on its first colour request (as a skinned control does)
+// still gets the selection as the first row when the list then scrolls.
+TEST_F(ListTracking, AListSizedAsItShowsStillOpensAtTheSelection) {
+    HWND combo = MakeCombo(kList);
+    AddRows(combo, 12);
+    Send(combo, CB_SETCURSEL, 6);
+    static WNDPROC previous;
+    static bool placeList;
+    placeList = true;
+    WNDPROC sub = user::RegisterProcedure([](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_CTLCOLORLISTBOX && placeList) {
+            placeList = false;
+            HWND list = reinterpret_cast<HWND>(l);
+            RECT r{};
+            GetWindowRect(list, &r);
+            MoveWindow(list, r.left, r.top, r.right - r.left, 5 * 20 + 2, TRUE);
+        }
+        return CallWindowProcA(previous, h, m, w, l);
+    });
+    previous = WNDPROC(SetWindowLongA(combo, GWL_WNDPROC, static_cast<LONG_PTR>(sub)));
+    user::PumpUntilIdle();
+    Clear();
+    Send(combo, CB_SHOWDROPDOWN, TRUE);
+    user::PumpUntilIdle();
+    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 6);
+    std::vector<int> drawn = DrawnItems();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), 6) << ::testing::PrintToString(drawn);
+    Send(combo, CB_SHOWDROPDOWN, FALSE);
+    DestroyWindow(combo);
+    user::RetireProcedure(sub);
+}
+
 TEST_F(ListTracking, DroppedControlRectIsTheComboAtItsCreatedHeight) {
     struct Case {
         const char* name;
