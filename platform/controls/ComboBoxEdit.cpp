@@ -86,10 +86,12 @@ void ComboBox::OnEditCommand(WORD code) {
     }
 }
 
-// The first row the text begins, as LB_FINDSTRING from the top finds it; -1 when none does.
+// The first row the text begins, as LB_FINDSTRING from the top finds it; -1 when none
+// does, and for an empty text, which begins every row and names none.
 int ComboBox::EditTextMatch() const {
     if (!IsWindow(m_edit)) return -1;
     int length = GetWindowTextLengthA(m_edit);
+    if (length <= 0) return -1;
     std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
     text.resize(static_cast<std::size_t>(std::max(GetWindowTextA(m_edit, text.data(), length + 1), 0)));
     LRESULT found = Forward(LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));

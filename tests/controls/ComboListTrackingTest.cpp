@@ -215,6 +215,19 @@ TEST_F(EditableSearch, ClosedTypingMovesTheCaretAndTopAndSelectsNothing) {
     }
 }
 
+// Emptied again, the text names no row: the open list highlights nothing.
+TEST_F(EditableSearch, AnEmptiedTextSelectsNothing) {
+    HWND combo = MakeItems();
+    Type("Item 3");
+    Key(VK_F4);
+    EXPECT_EQ(Send(combo, CB_GETCURSEL), 2);
+    for (int i = 0; i < 6; ++i)
+        Key(VK_BACK);
+    EXPECT_EQ(Send(combo, CB_GETCURSEL), CB_ERR);
+    EXPECT_EQ(Send(ListOf(combo), LB_GETCARETINDEX), 0);
+    Key(VK_ESCAPE);
+}
+
 TEST_F(EditableSearch, DownAfterTypingSelectsTheCaretsRow) {
     for (const char* typed : {"It", "Item 6"}) {
         SCOPED_TRACE(typed);
