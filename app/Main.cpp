@@ -2,6 +2,7 @@
 // display, the built-in resources; and, after it, the application's forms go
 // while the window system is still there.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -62,6 +63,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!commandLine.formFile.empty()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(commandLine.formFile, error)) {
+            std::fprintf(stderr, "plushdemo: %s: is a folder, not a form description\n",
+                         commandLine.formFile.c_str());
+            return 2;
+        }
         if (!std::ifstream(commandLine.formFile)) {
             std::fprintf(stderr, "plushdemo: %s: cannot open the form description\n",
                          commandLine.formFile.c_str());

@@ -25,6 +25,7 @@ void TCustomPlushComboBox::Dispatch(void* Message) {
         ComboMouseMove(m);
         break;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: // a quick second press is still a press, as in the native button area
         return HandleLButtonDown(m);
     case WM_MOUSELEAVE:
         Interact(InteractionEvent::TrackedLeave);
@@ -132,10 +133,11 @@ void TCustomPlushComboBox::HandleListSelChange(TMessage& Message) {
 
 // Once per drop-down, from where the native control put the list.
 void TCustomPlushComboBox::PlaceList() {
-    RECT native{};
+    RECT native{}, control{};
     GetWindowRect(FListWindow, &native);
+    GetWindowRect(Handle(), &control);
     POINT offset{FListPoint->X(), FListPoint->Y()};
-    auto p = plush::components::ListPlacement(native, offset, Width(), FListWidth, GetListHeight());
+    auto p = plush::components::ListPlacement(native, control, offset, Width(), FListWidth, GetListHeight());
     MoveWindow(FListWindow, p.x, p.y, p.cx, p.cy, TRUE);
 }
 

@@ -71,4 +71,11 @@ Placement ListPlacement(const RECT& nativeRect, POINT listPoint, int width, int 
     return {nativeRect.left + listPoint.x, nativeRect.top + listPoint.y, width + listWidth, listHeight + 2};
 }
 
+Placement ListPlacement(const RECT& nativeRect, const RECT& controlRect, POINT listPoint, int width,
+                        int listWidth, int listHeight) {
+    Placement p = ListPlacement(nativeRect, listPoint, width, listWidth, listHeight);
+    if (nativeRect.top < controlRect.top) p.y = controlRect.top - listPoint.y - p.cy;
+    return p;
+}
+
 } // namespace plush::components

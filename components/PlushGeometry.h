@@ -65,5 +65,10 @@ Placement EditChildPlacement(int width, int height, int marginX, int marginY, in
 // The drop-down list, moved by the list point from where the native control put it,
 // as wide as the control plus listWidth and as tall as its rows plus its border.
 Placement ListPlacement(const RECT& nativeRect, POINT listPoint, int width, int listWidth, int listHeight);
+// The same, knowing the control's screen rectangle: a list the native control opened above
+// it (no room below) has the vertical offset mirrored, overlapping the face from above by
+// as much as it would from below.
+Placement ListPlacement(const RECT& nativeRect, const RECT& controlRect, POINT listPoint, int width,
+                        int listWidth, int listHeight);
 
 } // namespace plush::components

@@ -1,7 +1,9 @@
 // The combo box class: registration, creation of its list and edit child, and
 // the message dispatcher.
-#include "platform/controls/ControlClass.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlClass.h"
+
+#include <algorithm>
 
 #include "platform/controls/ControlFont.h"
 #include "platform/controls/Edit.h"
@@ -58,7 +60,8 @@ std::shared_ptr<ComboBox> ComboBox::From(HWND hwnd) {
 
 ComboBox::ComboBox(HWND hwnd, const CREATESTRUCTA& cs)
     : m_hwnd(hwnd), m_parent(cs.hwndParent), m_style(static_cast<DWORD>(cs.style)),
-      m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))) {
+      m_id(static_cast<int>(reinterpret_cast<std::intptr_t>(cs.hMenu))), m_createdHeight(cs.cy),
+      m_createdText(cs.lpszName ? cs.lpszName : "") {
     // FIXME: CBS_SIMPLE (a list always shown under an edit) is not offered; such a combo is a selection
     // field.
     if ((m_style & CBS_TYPEMASK) != CBS_DROPDOWN) m_style = (m_style & ~CBS_TYPEMASK) | CBS_DROPDOWNLIST;
@@ -89,7 +92,10 @@ LRESULT ComboBox::OnCreate() {
     if (IsOwnerDraw() && !(m_style & CBS_OWNERDRAWVARIABLE))
         SendMessageA(m_list, LB_SETITEMHEIGHT, 0, MeasureFixedRows());
     if (!Alive()) return -1;
-    if (IsEditable()) CreateEdit();
+    if (IsEditable()) {
+        CreateEdit();
+        SetEditText(m_createdText);
+    }
     ApplyClosedHeight();
     return 0;
 }
@@ -107,6 +113,8 @@ void ComboBox::ListDismissed() {
     CloseUp(CloseReason::Cancel);
 }
 
+// Decodes each message into typed values for its handler; what no case takes has
+// the default handling.
 LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CREATE:
@@ -145,15 +153,11 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case CB_GETTOPINDEX:
         return Forward(LB_GETTOPINDEX, 0, 0);
     case CB_SETTOPINDEX:
-        return Forward(LB_SETTOPINDEX, wParam, 0) == LB_ERR ? CB_ERR : CB_OKAY;
+        return SetTopIndex(wParam);
     case CB_INITSTORAGE:
         return Forward(LB_INITSTORAGE, wParam, lParam);
     case CB_SHOWDROPDOWN:
-        if (wParam)
-            DropDown();
-        else
-            CloseUp(CloseReason::Cancel);
-        return TRUE;
+        return ShowDropDown(wParam != 0);
     case CB_GETDROPPEDSTATE:
         return m_dropped ? TRUE : FALSE;
     case CB_GETITEMHEIGHT:
@@ -161,18 +165,15 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case CB_SETITEMHEIGHT:
         return SetItemHeight(wParam, lParam);
     case CB_GETDROPPEDCONTROLRECT:
-        return GetDroppedControlRect(lParam);
+        return GetDroppedControlRect(reinterpret_cast<RECT*>(lParam));
     case CB_SETMINVISIBLE:
-        if (static_cast<int>(wParam) < 1) return FALSE;
-        m_minVisible = static_cast<int>(std::min<WPARAM>(wParam, 0x7FFF));
-        return TRUE;
+        return SetMinVisible(wParam);
     case CB_GETMINVISIBLE:
         return m_minVisible;
     case CB_SETDROPPEDWIDTH:
-        m_droppedWidth = std::max(0, std::min(static_cast<int>(wParam), 0x7FFF));
-        return m_droppedWidth;
+        return SetDroppedWidth(static_cast<int>(wParam));
     case CB_GETDROPPEDWIDTH:
-        return std::max(m_droppedWidth, static_cast<int>(DroppedRect().right - DroppedRect().left));
+        return GetDroppedWidth();
     case CB_SETEXTENDEDUI:
         return CB_OKAY;
     case CB_GETEXTENDEDUI:
@@ -180,16 +181,11 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case CB_GETCOMBOBOXINFO:
         return FillInfo(reinterpret_cast<COMBOBOXINFO*>(lParam));
     case CB_LIMITTEXT:
-        if (!m_edit) return CB_ERR;
-        SendMessageA(m_edit, EM_LIMITTEXT, wParam, 0);
-        return TRUE;
+        return LimitText(wParam);
     case CB_GETEDITSEL:
-        return m_edit ? SendMessageA(m_edit, EM_GETSEL, wParam, lParam) : CB_ERR;
+        return GetEditSel(wParam, lParam);
     case CB_SETEDITSEL:
-        if (!m_edit) return CB_ERR;
-        SendMessageA(m_edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(lParam))),
-                     static_cast<LPARAM>(static_cast<SHORT>(HIWORD(lParam))));
-        return TRUE;
+        return SetEditSel(static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam)));
     case WM_MEASUREITEM:
         return RelayMeasure(wParam, lParam);
     case WM_DRAWITEM:
@@ -199,10 +195,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
         return RelayColour(msg, wParam, lParam);
     case WM_COMMAND:
-        if (m_list && reinterpret_cast<HWND>(lParam) == m_list)
-            OnListCommand(HIWORD(wParam));
-        else if (m_edit && reinterpret_cast<HWND>(lParam) == m_edit)
-            OnEditCommand(HIWORD(wParam));
+        OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
     case WM_NCCALCSIZE:
         return 0; // WS_VSCROLL is the list's: the whole window is client area
@@ -216,15 +209,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1; // the face paints every pixel
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
-        if (IsWindow(m_list)) SendMessageA(m_list, WM_SETFONT, wParam, 0);
-        if (IsWindow(m_edit)) SendMessageA(m_edit, WM_SETFONT, wParam, lParam);
-        if (!IsOwnerDraw()) {
-            m_fieldHeight = FontTextHeight(m_font) + 2;
-            if (IsWindow(m_list)) SendMessageA(m_list, LB_SETITEMHEIGHT, 0, FontTextHeight(m_font) + 1);
-            ApplyClosedHeight();
-        }
-        if (LOWORD(static_cast<std::uintptr_t>(lParam))) InvalidateRect(m_hwnd, nullptr, TRUE);
+        OnSetFont(reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);
@@ -237,13 +222,22 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         if (OnKeyDown(static_cast<int>(wParam), msg == WM_SYSKEYDOWN)) return 0;
-        return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+        break; // a key the combo does not use has the default handling
     case WM_CHAR:
         OnChar(wParam);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         OnMouseDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_MOUSEMOVE:
+        if (OnTrackingMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam)) return 0;
+        break;
+    case WM_LBUTTONUP:
+        if (OnTrackingRelease({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam)) return 0;
+        break;
+    case WM_CAPTURECHANGED:
+        OnCaptureChanged(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_MOUSEWHEEL:
         OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
@@ -255,22 +249,99 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         OnKillFocus(reinterpret_cast<HWND>(wParam));
         return 0;
     case WM_ENABLE:
-        if (!wParam) CloseUp(CloseReason::Cancel);
-        if (IsWindow(m_edit)) EnableWindow(m_edit, static_cast<BOOL>(wParam));
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        OnEnable(wParam != 0);
         return 0;
     case WM_WINDOWPOSCHANGING:
         OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
         return 0;
     case WM_SIZE:
-        PlaceEdit();
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        OnSize();
         return 0;
     case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_dropped ? DLGC_WANTMESSAGE : 0);
+        return DialogCode();
     default:
-        return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+        break;
     }
+    return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+}
+
+void ComboBox::OnCommand(HWND from, WORD code) {
+    if (m_list && from == m_list)
+        OnListCommand(code);
+    else if (m_edit && from == m_edit)
+        OnEditCommand(code);
+}
+
+void ComboBox::OnSetFont(HFONT font, bool redraw) {
+    m_font = font;
+    WPARAM handle = reinterpret_cast<WPARAM>(font);
+    if (IsWindow(m_list)) SendMessageA(m_list, WM_SETFONT, handle, 0);
+    if (IsWindow(m_edit)) SendMessageA(m_edit, WM_SETFONT, handle, redraw ? TRUE : FALSE);
+    if (!IsOwnerDraw()) {
+        m_fieldHeight = FontTextHeight(m_font) + 2;
+        if (IsWindow(m_list)) SendMessageA(m_list, LB_SETITEMHEIGHT, 0, FontTextHeight(m_font) + 1);
+        ApplyClosedHeight();
+    }
+    if (redraw) InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+void ComboBox::OnEnable(bool enabled) {
+    if (!enabled) CloseUp(CloseReason::Cancel);
+    if (IsWindow(m_edit)) EnableWindow(m_edit, enabled ? TRUE : FALSE);
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+void ComboBox::OnSize() {
+    PlaceEdit();
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+LRESULT ComboBox::DialogCode() const {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_dropped ? DLGC_WANTMESSAGE : 0);
+}
+
+LRESULT ComboBox::ShowDropDown(bool show) {
+    if (show)
+        DropDown();
+    else
+        CloseUp(CloseReason::Cancel);
+    return TRUE;
+}
+
+LRESULT ComboBox::SetTopIndex(WPARAM row) {
+    return Forward(LB_SETTOPINDEX, row, 0) == LB_ERR ? CB_ERR : CB_OKAY;
+}
+
+LRESULT ComboBox::SetMinVisible(WPARAM count) {
+    if (static_cast<int>(count) < 1) return FALSE;
+    m_minVisible = static_cast<int>(std::min<WPARAM>(count, 0x7FFF));
+    return TRUE;
+}
+
+LRESULT ComboBox::SetDroppedWidth(int width) {
+    m_droppedWidth = std::clamp(width, 0, 0x7FFF);
+    return m_droppedWidth;
+}
+
+LRESULT ComboBox::GetDroppedWidth() const {
+    RECT r = DroppedRect();
+    return std::max(m_droppedWidth, static_cast<int>(r.right - r.left));
+}
+
+LRESULT ComboBox::LimitText(WPARAM limit) {
+    if (!m_edit) return CB_ERR;
+    SendMessageA(m_edit, EM_LIMITTEXT, limit, 0);
+    return TRUE;
+}
+
+LRESULT ComboBox::GetEditSel(WPARAM start, LPARAM end) const {
+    return m_edit ? SendMessageA(m_edit, EM_GETSEL, start, end) : CB_ERR;
+}
+
+LRESULT ComboBox::SetEditSel(int start, int end) {
+    if (!m_edit) return CB_ERR;
+    SendMessageA(m_edit, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+    return TRUE;
 }
 
 } // namespace plush::controls

@@ -43,6 +43,21 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     bool IsOwnerDraw() const { return (m_style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
     bool IsEditable() const { return (m_style & CBS_TYPEMASK) == CBS_DROPDOWN; }
 
+    // Handlers of the dispatcher's messages that have no other home (ComboBox.cpp)
+    void OnCommand(HWND from, WORD code);
+    void OnSetFont(HFONT font, bool redraw);
+    void OnEnable(bool enabled);
+    void OnSize();
+    LRESULT DialogCode() const;
+    LRESULT ShowDropDown(bool show);
+    LRESULT SetTopIndex(WPARAM row);
+    LRESULT SetMinVisible(WPARAM count);
+    LRESULT SetDroppedWidth(int width);
+    LRESULT GetDroppedWidth() const;
+    LRESULT LimitText(WPARAM limit);
+    LRESULT GetEditSel(WPARAM start, LPARAM end) const;
+    LRESULT SetEditSel(int start, int end);
+
     // Items and selection (ComboBoxItems.cpp)
     LRESULT AddString(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT DeleteString(WPARAM index);
@@ -71,15 +86,25 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void OnWindowPosChanging(WINDOWPOS* pos) const;
     void PlaceEdit();
     RECT DroppedRect() const;
-    LRESULT GetDroppedControlRect(LPARAM rect) const;
+    LRESULT GetDroppedControlRect(RECT* rect) const;
     LRESULT FillInfo(COMBOBOXINFO* info) const;
     void OnPaint();
     void PaintFace(HDC dc);
     void PaintField(HDC dc);
+    HBRUSH AskFieldColours(HDC dc, bool enabled);
     void RepaintField();
 
     // Opening and closing (ComboBoxDropDown.cpp)
-    void DropDown();
+    // A press on the face keeps the mouse on the combo until the pointer reaches the list.
+    enum class OpenedBy { Press, Request };
+    void DropDown(OpenedBy by = OpenedBy::Request);
+    void SizeList();
+    void ShowSelectionFirst();
+    bool OnTrackingMove(POINT p, WPARAM keys);
+    bool OnTrackingRelease(POINT p, WPARAM keys);
+    void OnCaptureChanged(HWND newCapture);
+    bool OverList(POINT client, POINT* inList) const;
+    void InvalidateFace();
     void CloseUp(CloseReason reason);
     void OnListCommand(WORD code);
     void ToggleByKey();
@@ -94,7 +119,10 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void OnKillFocus(HWND newFocus);
     void CreateEdit();
     void OnEditCommand(WORD code);
+    void OnEditTextChanged();
+    int EditTextMatch() const;
     LRESULT EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam);
+    bool OnEditKeyDown(int vk, bool alt);
     bool FocusIsInside(HWND hwnd) const;
 
     HWND m_hwnd;
@@ -108,10 +136,13 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     HWND m_editLosingTo = nullptr; // where the focus goes as the edit child loses it
     HFONT m_font = nullptr;
     int m_fieldHeight = 0;
+    int m_createdHeight;       // the dropped height of older versions, kept for CB_GETDROPPEDCONTROLRECT
+    std::string m_createdText; // the window's name at creation: an editable combo's first text
     int m_minVisible = 30;
     int m_droppedWidth = 0;
     int m_reported = -1; // the selection the parent last heard of
     bool m_dropped = false;
+    bool m_faceTracking = false; // the combo holds the mouse from a press on its face
     bool m_focused = false;
     bool m_settingEdit = false;
     bool m_closing = false;

@@ -1,6 +1,9 @@
 // The editable combo's "Edit" child: created inside the border left of the
 // button, its notices turned into the combo's, and the keys that belong to the
 // combo (F4, Alt+arrows, Up/Down, Return and Escape while open) taken from it.
+#include <algorithm>
+#include <string>
+
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/user/User.h"
@@ -28,15 +31,9 @@ void ComboBox::CreateEdit() {
 LRESULT ComboBox::EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-        int vk = static_cast<int>(wParam);
-        bool alt = msg == WM_SYSKEYDOWN;
-        bool comboKey = vk == VK_F4 || (alt && (vk == VK_UP || vk == VK_DOWN)) ||
-                        (!alt && (vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT)) ||
-                        (m_dropped && (vk == VK_RETURN || vk == VK_ESCAPE));
-        if (comboKey && OnKeyDown(vk, alt)) return 0;
+    case WM_SYSKEYDOWN:
+        if (OnEditKeyDown(static_cast<int>(wParam), msg == WM_SYSKEYDOWN)) return 0;
         break;
-    }
     case WM_KILLFOCUS:
         m_editLosingTo = reinterpret_cast<HWND>(wParam);
         break;
@@ -44,6 +41,14 @@ LRESULT ComboBox::EditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return CallWindowProcA(m_editOldProc, edit, msg, wParam, lParam);
+}
+
+// Returns whether the combo took the key from the edit child.
+bool ComboBox::OnEditKeyDown(int vk, bool alt) {
+    bool comboKey = vk == VK_F4 || (alt && (vk == VK_UP || vk == VK_DOWN)) ||
+                    (!alt && (vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT)) ||
+                    (m_dropped && (vk == VK_RETURN || vk == VK_ESCAPE));
+    return comboKey && OnKeyDown(vk, alt);
 }
 
 void ComboBox::OnEditCommand(WORD code) {
@@ -72,14 +77,40 @@ void ComboBox::OnEditCommand(WORD code) {
         return;
     case EN_CHANGE:
         if (m_settingEdit) return;
-        // Typed text matches no row until one is chosen again.
-        if (std::shared_ptr<ListBox> list = ListBox::From(m_list)) list->SetSelection(-1, Notify::No);
+        OnEditTextChanged();
         m_reported = -1;
         Notify(CBN_EDITCHANGE);
         return;
     default:
         return;
     }
+}
+
+// The first row the text begins, as LB_FINDSTRING from the top finds it; -1 when none
+// does, and for an empty text, which begins every row and names none.
+int ComboBox::EditTextMatch() const {
+    if (!IsWindow(m_edit)) return -1;
+    int length = GetWindowTextLengthA(m_edit);
+    if (length <= 0) return -1;
+    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(std::max(GetWindowTextA(m_edit, text.data(), length + 1), 0)));
+    LRESULT found = Forward(LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    return found == LB_ERR ? -1 : static_cast<int>(found);
+}
+
+// Each change of the text moves the list's caret and top row to the row it begins
+// (the top when none does). The open list selects that row; a closed combo has
+// nothing selected until a row is chosen again.
+void ComboBox::OnEditTextChanged() {
+    std::shared_ptr<ListBox> list = ListBox::From(m_list);
+    if (!list) return;
+    int match = EditTextMatch();
+    int row = std::max(match, 0);
+    list->SetSelection(m_dropped ? match : -1, Notify::No);
+    if (list->Count() == 0) return;
+    if (!m_dropped) SizeList();
+    list->SetCaret(row);
+    SendMessageA(m_list, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
 }
 
 } // namespace plush::controls

@@ -70,14 +70,11 @@ RECT ComboBox::DroppedRect() const {
     return {combo.left, top, combo.left + width, top + height};
 }
 
-LRESULT ComboBox::GetDroppedControlRect(LPARAM rect) const {
-    if (!rect) return CB_ERR;
-    auto* r = reinterpret_cast<RECT*>(rect);
-    if (m_dropped && IsWindow(m_list)) {
-        GetWindowRect(m_list, r);
-        return TRUE;
-    }
-    *r = DroppedRect();
+LRESULT ComboBox::GetDroppedControlRect(RECT* r) const {
+    if (!r) return CB_ERR;
+    // Whether the list opens below or above, as the combo's rectangle at its dropped height.
+    GetWindowRect(m_hwnd, r);
+    r->bottom = r->top + m_createdHeight;
     return TRUE;
 }
 

@@ -93,7 +93,7 @@ void ComboBox::OnMouseDown(POINT p) {
     if (GetFocus() != focusTarget) SetFocus(focusTarget);
     if (!Alive() || (IsEditable() && !onButton)) return;
     if (m_dropped) return CloseUp(CloseReason::Cancel);
-    DropDown();
+    DropDown(OpenedBy::Press);
     if (!m_dropped) return;
     if (std::shared_ptr<ListBox> list = ListBox::From(m_list)) list->BeginTrackingFromFace();
 }

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlFont.h"
 #include "platform/controls/Theme.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
 
 namespace plush::controls {
@@ -33,7 +34,24 @@ void ComboBox::PaintFace(HDC dc) {
     DrawFlatBorder(dc, client, ThemeColor(border));
     GlyphState button = !enabled ? GlyphState::Disabled : m_dropped ? GlyphState::Hot : GlyphState::Normal;
     DrawScrollArrowButton(dc, ButtonRect(), ArrowDirection::Down, button);
-    if (!IsEditable()) PaintField(dc);
+    RECT field = FieldRect();
+    if (!IsEditable() && RectVisible(dc, &field)) PaintField(dc);
+}
+
+// Before its field is painted the parent is asked for its colours with the DC it is
+// painted on; the parent may set the DC's colours and answers with the brush.
+HBRUSH ComboBox::AskFieldColours(HDC dc, bool enabled) {
+    UINT msg = enabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+    SetTextColor(dc, ThemeColor(enabled ? ThemeColour::WindowText : ThemeColour::GrayText));
+    SetBkColor(dc, ThemeColor(ThemeColour::Window));
+    LRESULT answer = IsWindow(m_parent) ? SendMessageA(m_parent, msg, reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(m_hwnd))
+                                        : 0;
+    auto brush = reinterpret_cast<HBRUSH>(answer);
+    if (!brush || GetObjectType(brush) != OBJ_BRUSH)
+        brush = reinterpret_cast<HBRUSH>(
+            DefWindowProcA(m_hwnd, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hwnd)));
+    return brush;
 }
 
 // The field is drawn as an item with ODS_COMBOBOXEDIT; it shows as selected and
@@ -43,6 +61,9 @@ void ComboBox::PaintField(HDC dc) {
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
     bool highlighted = m_focused && !m_dropped && enabled;
     int sel = Selection();
+    ScopedSaveDC saved(dc);
+    HBRUSH brush = AskFieldColours(dc, enabled);
+    if (!Alive()) return;
     if (IsOwnerDraw()) {
         UINT state =
             ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
@@ -57,25 +78,24 @@ void ComboBox::PaintField(HDC dc) {
                            dc,
                            field,
                            data};
+        if (brush) SelectObject(dc, brush);
         if (IsWindow(m_parent))
             SendMessageA(m_parent, WM_DRAWITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&dis));
         return;
     }
-    COLORREF back = ThemeColor(highlighted ? ThemeColour::Highlight : ThemeColour::Window);
-    COLORREF ink = ThemeColor(!enabled      ? ThemeColour::GrayText
-                              : highlighted ? ThemeColour::HighlightText
-                                            : ThemeColour::WindowText);
-    FillSolid(dc, field, back);
+    COLORREF ink = ThemeColor(!enabled ? ThemeColour::GrayText : ThemeColour::HighlightText);
+    if (highlighted)
+        FillSolid(dc, field, ThemeColor(ThemeColour::Highlight));
+    else if (brush)
+        FillRect(dc, &field, brush);
+    if (!highlighted && enabled) ink = GetTextColor(dc);
     std::string text = SelectedText();
-    HGDIOBJ oldFont = SelectObject(dc, ControlFontOrDefault(m_font));
-    int mode = SetBkMode(dc, TRANSPARENT);
-    COLORREF oldInk = SetTextColor(dc, ink);
+    SelectObject(dc, ControlFontOrDefault(m_font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ink);
     RECT t{field.left + kTextInset, field.top, field.right - kTextInset, field.bottom};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &t,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    SetTextColor(dc, oldInk);
-    SetBkMode(dc, mode);
-    SelectObject(dc, oldFont);
     if (highlighted) DrawFocusRectangle(dc, field);
 }
 

@@ -1,6 +1,6 @@
 // The list box classes' registration, state records and message dispatcher.
-#include "platform/controls/ControlClass.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/ControlClass.h"
 
 #include <algorithm>
 
@@ -48,7 +48,6 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return Dispatch(hwnd, msg, wParam, lParam, ListRole::DropDown);
 }
-
 
 DWORD StyleFor(const CREATESTRUCTA& cs, ListRole role) {
     DWORD style = static_cast<DWORD>(cs.style);
@@ -121,6 +120,10 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return GetItemRect(wParam, lParam);
     case LB_ITEMFROMPOINT:
         return ItemFromPoint(lParam);
+    case LB_GETCARETINDEX:
+        return m_caret;
+    case LB_SETCARETINDEX:
+        return SetCaret(static_cast<int>(wParam));
     case LB_GETTOPINDEX:
         return m_top;
     case LB_SETTOPINDEX:

@@ -51,6 +51,10 @@ class ListBox {
     void EndTracking();
     bool IsChoosing() const { return m_choosing; }
     int Selection() const { return m_selection; }
+    // The row with the focus rectangle: it follows the selection, and the keys
+    // move on from it while nothing is selected.
+    int Caret() const { return m_caret; }
+    LRESULT SetCaret(int row);
     int Count() const { return static_cast<int>(m_rows.size()); }
     const std::string* TextOf(int row) const;
     // The height the first `rows` rows take.
@@ -62,6 +66,9 @@ class ListBox {
     void SetSelection(int row, Notify notify);
     void EnsureVisible(int row);
     void PrepareToShow();
+    // A list that opens with more rows than it shows starts at `row`, even where
+    // the rows below it do not fill the page.
+    void ShowFrom(int row);
 
   private:
     enum class Drag { None, Rows, ScrollBar };
@@ -136,6 +143,7 @@ class ListBox {
     std::vector<ListRow> m_rows;
     RowHeights m_heights;
     int m_selection = -1;
+    int m_caret = 0;
     int m_top = 0;
     HFONT m_font = nullptr;
     bool m_focused = false;

@@ -10,26 +10,28 @@
 
 namespace plush::controls {
 
+// With nothing selected, a step up or down lands on the caret's row.
 int ListBox::NavigationTarget(int vk, int page) const {
     int n = Count();
     if (n == 0) return m_selection;
     int cur = m_selection;
+    int from = cur < 0 ? std::clamp(m_caret, 0, n - 1) : cur;
     int step = std::max(1, page - 1);
     switch (vk) {
     case VK_UP:
     case VK_LEFT:
-        return cur < 0 ? 0 : std::max(0, cur - 1);
+        return cur < 0 ? from : std::max(0, cur - 1);
     case VK_DOWN:
     case VK_RIGHT:
-        return cur < 0 ? 0 : std::min(n - 1, cur + 1);
+        return cur < 0 ? from : std::min(n - 1, cur + 1);
     case VK_HOME:
         return 0;
     case VK_END:
         return n - 1;
     case VK_PRIOR:
-        return cur < 0 ? 0 : std::max(0, cur - step);
+        return cur < 0 ? from : std::max(0, cur - step);
     case VK_NEXT:
-        return cur < 0 ? 0 : std::min(n - 1, cur + step);
+        return cur < 0 ? from : std::min(n - 1, cur + step);
     default:
         return cur;
     }

@@ -78,6 +78,7 @@ LRESULT ListBox::InsertRow(WPARAM index, LPARAM value) {
         else
             m_heights.Insert(static_cast<std::size_t>(at), m_itemHeight);
         if (m_selection >= at) ++m_selection;
+        if (m_caret >= at && m_rows.size() > 1) ++m_caret;
         if (m_variable) {
             std::shared_ptr<ListBox> keep = From(m_hwnd);
             int height = MeasureRow(at, data);
@@ -103,6 +104,7 @@ LRESULT ListBox::DeleteRow(WPARAM index) {
         m_selection = -1;
     else if (m_selection > at)
         --m_selection;
+    if (m_caret > at || m_caret >= Count()) m_caret = std::max(0, m_caret - 1);
     RowsChanged();
     return Count();
 }
@@ -112,6 +114,7 @@ void ListBox::ResetContent() {
     m_rows.shrink_to_fit();
     m_heights.Clear();
     m_selection = -1;
+    m_caret = 0;
     m_top = 0;
     RowsChanged();
 }
@@ -195,9 +198,18 @@ void ListBox::SetSelection(int row, Notify notify) {
     if (row == m_selection) return;
     int old = m_selection;
     m_selection = row;
+    if (row >= 0) m_caret = row;
     if (old >= 0) RedrawRow(old);
     if (row >= 0) RedrawRow(row);
     if (notify == Notify::Yes && (m_style & LBS_NOTIFY)) SendCommand(LBN_SELCHANGE);
+}
+
+// The caret moves alone; the selection stays where it is.
+LRESULT ListBox::SetCaret(int row) {
+    if (row < 0 || row >= Count()) return LB_ERR;
+    m_caret = row;
+    EnsureVisible(row);
+    return LB_OKAY;
 }
 
 LRESULT ListBox::GetItemData(WPARAM index) const {

@@ -83,6 +83,12 @@ void ListBox::PrepareToShow() {
     ApplyScrollBar();
 }
 
+void ListBox::ShowFrom(int row) {
+    m_top = MaxTop() > 0 ? std::clamp(row, 0, std::max(0, Count() - 1)) : 0;
+    ApplyScrollBar();
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
 // Positions are rows; the page makes the thumb stop at MaxTop. The bar shows only
 // while there is something to scroll, unless LBS_DISABLENOSCROLL keeps it.
 void ListBox::ApplyScrollBar() {

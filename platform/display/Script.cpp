@@ -1,6 +1,7 @@
 // Parsing of input scripts into actions, with errors that name the file and line.
 #include "platform/display/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,7 @@ class LineParser {
     [[noreturn]] void FailFor(const std::string& reason) const { Fail(m_name + ": " + reason); }
 
     void ParsePointer(ScriptAction& action, std::span<const std::string_view> args, bool takesPosition);
+    void ParsePress(ScriptAction& action, std::span<const std::string_view> args);
     void ParseWheel(ScriptAction& action, std::span<const std::string_view> args);
     void ParseKey(ScriptAction& action, std::span<const std::string_view> args);
     void ParseWait(ScriptAction& action, std::span<const std::string_view> args);
@@ -121,9 +123,30 @@ void LineParser::ParsePointer(ScriptAction& action, std::span<const std::string_
     if (args.size() > position) action.button = Button(args[position]);
 }
 
+bool LooksLikeNumber(std::string_view word) {
+    return !word.empty() &&
+           (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '+');
+}
+
+// down [X Y] [BUTTON], up [X Y] [BUTTON]: where the pointer is, or at X Y.
+void LineParser::ParsePress(ScriptAction& action, std::span<const std::string_view> args) {
+    const bool positioned = args.size() >= 2 && LooksLikeNumber(args[0]);
+    if (args.size() == 3 && !positioned)
+        FailFor("expected " + m_name + " [X Y] [BUTTON], not '" + std::string(args[0]) + "'");
+    ParsePointer(action, args, positioned);
+    action.positioned = positioned;
+}
+
+// wheel N where the pointer is, or wheel X Y N.
 void LineParser::ParseWheel(ScriptAction& action, std::span<const std::string_view> args) {
-    ExpectCount(args, 1, 1, "N");
-    action.n = Number(args[0]);
+    if (args.size() == 2) FailFor("expected N, or X Y N");
+    ExpectCount(args, 1, 3, "N");
+    if (args.size() == 3) {
+        action.x = Number(args[0]);
+        action.y = Number(args[1]);
+        action.positioned = true;
+    }
+    action.n = Number(args.back());
     if (action.n == 0) FailFor("N must not be 0");
 }
 
@@ -194,7 +217,7 @@ std::optional<ScriptAction> LineParser::Parse(std::string_view text) {
         action.y = Number(args[1]);
     } else if (m_name == "down" || m_name == "up") {
         action.kind = m_name == "down" ? K::Down : K::Up;
-        ParsePointer(action, args, false);
+        ParsePress(action, args);
     } else if (m_name == "click" || m_name == "dblclick") {
         action.kind = m_name == "click" ? K::Click : K::DblClick;
         ParsePointer(action, args, true);

@@ -1,6 +1,10 @@
-// Input scripts: one action a line (`move X Y`, `click X Y`, `key Alt+Down`, `type TEXT`,
-// `wait MS`, `waitreload`, `shot FILE` …), `#` comments. Coordinates are relative to the main window's
-// client origin and may lie outside it.
+// Input scripts: one action a line, `#` comments. Coordinates are relative to the main
+// window's client origin and may lie outside it; BUTTON is left (the default), right or middle.
+//   move X Y                 down [X Y] [BUTTON]      up [X Y] [BUTTON]
+//   click X Y [BUTTON]       dblclick X Y [BUTTON]    wheel [X Y] N
+//   key [MOD+]…NAME          type TEXT                wait MS
+//   shot FILE                clientshot FILE          waitreload
+// With a position, down, up and wheel move the pointer there first.
 #pragma once
 
 #include <stdexcept>
@@ -29,8 +33,9 @@ enum class ScriptActionKind {
 
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Move;
-    int x = 0; // move, click, dblclick
+    int x = 0; // move, click, dblclick; down, up and wheel when positioned
     int y = 0;
+    bool positioned = false;                // down, up, wheel: the pointer moves to x, y first
     int n = 0;                              // wheel notches (positive away from the user), wait milliseconds
     MouseButton button = MouseButton::Left; // down, up, click, dblclick
     int key = 0;                            // key: the VK_* code

@@ -100,10 +100,14 @@ std::vector<Event> EventsForAction(const ScriptAction& action, ScreenPoint clien
         events.push_back(PointerEvent(EventType::MouseMove, pointer));
         break;
     case ScriptActionKind::Down:
-        events.push_back(PointerEvent(EventType::MouseDown, pointer, action.button));
-        break;
     case ScriptActionKind::Up:
-        events.push_back(PointerEvent(EventType::MouseUp, pointer, action.button));
+        if (action.positioned) {
+            pointer = target;
+            events.push_back(PointerEvent(EventType::MouseMove, pointer));
+        }
+        events.push_back(
+            PointerEvent(action.kind == ScriptActionKind::Down ? EventType::MouseDown : EventType::MouseUp,
+                         pointer, action.button));
         break;
     case ScriptActionKind::Click:
     case ScriptActionKind::DblClick:
@@ -113,6 +117,10 @@ std::vector<Event> EventsForAction(const ScriptAction& action, ScreenPoint clien
         if (action.kind == ScriptActionKind::DblClick) AddClick(events, pointer, action.button, 2);
         break;
     case ScriptActionKind::Wheel: {
+        if (action.positioned) {
+            pointer = target;
+            events.push_back(PointerEvent(EventType::MouseMove, pointer));
+        }
         Event wheel = PointerEvent(EventType::Wheel, pointer);
         wheel.wheelNotches = action.n;
         events.push_back(wheel);

@@ -18,10 +18,10 @@ struct ScreenPoint {
 // `clientOrigin` is the main window's client origin on the screen; `pointer` is where the pointer
 // is and is moved by the action.
 //   move X Y    MouseMove
-//   down, up    MouseDown / MouseUp where the pointer is
+//   down, up    MouseDown / MouseUp where the pointer is; with X Y, a MouseMove there first
 //   click X Y   MouseMove, MouseDown, MouseUp
 //   dblclick    as click, then MouseDown and MouseUp again with clicks = 2
-//   wheel N     Wheel where the pointer is
+//   wheel N     Wheel where the pointer is; wheel X Y N moves the pointer there first
 //   key NAME    KeyDown of each modifier (Ctrl, Alt, Shift), KeyDown of the key, Text when the
 //               key types a character (a letter, a digit without Shift, Space; never with Ctrl or
 //               Alt), KeyUp of the key, KeyUp of the modifiers in reverse order

@@ -1,4 +1,4 @@
-// The DC's clip region: IntersectClipRect, ExcludeClipRect, SelectClipRgn, GetClipBox.
+// The DC's clip region: IntersectClipRect, ExcludeClipRect, SelectClipRgn, GetClipBox, RectVisible.
 #include <utility>
 
 #include "platform/gdi/DrawTarget.h"
@@ -78,4 +78,10 @@ int GetClipBox(HDC hdc, LPRECT rect) {
     else
         *rect = {b.left - d.dx, b.top - d.dy, b.right - d.dx, b.bottom - d.dy};
     return RegionType(*d.clip);
+}
+
+BOOL RectVisible(HDC hdc, const RECT* rect) {
+    DrawTarget d;
+    if (!rect || !BeginDraw(hdc, d)) return FALSE;
+    return d.clip->Intersects(d.ToSurface({rect->left, rect->top, rect->right, rect->bottom})) ? TRUE : FALSE;
 }

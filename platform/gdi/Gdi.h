@@ -87,6 +87,8 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
 int SelectClipRgn(HDC hdc, HRGN region);
 int GetClipBox(HDC hdc, LPRECT rect);
+// Whether any pixel of the logical rectangle lies inside the DC's clip.
+BOOL RectVisible(HDC hdc, const RECT* rect);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);
 int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode);

@@ -102,6 +102,15 @@ HWND WindowOfSurface(display::SurfaceId id) {
     return nullptr;
 }
 
+// A disabled child window takes no pointer input: the point counts as over its
+// nearest enabled ancestor. A disabled top-level window keeps it (and refuses it).
+HWND EnabledAncestor(HWND hit) {
+    HWND target = hit;
+    for (WindowObject* w = FindWindow(hit); w && w->IsChild(); w = FindWindow(w->parent))
+        if (w->IsDisabledFlag()) target = w->parent;
+    return target;
+}
+
 // The display knows which surface is really under the pointer (a real window
 // system stacks windows itself); the window tree answers within it.
 HWND PointerTarget() {
@@ -109,8 +118,8 @@ HWND PointerTarget() {
     if (wm.capture) return wm.capture;
     if (display::SurfaceId surface = State().pointerSurface)
         if (HWND root = WindowOfSurface(surface))
-            if (HWND hit = WindowUnderPointIn(root, wm.cursor)) return hit;
-    return WindowUnderPoint(wm.cursor);
+            if (HWND hit = WindowUnderPointIn(root, wm.cursor)) return EnabledAncestor(hit);
+    return EnabledAncestor(WindowUnderPoint(wm.cursor));
 }
 
 LPARAM PointParam(int x, int y) {

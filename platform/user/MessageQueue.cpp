@@ -20,6 +20,11 @@ IdleFeeder& Feeder() {
     return feeder;
 }
 
+MessageProcessor& Processor() {
+    static MessageProcessor processor;
+    return processor;
+}
+
 bool InRange(UINT msg, UINT min, UINT max) {
     return (min == 0 && max == 0) || (msg >= min && msg <= max);
 }
@@ -95,6 +100,10 @@ bool WaitForInput() {
 }
 
 } // namespace
+
+void plush::user::SetMessageProcessor(MessageProcessor processor) {
+    Processor() = std::move(processor);
+}
 
 void plush::user::SetIdleFeeder(IdleFeeder feeder) {
     Feeder() = std::move(feeder);
@@ -216,8 +225,12 @@ void plush::user::PumpUntilIdle() {
                 PresentAll();
                 return;
             }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            if (const MessageProcessor& process = Processor()) {
+                process(msg);
+            } else {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         }
         PresentAll();
     } while (dispatched < kMaxMessages && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));

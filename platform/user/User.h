@@ -181,6 +181,12 @@ void RunModalLoop(HWND dialog);
 // Dispatches every waiting message, paint and due timer, then presents.
 void PumpUntilIdle();
 
+// How PumpUntilIdle handles a retrieved message: translated and dispatched, unless
+// the application installs the handling of its own loop (its dialog keys, the
+// control under the pointer), so that a replayed script meets the same handling.
+using MessageProcessor = std::function<void(const MSG&)>;
+void SetMessageProcessor(MessageProcessor processor);
+
 // The clipboard's text, as the edit control uses it.
 std::string GetClipboardText();
 void SetClipboardText(const std::string& text);

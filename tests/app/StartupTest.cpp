@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunCase{"WatchWithoutForm", "--headless --watch", "plushdemo: --watch needs --form FILE"},
         BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm",
                    "plushdemo: /nonexistent/x.dfm: cannot open"},
+        BadRunCase{"FormIsAFolder", "--headless --form /", "plushdemo: /: is a folder, not a form description"},
         BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
                    "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"},
         BadRunCase{"BadDriveKind", "--headless --drives 'c=System:tape'",

@@ -117,6 +117,17 @@ TEST_P(Press, OpensTheListRightOfTheButtonsFirstColumn) {
     EXPECT_EQ(c->DroppedDown(), GetParam().sent == 1 || GetParam().x >= 127);
 }
 
+// A double-click is a press: in the zone the component adds left of the native button it
+// opens the list as a first press does.
+TEST_P(Press, ADoubleClickActsAsAPress) {
+    TTestPlush* c = Loaded();
+    c->Seen.clear();
+    SendMessageA(c->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(GetParam().x, 10));
+    EXPECT_EQ(c->Count(CB_SHOWDROPDOWN), GetParam().sent);
+    EXPECT_EQ(c->DroppedDown(), GetParam().sent == 1 || GetParam().x >= 127);
+    c->SetDroppedDown(false);
+}
+
 // 145 wide, button 24: the zone starts at 121; the native button area (17 pixels
 // inside the border) opens the list itself, so the component sends nothing more.
 INSTANTIATE_TEST_SUITE_P(Zones, Press,
@@ -188,6 +199,33 @@ TEST_F(ListPlacement, MovedAndSizedOncePerDropDown) {
     c->SetDroppedDown(false);
     Pump();
     EXPECT_TRUE(c->FPlaceList);
+    c->SetDroppedDown(true);
+    Pump();
+    EXPECT_EQ(Rect(c->ListWindow()), Expected(c));
+    c->SetDroppedDown(false);
+}
+
+// Near the bottom of the screen the list opens above the control: the offset is mirrored, so
+// the list overlaps the face's first 3 rows as it overlaps its last 3 rows below.
+TEST_F(ListPlacement, AboveTheControlTheVerticalOffsetIsMirrored) {
+    TTestPlush* c = Control();
+    RECT form = Rect(Form()->Handle()), combo = Rect(c->Handle());
+    const int dy = 750 - combo.bottom; // the screen is 768 high: no room for the list below
+    MoveWindow(Form()->Handle(), form.left, form.top + dy, form.right - form.left, form.bottom - form.top,
+               TRUE);
+    Pump();
+    combo = Rect(c->Handle());
+    ASSERT_EQ(combo.bottom, 750);
+    c->SetDroppedDown(true);
+    Pump();
+    ASSERT_NE(c->ListWindow(), nullptr);
+    EXPECT_EQ(Rect(c->ListWindow()),
+              (RECT{combo.left + 12, combo.top + 3 - 82, combo.left + 12 + 101, combo.top + 3}));
+    c->SetDroppedDown(false);
+    Pump();
+    // Back with room below, the list goes below again.
+    MoveWindow(Form()->Handle(), form.left, form.top, form.right - form.left, form.bottom - form.top, TRUE);
+    Pump();
     c->SetDroppedDown(true);
     Pump();
     EXPECT_EQ(Rect(c->ListWindow()), Expected(c));

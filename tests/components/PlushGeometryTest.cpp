@@ -79,4 +79,23 @@ TEST(List, MovedByTheListPointAndSizedByListWidthAndRows) {
     EXPECT_EQ(ListPlacement(native, POINT{0, 0}, 121, 0, 0), (Placement{300, 227, 121, 2}));
 }
 
+TEST(List, OpenedAboveTheControlTheVerticalOffsetIsMirrored) {
+    const RECT control{300, 200, 421, 227};
+    struct Case {
+        const char* name;
+        RECT native;
+        POINT listPoint;
+        Placement expected;
+    };
+    const Case cases[] = {
+        {"below: moved by the offset", {300, 227, 421, 400}, {12, -3}, {312, 224, 101, 162}},
+        {"above: its bottom 3 rows into the face", {300, 40, 421, 200}, {12, -3}, {312, 41, 101, 162}},
+        {"above, no offset: flush with the top", {300, 40, 421, 200}, {0, 0}, {300, 38, 101, 162}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ListPlacement(c.native, control, c.listPoint, 121, -20, 160), c.expected);
+    }
+}
+
 } // namespace

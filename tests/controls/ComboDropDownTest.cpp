@@ -371,10 +371,11 @@ TEST_F(DropDown, WheelOverTheOpenListScrollsThreeRowsAndKeepsTheSelection) {
     Send(combo, CB_SHOWDROPDOWN, TRUE);
     user::PumpUntilIdle();
     Clear();
+    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 4); // the selection opens as the first row
     Wheel(ListOf(combo), 30, 30, -2);
-    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 6);
+    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 10);
     Wheel(ListOf(combo), 30, 30, 1);
-    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 3);
+    EXPECT_EQ(Send(combo, CB_GETTOPINDEX), 7);
     EXPECT_EQ(Send(combo, CB_GETCURSEL), 4);
     EXPECT_TRUE(Codes(combo).empty());
     EXPECT_TRUE(Send(combo, CB_GETDROPPEDSTATE));

@@ -140,7 +140,8 @@ TEST_F(OwnerDraw, OpeningAsksForColoursThenDrawsOnlyTheShownRows) {
     user::PumpUntilIdle();
     HWND list = ListOf(combo);
     // Expected by hand: the drop-down notice, colours for the erase, colours as the paint
-    // begins, then rows 0..7 once each; only row 2 selected, none focused.
+    // begins, then rows 2..9 once each (the selection opens as the first row); only row 2
+    // selected, none focused.
     std::vector<UINT> kinds;
     for (const Seen& s : seen)
         if (s.msg != WM_DRAWITEM || !(s.state & ODS_COMBOBOXEDIT)) kinds.push_back(s.msg);
@@ -151,14 +152,14 @@ TEST_F(OwnerDraw, OpeningAsksForColoursThenDrawsOnlyTheShownRows) {
     EXPECT_EQ(Codes(combo), (std::vector<WORD>{CBN_DROPDOWN}));
     for (const Seen& s : Of(WM_CTLCOLORLISTBOX))
         EXPECT_EQ(s.from, list);
-    EXPECT_EQ(DrawnItems(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(DrawnItems(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
     for (const Seen& s : Of(WM_DRAWITEM)) {
         if (s.state & ODS_COMBOBOXEDIT) continue;
         EXPECT_EQ(s.ctlType, static_cast<UINT>(ODT_COMBOBOX));
         EXPECT_EQ(s.ctlId, static_cast<UINT>(kId));
         EXPECT_EQ(s.hwndItem, combo);
         EXPECT_EQ(s.state, s.item == 2 ? static_cast<UINT>(ODS_SELECTED) : 0u);
-        EXPECT_EQ(s.rect.top, s.item * 20);
+        EXPECT_EQ(s.rect.top, (s.item - 2) * 20);
         EXPECT_EQ(s.rect.bottom - s.rect.top, 20);
     }
 }

@@ -50,6 +50,17 @@ std::vector<std::string> EventsOf(const std::string& line, ScreenPoint origin, S
 
 using Lines = std::vector<std::string>;
 
+// A position given to down, up or wheel moves the pointer there first.
+TEST(ScriptEvents, PositionedPressesAndWheelMoveThePointerFirst) {
+    const ScreenPoint origin{100, 50};
+    ScreenPoint pointer{0, 0};
+    EXPECT_EQ(EventsOf("down 10 20", origin, pointer), (Lines{"move 110,70", "down 110,70 b0 x1"}));
+    EXPECT_EQ(EventsOf("up 30 20 right", origin, pointer), (Lines{"move 130,70", "up 130,70 b1 x1"}));
+    EXPECT_EQ(EventsOf("wheel -5 0 3", origin, pointer), (Lines{"move 95,50", "wheel 3 at 95,50"}));
+    EXPECT_EQ(pointer, (ScreenPoint{95, 50}));
+    EXPECT_EQ(EventsOf("wheel 1", origin, pointer), (Lines{"wheel 1 at 95,50"}));
+}
+
 TEST(ScriptEvents, PointerActionsAreRelativeToTheClientOrigin) {
     const ScreenPoint origin{100, 50};
     ScreenPoint pointer{0, 0};

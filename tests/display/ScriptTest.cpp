@@ -25,6 +25,13 @@ ScriptAction At(K kind, int x, int y, MouseButton button = MouseButton::Left) {
     a.button = button;
     return a;
 }
+// down, up and wheel given a position.
+ScriptAction Placed(K kind, int x, int y, MouseButton button = MouseButton::Left, int n = 0) {
+    ScriptAction a = At(kind, x, y, button);
+    a.positioned = true;
+    a.n = n;
+    return a;
+}
 ScriptAction Button(K kind, MouseButton button) {
     ScriptAction a = Action(kind);
     a.button = button;
@@ -73,8 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"up middle", Button(K::Up, MouseButton::Middle)}, GoodLine{"click 3 4", At(K::Click, 3, 4)},
         GoodLine{"click 3 4 right", At(K::Click, 3, 4, MouseButton::Right)},
         GoodLine{"dblclick -1 -2", At(K::DblClick, -1, -2)}, GoodLine{"wheel -3", Count(K::Wheel, -3)},
-        GoodLine{"wheel 1", Count(K::Wheel, 1)}, GoodLine{"wait 0", Count(K::Wait, 0)},
-        GoodLine{"wait 250", Count(K::Wait, 250)}, GoodLine{"waitreload", Action(K::WaitReload)},
+        GoodLine{"wheel 1", Count(K::Wheel, 1)}, GoodLine{"down 10 20", Placed(K::Down, 10, 20)},
+        GoodLine{"down -1 5 right", Placed(K::Down, -1, 5, MouseButton::Right)},
+        GoodLine{"up 7 8 middle", Placed(K::Up, 7, 8, MouseButton::Middle)},
+        GoodLine{"wheel 30 40 -2", Placed(K::Wheel, 30, 40, MouseButton::Left, -2)},
+        GoodLine{"wait 0", Count(K::Wait, 0)}, GoodLine{"wait 250", Count(K::Wait, 250)}, GoodLine{"waitreload", Action(K::WaitReload)},
         GoodLine{"key Down", Key(VK_DOWN)}, GoodLine{"key down", Key(VK_DOWN)},
         GoodLine{"key F4", Key(VK_F4)}, GoodLine{"key F12", Key(VK_F12)},
         GoodLine{"key Escape", Key(VK_ESCAPE)}, GoodLine{"key Return", Key(VK_RETURN)},
@@ -132,6 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"down 5", "demo.txt:3: down: unknown button '5'"},
                       BadLine{"up left right", "demo.txt:3: up: unexpected 'right'"},
                       BadLine{"wheel", "demo.txt:3: wheel: expected N"},
+                      BadLine{"wheel 1 2", "demo.txt:3: wheel: expected N, or X Y N"},
+                      BadLine{"wheel 1 2 0", "demo.txt:3: wheel: N must not be 0"},
+                      BadLine{"wheel 1 2 3 4", "demo.txt:3: wheel: unexpected '4'"},
+                      BadLine{"down left 1 2", "demo.txt:3: down: expected down [X Y] [BUTTON], not 'left'"},
+                      BadLine{"up x 2 left", "demo.txt:3: up: expected up [X Y] [BUTTON], not 'x'"},
+                      BadLine{"down 1 2 side", "demo.txt:3: down: unknown button 'side'"},
+                      BadLine{"down 1 2 left 3", "demo.txt:3: down: unexpected '3'"},
                       BadLine{"wheel 0", "demo.txt:3: wheel: N must not be 0"},
                       BadLine{"wheel up", "demo.txt:3: wheel: 'up' is not a number"},
                       BadLine{"wait", "demo.txt:3: wait: expected MS"},

@@ -48,9 +48,10 @@ class ColorCombo : public DemoForm {
         Run("click " + std::to_string(kButton.x) + " " + std::to_string(kButton.y));
         ASSERT_TRUE(Combo()->DroppedDown());
     }
-    // Opens the list and clicks its k-th visible row.
+    // Opens the list, scrolls it to its first row (it opens on the selected one) and clicks row k.
     void Choose(int k) {
         Open();
+        SendMessageA(Combo()->ListWindow(), LB_SETTOPINDEX, 0, 0);
         Run("click " + std::to_string(kList.x + 40) + " " + std::to_string(kList.y + 1 + 20 * k + 10));
         EXPECT_FALSE(Combo()->DroppedDown());
     }

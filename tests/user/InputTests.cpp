@@ -60,12 +60,12 @@ TEST_F(Input, PressGoesToTheWindowUnderThePointerInClientCoordinates) {
         {"in the child", {145, 160}, nullptr, nullptr, {25, 30}},
         {"in the grandchild", {128, 138}, nullptr, nullptr, {3, 3}},
         {"in the top window", {105, 105}, nullptr, nullptr, {5, 5}},
-        {"in a disabled child", {110 + 100, 140}, nullptr, nullptr, {0, 0}},
+        {"in a disabled child: its enabled parent", {110 + 100, 140}, nullptr, nullptr, {110, 40}},
         {"over the desktop", {50, 50}, nullptr, nullptr, {0, 0}},
         {"in the child, top has the capture", {127, 139}, nullptr, nullptr, {27, 39}},
         {"outside everything, child has the capture", {90, 95}, nullptr, nullptr, {-30, -35}},
     };
-    const HWND expectedFor[] = {child, grandchild, top, nullptr, nullptr, top, child};
+    const HWND expectedFor[] = {child, grandchild, top, top, nullptr, top, child};
     const HWND captureFor[] = {nullptr, nullptr, nullptr, nullptr, nullptr, top, child};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

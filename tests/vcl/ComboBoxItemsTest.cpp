@@ -207,5 +207,39 @@ TEST_F(ComboBoxItemsTest, StoredItemIndexWaitsForLoaded) {
     EXPECT_EQ(combo->Text(), "c");
 }
 
+// An editable combo stored with a text of its own and no entry chosen shows that text,
+// also in the window made after a re-creation.
+TEST_F(ComboBoxItemsTest, StoredTextWithoutAnIndexShowsInTheEdit) {
+    for (const char* index : {"", "    ItemIndex = -1\n"}) {
+        SCOPED_TRACE(*index ? "ItemIndex = -1" : "no ItemIndex");
+        for (TComponent* c : std::vector<TComponent*>{Form()->FindComponent("Combo")})
+            delete c;
+        ReadFormText(Form(),
+                     std::string("object TestForm: TForm\n"
+                                 "  object Combo: TComboBox\n"
+                                 "    Text = 'Custom text'\n") +
+                         index +
+                         "    Items.Strings = (\n"
+                         "      'a'\n"
+                         "      'b')\n"
+                         "  end\n"
+                         "end\n",
+                     "combo.dfm");
+        auto* combo = dynamic_cast<TComboBox*>(Form()->FindComponent("Combo"));
+        ASSERT_NE(combo, nullptr);
+        HWND edit = GetWindow(combo->Handle(), GW_CHILD);
+        ASSERT_NE(edit, nullptr);
+        char text[32] = {};
+        GetWindowTextA(edit, text, sizeof text);
+        EXPECT_STREQ(text, "Custom text");
+        EXPECT_EQ(combo->ItemIndex(), -1);
+        combo->SetSorted(true); // re-creates the window
+        edit = GetWindow(combo->Handle(), GW_CHILD);
+        GetWindowTextA(edit, text, sizeof text);
+        EXPECT_STREQ(text, "Custom text");
+        EXPECT_EQ(combo->Text(), "Custom text");
+    }
+}
+
 } // namespace
 } // namespace plush::test

@@ -328,6 +328,12 @@ TEST_F(FormReaderTest, ReadsAFileAndNamesAMissingOne) {
     }
     const std::string dir = plush::test::OutputPath("");
     EXPECT_THROW(ReadFormFile(&other, dir), EReadError); // a folder is no description
+    try {
+        ReadFormFile(&other, "/");
+        ADD_FAILURE();
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "/: is a folder, not a form description");
+    }
 }
 
 } // namespace

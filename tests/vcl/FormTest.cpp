@@ -267,6 +267,22 @@ TEST_F(FormTabbing, DisabledAndNonStopControlsAreSkipped) {
     EXPECT_EQ(events, (std::vector<std::string>{"A", "Check"}));
 }
 
+// A windowed control that is deleted leaves its parent's tab order with it.
+TEST_F(FormTabbing, ADeletedControlLeavesTheTabOrder) {
+    Build();
+    delete Form()->FindComponent("B");
+    std::vector<TWinControl*> order;
+    Form()->GetTabOrderList(order);
+    std::vector<std::string> names;
+    for (TWinControl* c : order)
+        names.push_back(c->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "C", "Check"}));
+    events.clear();
+    Form()->SelectNext(nullptr, true, true);
+    Key(VK_TAB);
+    EXPECT_EQ(events, (std::vector<std::string>{"A", "C"}));
+}
+
 TEST_F(FormTest, ShowFocusesTheFirstControlInTabOrder) {
     auto* form2 = new TForm(nullptr);
     auto* second = new TComboBox(form2);

@@ -32,9 +32,12 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(Prog
         if (!Application) throw;
         Application->HandleException(Sender);
     };
+    // Pumps outside Run (a replayed script) handle messages as Run does.
+    if (!Application) plush::user::SetMessageProcessor([this](const MSG& Msg) { HandleRetrieved(Msg); });
 }
 
 TApplication::~TApplication() {
+    if (Application == this) plush::user::SetMessageProcessor(nullptr);
     Destroying();
     DestroyComponents();
     if (Application == this) Application = nullptr;
@@ -96,13 +99,17 @@ bool TApplication::ProcessMessage(MSG& Msg) {
         FTerminated = true;
         return true;
     }
+    HandleRetrieved(Msg);
+    return true;
+}
+
+void TApplication::HandleRetrieved(const MSG& Msg) {
     if (!IsKeyMsg(Msg)) {
         TranslateMessage(&Msg);
         DispatchMessageA(&Msg);
     }
     if ((Msg.message >= WM_MOUSEFIRST && Msg.message <= WM_MOUSELAST) || Msg.message == WM_MOUSELEAVE)
         DoMouseIdle();
-    return true;
 }
 
 // Tab and shift-tab move between the controls of a form, unless the window

@@ -60,6 +60,7 @@ class TApplication : public TComponent {
   private:
     bool ProcessMessage(MSG& Msg);
     bool IsKeyMsg(const MSG& Msg);
+    void HandleRetrieved(const MSG& Msg);
     void Idle();
     void DoMouseIdle();
 

@@ -31,6 +31,8 @@ TWinControl::~TWinControl() {
         RemoveControl(child);
         delete child;
     }
+    // Left while this is still a windowed control, so the parent also drops it from its tab order.
+    if (FParent) FParent->RemoveControl(this);
     FreeObjectInstance(FObjectInstance);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/vcl/streaming/FormReader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -142,6 +143,9 @@ void ReadFormText(TComponent* Root, std::string_view Text, const std::string& Fi
 
 void ReadFormFile(TComponent* Root, const std::string& Path) {
     constexpr std::streamoff kMaxFileBytes = 64ll << 20;
+    std::error_code error;
+    if (std::filesystem::is_directory(Path, error))
+        throw EReadError(Path + ": is a folder, not a form description");
     std::ifstream in(Path, std::ios::binary);
     if (!in) throw EReadError(Path + ": cannot open the form description");
     in.seekg(0, std::ios::end);
