@@ -9,9 +9,13 @@
 #include <sstream>
 
 #include "platform/display/VirtualKeys.h"
+#include "platform/raster/Surface.h"
 
 namespace plush::display {
 namespace {
+
+constexpr int kMaxWheelNotches = 10000;
+constexpr int kMaxWaitMilliseconds = 24 * 60 * 60 * 1000;
 
 constexpr std::string_view kBlanks = " \t";
 
@@ -82,6 +86,11 @@ class LineParser {
     void ParseFile(ScriptAction& action, std::string_view rest);
 
     int Number(std::string_view word) const;
+    // A number within [-limit, limit]; `what` names it in the error.
+    int Bounded(std::string_view word, int limit, const char* what) const;
+    // A pointer position: X and Y held in the drawing coordinates' range, so that adding the
+    // window's origin cannot overflow.
+    void Position(ScriptAction& action, std::string_view x, std::string_view y) const;
     MouseButton Button(std::string_view word) const;
     void ExpectCount(std::span<const std::string_view> args, std::size_t min, std::size_t max,
                      const std::string& expected) const;
@@ -97,6 +106,19 @@ int LineParser::Number(std::string_view word) const {
     if (error != std::errc() || end != word.data() + word.size())
         FailFor("'" + std::string(word) + "' is not a number");
     return value;
+}
+
+int LineParser::Bounded(std::string_view word, int limit, const char* what) const {
+    const int value = Number(word);
+    if (value < -limit || value > limit)
+        FailFor(std::string(what) + " must lie within -" + std::to_string(limit) + " to " +
+                std::to_string(limit));
+    return value;
+}
+
+void LineParser::Position(ScriptAction& action, std::string_view x, std::string_view y) const {
+    action.x = Bounded(x, raster::kCoordinateLimit, "X");
+    action.y = Bounded(y, raster::kCoordinateLimit, "Y");
 }
 
 MouseButton LineParser::Button(std::string_view word) const {
@@ -117,8 +139,7 @@ void LineParser::ParsePointer(ScriptAction& action, std::span<const std::string_
     const std::size_t position = takesPosition ? 2 : 0;
     ExpectCount(args, position, position + 1, takesPosition ? "X Y" : "a button");
     if (takesPosition) {
-        action.x = Number(args[0]);
-        action.y = Number(args[1]);
+        Position(action, args[0], args[1]);
     }
     if (args.size() > position) action.button = Button(args[position]);
 }
@@ -142,11 +163,11 @@ void LineParser::ParseWheel(ScriptAction& action, std::span<const std::string_vi
     if (args.size() == 2) FailFor("expected N, or X Y N");
     ExpectCount(args, 1, 3, "N");
     if (args.size() == 3) {
-        action.x = Number(args[0]);
-        action.y = Number(args[1]);
+        Position(action, args[0], args[1]);
         action.positioned = true;
     }
-    action.n = Number(args.back());
+    // Far more notches than any wheel turns at once; each is a message of its own.
+    action.n = Bounded(args.back(), kMaxWheelNotches, "N");
     if (action.n == 0) FailFor("N must not be 0");
 }
 
@@ -154,6 +175,9 @@ void LineParser::ParseWait(ScriptAction& action, std::span<const std::string_vie
     ExpectCount(args, 1, 1, "MS");
     action.n = Number(args[0]);
     if (action.n < 0) FailFor("MS must not be negative");
+    // Virtual time steps through every timer on the way: a day of it is a fraction of a second.
+    if (action.n > kMaxWaitMilliseconds)
+        FailFor("MS must be at most " + std::to_string(kMaxWaitMilliseconds) + " (a day)");
 }
 
 // "Ctrl+Shift+Tab": modifiers, then the key.
@@ -213,8 +237,7 @@ std::optional<ScriptAction> LineParser::Parse(std::string_view text) {
     if (m_name == "move") {
         action.kind = K::Move;
         ExpectCount(args, 2, 2, "X Y");
-        action.x = Number(args[0]);
-        action.y = Number(args[1]);
+        Position(action, args[0], args[1]);
     } else if (m_name == "down" || m_name == "up") {
         action.kind = m_name == "down" ? K::Down : K::Up;
         ParsePress(action, args);

@@ -2,6 +2,7 @@
 // WM_SYSKEY* and WM_CHAR. Positions arrive in screen coordinates.
 #include "platform/user/Input.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/text/Utf8.h"
@@ -227,8 +228,15 @@ void HandleWheel(const display::Event& e) {
     State().pointerSurface = e.surface;
     HWND target = PointerTarget();
     if (!target || (!wm.capture && !AcceptsInput(target))) return;
-    WPARAM w = MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(e.wheelNotches * WHEEL_DELTA));
-    Queue(target, WM_MOUSEWHEEL, w, PointParam(e.x, e.y));
+    // The delta is a signed 16-bit value: a turn of more notches than it holds comes as
+    // several messages, each of at most 273 notches.
+    constexpr int kMostNotches = 32767 / WHEEL_DELTA;
+    for (long long left = e.wheelNotches; left != 0;) {
+        const int notches = static_cast<int>(std::clamp<long long>(left, -kMostNotches, kMostNotches));
+        left -= notches;
+        WPARAM w = MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(notches * WHEEL_DELTA));
+        Queue(target, WM_MOUSEWHEEL, w, PointParam(e.x, e.y));
+    }
 }
 
 void HandleKey(const display::Event& e) {

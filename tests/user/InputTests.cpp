@@ -131,7 +131,7 @@ TEST_F(Input, RightClickAndMenuKeysAskForAContextMenuThatClimbsToTheParent) {
     EXPECT_EQ(asked[1].hwnd, top);
     for (const Logged& l : asked) {
         EXPECT_EQ(reinterpret_cast<HWND>(l.wParam), child); // the window clicked, for both
-        EXPECT_EQ(GET_X_LPARAM(l.lParam), 145);              // screen coordinates
+        EXPECT_EQ(GET_X_LPARAM(l.lParam), 145);             // screen coordinates
         EXPECT_EQ(GET_Y_LPARAM(l.lParam), 160);
     }
     SetFocus(child);
@@ -272,6 +272,27 @@ TEST_F(Input, WheelGoesToTheWindowUnderThePointer) {
     // DefWindowProc hands an unhandled wheel to the parent.
     EXPECT_EQ(Of(top, WM_MOUSEWHEEL).size(), 1u);
     EXPECT_TRUE(Of(grandchild, WM_MOUSEWHEEL).empty());
+}
+
+TEST_F(Input, AWheelTurnBeyondTheDeltaRangeComesAsSeveralMessages) {
+    Move(105, 105);
+    for (int notches : {1000, -274}) {
+        ClearLog();
+        display::Event e;
+        e.type = EventType::Wheel;
+        e.x = 140, e.y = 160;
+        e.wheelNotches = notches;
+        Push(e);
+        user::PumpUntilIdle();
+        int total = 0;
+        for (const Logged& m : Of(child, WM_MOUSEWHEEL)) {
+            const int delta = GET_WHEEL_DELTA_WPARAM(m.wParam);
+            EXPECT_LE(std::abs(delta), 273 * WHEEL_DELTA) << notches;
+            EXPECT_EQ(delta % WHEEL_DELTA, 0) << notches;
+            total += delta;
+        }
+        EXPECT_EQ(total, notches * WHEEL_DELTA) << "every notch arrives once";
+    }
 }
 
 TEST_F(Input, KeysGoToTheFocus) {
