@@ -182,9 +182,9 @@ TEST_F(ColorDialogRuns, PlatformDialogCancelledLeavesEverythingAsItWas) {
     }
 }
 
-// FIXME: needs the colour dialog window. Return confirms the colour the dialog started on:
-// the custom entry's system colour comes back as its RGB value.
-TEST_F(ColorDialogRuns, DISABLED_PlatformDialogConfirmedRecoloursTheCustomEntry) {
+// The platform's dialog: Return confirms the colour it started on, so the custom entry's
+// system colour comes back as its RGB value.
+TEST_F(ColorDialogRuns, PlatformDialogConfirmedRecoloursTheCustomEntry) {
     TExposedColor* c = MakeWithEvents();
     c->Items()->SetObjects(0, AsObject(clBtnFace));
     WhenShown(VK_RETURN);

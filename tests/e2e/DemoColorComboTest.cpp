@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/controls/ColorDialog.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "platform/win32/Controls.h"
@@ -48,11 +49,13 @@ class ColorCombo : public DemoForm {
         Run("click " + std::to_string(kButton.x) + " " + std::to_string(kButton.y));
         ASSERT_TRUE(Combo()->DroppedDown());
     }
-    // Opens the list, scrolls it to its first row (it opens on the selected one) and clicks row k.
-    void Choose(int k) {
+    // Opens the list, scrolls it to its first row (it opens on the selected one) and clicks row k;
+    // `then` is input for a dialog the click opens.
+    void Choose(int k, const std::string& then = "") {
         Open();
         SendMessageA(Combo()->ListWindow(), LB_SETTOPINDEX, 0, 0);
-        Run("click " + std::to_string(kList.x + 40) + " " + std::to_string(kList.y + 1 + 20 * k + 10));
+        Run("click " + std::to_string(kList.x + 40) + " " + std::to_string(kList.y + 1 + 20 * k + 10) + "\n" +
+            then);
         EXPECT_FALSE(Combo()->DroppedDown());
     }
 };
@@ -163,16 +166,25 @@ TEST_F(ColorCombo, ListOfFiftyThreeRowsInTheScrollBarsReachWithTheirSwatches) {
     EXPECT_FALSE(Combo()->DroppedDown());
 }
 
+// The platform's dialog is answered as a user would: Escape, or the colour typed into its HTML
+// field (eleven tabs from the basic colours) and Return. Running out of input would cancel it
+// too, but that ends the session, and a session that quits paints nothing more.
+constexpr const char* kTypeTheColourAndConfirm = "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                                                 "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                                                 "key ctrl+a\ntype #996633\nkey Return";
+
 struct ChoiceCase {
     const char* name;
-    bool standIn; // a stand-in dialog answers; else the platform's, which the input running out cancels
+    bool standIn; // a stand-in dialog answers; else the platform's, given `dialogInput`
+    const char* dialogInput;
     BOOL confirm;
 };
 
 const ChoiceCase kChoices[] = {
-    {"Confirmed", true, TRUE},
-    {"Cancelled", true, FALSE},
-    {"PlatformDialogCancelled", false, FALSE},
+    {"Confirmed", true, "", TRUE},
+    {"Cancelled", true, "", FALSE},
+    {"PlatformDialogConfirmedWithATypedColour", false, kTypeTheColourAndConfirm, TRUE},
+    {"PlatformDialogCancelledByEscape", false, "key Escape", FALSE},
 };
 
 class CustomChoice : public ColorCombo, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -183,24 +195,28 @@ TEST_P(CustomChoice, ShowsTheColourOnTheFaceAndInRowZeroOnlyWhenConfirmed) {
     c->SetSelected(0x00ABCDEF); // the custom entry takes a colour not listed
     int runs = 0;
     COLORREF given = 0;
-    std::unique_ptr<ScopedChooseColor> standIn;
-    if (k.standIn)
-        standIn = std::make_unique<ScopedChooseColor>([&](CHOOSECOLORA* cc) {
-            ++runs;
-            given = cc->rgbResult;
-            cc->rgbResult = 0x00336699;
-            return k.confirm;
-        });
+    bool ranOut = false;
+    ScopedChooseColor watch([&](CHOOSECOLORA* cc) {
+        ++runs;
+        given = cc->rgbResult;
+        if (!k.standIn) {
+            const BOOL answer = ChooseColorA(cc);
+            MSG quit;
+            ranOut = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+            return answer;
+        }
+        cc->rgbResult = 0x00336699;
+        return k.confirm;
+    });
     Choose(1); // "Black": no dialog
     EXPECT_EQ(c->ItemIndex(), 1);
     EXPECT_EQ(runs, 0);
-    Choose(0); // "custom"
+    Choose(0, k.dialogInput); // "custom"
     EXPECT_EQ(c->ItemIndex(), 0);
     EXPECT_EQ(c->Text(), "custom");
-    if (k.standIn) {
-        EXPECT_EQ(runs, 1);
-        EXPECT_EQ(given, 0x00ABCDEFu) << "the dialog starts on the custom colour";
-    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(given, 0x00ABCDEFu) << "the dialog starts on the custom colour";
+    EXPECT_FALSE(ranOut) << "the dialog was answered, not ended by the input running out";
     const TColor expected = k.confirm ? 0x00336699 : 0x00ABCDEF;
     EXPECT_EQ(c->Colors(0), expected);
     EXPECT_EQ(FaceSwatch(Shot("face")), OnScreen(expected));

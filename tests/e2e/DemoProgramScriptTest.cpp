@@ -1,5 +1,6 @@
 // plushdemo itself replaying a script headless: hovering, opening and picking a row
-// in each text combo, with a picture after every step and the final client area.
+// in each text combo, with a picture after every step and the final client area; and
+// "custom" chosen in the colour combo, its dialog answered by typing and by Escape.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,9 +16,10 @@ namespace {
 using plush::test::OutputPath;
 
 // The text area of a face (inside its 14/6 margins, left of its 24-pixel button) in a client picture.
-int FaceTextChanges(const plush::raster::Surface& a, const plush::raster::Surface& b, int left, int width) {
+int FaceTextChanges(const plush::raster::Surface& a, const plush::raster::Surface& b, int left, int width,
+                    int top = 16) {
     int changed = 0;
-    for (int y = 16 + 6; y < 16 + 21; ++y)
+    for (int y = top + 6; y < top + 21; ++y)
         for (int x = left + 14; x < left + width - 24; ++x)
             changed += a.At(x, y) != b.At(x, y);
     return changed;
@@ -45,6 +47,47 @@ TEST(DemoProgram, ScriptHoversOpensAndPicksInBothTextCombos) {
     ASSERT_EQ(after.Width(), 377);
     ASSERT_EQ(after.Height(), 137);
     EXPECT_GT(FaceTextChanges(before, after, 16, 121), 20) << "PlushComboBox1 shows the picked row";
+}
+
+// The colour combo's face swatch, (14, 7) to (26, 19) in the combo at (24, 96), in a client picture.
+plush::raster::Pixel FaceSwatch(const plush::raster::Surface& client) {
+    return client.At(24 + 20, 96 + 13) & 0xFFFFFF;
+}
+
+// "Black", then "custom" with the colour typed into the dialog's HTML field (eleven tabs from
+// the basic colours) and Return; then "Black" and "custom" again, and Escape.
+TEST(DemoProgram, ScriptChoosesACustomColourInTheDialogAndCancelsIt) {
+    const std::string confirmed = OutputPath("demo-program-custom-1-confirmed.png");
+    const std::string blackShot = OutputPath("demo-program-custom-2-black.png");
+    const std::string end = OutputPath("demo-program-custom-4-cancelled.png");
+    const std::string scriptFile = OutputPath("demo-program-custom.script");
+    // The list opens on the selected row: a wheel notch over it first brings its top row in view.
+    const std::string black = "click 157 109\nwheel 76 140 1\nclick 76 151\n",
+                      custom = "click 157 109\nwheel 76 140 1\nclick 76 131\n";
+    std::ofstream script(scriptFile);
+    script << black << custom << "shot " << OutputPath("demo-program-custom-0-dialog.png") << "\n";
+    for (int i = 0; i < 11; ++i)
+        script << "key Tab\n";
+    script << "key ctrl+a\ntype #996633\nkey Return\nclientshot " << confirmed << "\n"
+           << black << "clientshot " << blackShot << "\n"
+           << custom << "shot " << OutputPath("demo-program-custom-3-dialog-again.png") << "\n"
+           << "key Escape\n";
+    script.close();
+    for (const std::string& shot : {confirmed, blackShot, end})
+        std::remove(shot.c_str());
+    const std::string command = "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) +
+                                " --headless --script " + scriptFile + " --clientshot " + end;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const auto chosen = plush::raster::DecodePng(plush::raster::ReadFileBytes(confirmed));
+    const auto blackFace = plush::raster::DecodePng(plush::raster::ReadFileBytes(blackShot));
+    const auto after = plush::raster::DecodePng(plush::raster::ReadFileBytes(end));
+    EXPECT_EQ(FaceSwatch(blackFace), 0u);
+    EXPECT_GT(FaceTextChanges(blackFace, after, 24, 145, 96), 20) << "the face left \"Black\"";
+    EXPECT_EQ(FaceSwatch(chosen), 0x996633u) << "the typed colour on the face";
+    EXPECT_EQ(FaceSwatch(after), 0x996633u) << "cancelled: the face keeps it";
+    EXPECT_EQ(FaceTextChanges(chosen, after, 24, 145, 96), 0) << "cancelled: the face still reads custom";
 }
 
 } // namespace

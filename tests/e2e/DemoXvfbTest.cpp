@@ -1,7 +1,8 @@
 // The demo form in real windows: the SDL display under a private Xvfb server, driven
 // with xdotool. Each text combo's button turns hot, opens its list where the combo
 // says, and a click on a row picks it; typing completes in the editable one; the
-// colour combo lists its swatches and takes a custom colour.
+// colour combo lists its swatches and takes a custom colour, from a stand-in and from
+// the platform's dialog in its own window.
 // Fails, naming the package, when Xvfb, xdotool or ImageMagick's import is missing.
 #include <gtest/gtest.h>
 
@@ -12,7 +13,10 @@
 #include <thread>
 
 #include "app/Unit1.h"
+#include "platform/controls/ColorDialogLayout.h"
+#include "platform/controls/ColorDialogWindow.h"
 #include "platform/raster/Codecs.h"
+#include "platform/user/MessageQueue.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/StdCtrls.h"
 #include "platform/win32/Controls.h"
@@ -161,6 +165,100 @@ TEST_F(DemoInXvfb, ColorComboListsSwatchesAndShowsAConfirmedCustomColour) {
     PumpUntil(nullptr, std::chrono::milliseconds(200));
     const raster::Surface chosen = Screen("color-chosen");
     EXPECT_EQ(chosen.At(o.x + c->Left() + 20, o.y + c->Top() + 13) & 0xFFFFFF, 0x996633u);
+}
+
+// "custom" chosen with the platform's dialog in its own real window, driven while its loop
+// waits: a basic colour clicked and OK recolours the face and row 0; another basic colour
+// clicked and then Escape leaves both as they were.
+TEST_F(DemoInXvfb, ColorComboTakesTheColourChosenInTheRealDialogAndKeepsItsOwnWhenCancelled) {
+    using controls::ColorDialogLayout;
+    using controls::ColorGrid;
+    TPlushCComboBox* c = m_form->PlushCComboBox1;
+    c->SetSelected(clRed);
+    const POINT o = Origin();
+    const POINT faceSwatch{o.x + c->Left() + 20, o.y + c->Top() + 13};
+    auto centre = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    auto clickInDialog = [&](HWND dialog, POINT client) {
+        ClientToScreen(dialog, &client);
+        Xdotool("mousemove " + std::to_string(client.x) + " " + std::to_string(client.y) + " click 1");
+    };
+    // Opens the list, clicks "custom" and answers the dialog: a basic colour clicked, then OK
+    // clicked or Escape pressed. A picture of the dialog once the colour shows in it.
+    auto chooseCustom = [&](int basicCell, bool confirm, const std::string& shot) {
+        int step = 0;
+        auto since = std::chrono::steady_clock::now();
+        auto elapsed = [&] { return std::chrono::steady_clock::now() - since; };
+        const COLORREF wanted = controls::BasicColors()[static_cast<std::size_t>(basicCell)];
+        bool opened = false;
+        user::SetIdleFeeder([&]() {
+            HWND dialog = GetActiveWindow();
+            const controls::ColorDialogWindow* d = controls::FindColorDialog(dialog);
+            if (!d) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (elapsed() > std::chrono::seconds(5)) {
+                ADD_FAILURE() << "step " << step << " of the dialog had no effect";
+                PostMessageA(dialog, WM_CLOSE, 0, 0);
+                return true;
+            }
+            if (step == 0) { // mapped and drawn by the X server
+                opened = true;
+                if (elapsed() < std::chrono::milliseconds(400)) return true;
+                clickInDialog(dialog, centre(ColorDialogLayout::Cell(ColorGrid::Basic, basicCell)));
+            } else if (step == 1) {
+                if (d->Color() != wanted) return true;
+                Screen(shot);
+                if (confirm)
+                    clickInDialog(dialog, centre(ColorDialogLayout::kOkButton));
+                else
+                    Xdotool("key Escape");
+            } else {
+                return true; // its answer is on its way
+            }
+            ++step;
+            since = std::chrono::steady_clock::now();
+            return true;
+        });
+        PointerTo(157, 109, "click 1");
+        EXPECT_TRUE(PumpUntil([&] { return c->DroppedDown() && c->ListWindow() != nullptr; }));
+        PumpUntil(nullptr, std::chrono::milliseconds(200));
+        SendMessageA(c->ListWindow(), LB_SETTOPINDEX, 0, 0);
+        PointerTo(36 + 40, 120 + 1 + 10);
+        PumpUntil(nullptr, std::chrono::milliseconds(100));
+        PointerTo(36 + 40, 120 + 1 + 10, "click 1");
+        EXPECT_TRUE(PumpUntil(
+            [&] { return !c->DroppedDown() && opened && !controls::FindColorDialog(GetActiveWindow()); }));
+        user::SetIdleFeeder(nullptr);
+        EXPECT_TRUE(opened) << "the dialog opened";
+        EXPECT_EQ(c->ItemIndex(), 0);
+        EXPECT_EQ(c->Text(), "custom");
+        PumpUntil(nullptr, std::chrono::milliseconds(200));
+    };
+    // Row 0's swatch in the opened list, which is closed again.
+    auto rowZeroSwatch = [&](const std::string& shot) {
+        PointerTo(157, 109, "click 1");
+        EXPECT_TRUE(PumpUntil([&] { return c->DroppedDown() && c->ListWindow() != nullptr; }));
+        SendMessageA(c->ListWindow(), LB_SETTOPINDEX, 0, 0);
+        PumpUntil(nullptr, std::chrono::milliseconds(200));
+        const raster::Pixel p = Screen(shot).At(o.x + 36 + 1 + 8, o.y + 120 + 1 + 10) & 0xFFFFFF;
+        Xdotool("key Escape");
+        EXPECT_TRUE(PumpUntil([&] { return !c->DroppedDown(); }));
+        return p;
+    };
+    auto pixel = [](TColor color) {
+        return static_cast<raster::Pixel>(((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF));
+    };
+
+    chooseCustom(13, true, "color-real-dialog");
+    const TColor chosen = static_cast<TColor>(controls::BasicColors()[13]);
+    EXPECT_EQ(c->Colors(0), chosen);
+    EXPECT_EQ(Screen("color-real-confirmed").At(faceSwatch.x, faceSwatch.y) & 0xFFFFFF, pixel(chosen));
+    EXPECT_EQ(rowZeroSwatch("color-real-confirmed-open"), pixel(chosen));
+
+    c->SetSelected(clRed); // away from "custom", which keeps its colour
+    chooseCustom(9, false, "color-real-dialog-cancelling");
+    EXPECT_EQ(c->Colors(0), chosen) << "cancelled: the custom entry keeps its colour";
+    EXPECT_EQ(Screen("color-real-cancelled").At(faceSwatch.x, faceSwatch.y) & 0xFFFFFF, pixel(chosen));
+    EXPECT_EQ(rowZeroSwatch("color-real-cancelled-open"), pixel(chosen));
 }
 
 } // namespace

@@ -193,8 +193,8 @@ TEST_F(ColorDialogTest, PlatformDialogCancelledByEscapeOrWhenTheInputRunsOut) {
     }
 }
 
-// FIXME: needs the colour dialog window. Return confirms the colour it started on, as RGB.
-TEST_F(ColorDialogTest, DISABLED_PlatformDialogConfirmedByReturnGivesTheColourBackAsRgb) {
+// The platform's dialog: Return confirms the colour it started on, as RGB.
+TEST_F(ColorDialogTest, PlatformDialogConfirmedByReturnGivesTheColourBackAsRgb) {
     Form();
     Pump();
     TColorDialog dialog(Form());

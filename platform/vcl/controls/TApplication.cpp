@@ -8,8 +8,8 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlMessages.h"
-#include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/core/MetaClass.h"
 
 PLUSH_DEFINE_CLASS(TApplication, TComponent)
 
@@ -117,8 +117,11 @@ void TApplication::HandleRetrieved(const MSG& Msg) {
 bool TApplication::IsKeyMsg(const MSG& Msg) {
     if (Msg.message != WM_KEYDOWN || Msg.wParam != static_cast<WPARAM>(VK_TAB)) return false;
     if (SendMessageA(Msg.hwnd, WM_GETDLGCODE, Msg.wParam, 0) & DLGC_WANTTAB) return false;
+    // The control the window belongs to, within its own top-level window: GetParent of a
+    // dialog answers its owner, whose form must not take the dialog's keys.
     TWinControl* control = nullptr;
-    for (HWND w = Msg.hwnd; w && !control; w = GetParent(w))
+    for (HWND w = Msg.hwnd; w && !control;
+         w = (GetWindowLongA(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr)
         control = TWinControl::FindControl(w);
     TCustomForm* form = control ? GetParentForm(control) : nullptr;
     if (!form && control) form = dynamic_cast<TCustomForm*>(control);
