@@ -26,7 +26,9 @@ std::vector<std::string> Wrap(HDC dc, const std::string& text, int width) {
         size_t end = text.find(' ', at);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(at, end - at);
-        const std::string candidate = line.empty() ? word : line + " " + word;
+        std::string candidate = line;
+        if (!candidate.empty()) candidate += ' ';
+        candidate += word;
         SIZE extent{};
         GetTextExtentPoint32A(dc, candidate.c_str(), static_cast<int>(candidate.size()), &extent);
         if (extent.cx > width && !line.empty()) {

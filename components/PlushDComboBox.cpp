@@ -83,7 +83,7 @@ void TPlushDComboBox::SetIconStyle(EIconStyle Value) {
     if (ControlState().Contains(csReadingState)) return;
     for (int i = 0; i < Items()->Count(); ++i)
         SendMessageA(FListWindow, LB_SETITEMHEIGHT, static_cast<WPARAM>(i),
-                     static_cast<LPARAM>(LOWORD(static_cast<std::uintptr_t>(FShellIconHeight + 6))));
+                     static_cast<LPARAM>(LOWORD(static_cast<std::uintptr_t>(FShellIconHeight) + 6)));
 }
 
 void TPlushDComboBox::DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flags) {

@@ -62,7 +62,7 @@ raster::Surface Face(const raster::Surface& edit, int editTop, const raster::Sur
 }
 
 void Fill(raster::Surface& s, raster::Pixel p) {
-    std::fill(s.Data(), s.Data() + s.Width() * s.Height(), p);
+    std::fill(s.Data(), s.Data() + static_cast<std::ptrdiff_t>(s.Width()) * s.Height(), p);
 }
 
 // A dropped list 101 wide with seven rows of 20 in the two list colours and row 3

@@ -78,9 +78,7 @@ int GetSystemMetrics(int index) {
     case SM_MOUSEWHEELPRESENT:
     case SM_CMONITORS:
         return 1;
-    case SM_SWAPBUTTON:
-        return 0;
-    default:
+    default: // SM_SWAPBUTTON and everything not listed
         return 0;
     }
 }

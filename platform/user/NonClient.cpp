@@ -13,9 +13,8 @@ namespace plush::user {
 
 FrameMetrics FrameMetricsFor(DWORD style, DWORD exStyle) {
     FrameMetrics m;
-    if (style & WS_THICKFRAME)
-        m.border = 3;
-    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+    // A sizing frame and a dialog frame are the same width.
+    if ((style & WS_THICKFRAME) || (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
         m.border = 3;
     else if (style & WS_BORDER)
         m.border = 1;

@@ -211,6 +211,7 @@ void TReader::ReadStrings(TStrings& list, const TPropInfo* prop, TObject& owner,
 void TReader::ReadCollection(TCollection& collection, const FormValue& value) {
     // The items about to go may have references waiting for resolution: forget those.
     std::vector<TObject*> going;
+    going.reserve(static_cast<std::size_t>(collection.Count()));
     for (int i = 0; i < collection.Count(); ++i)
         going.push_back(collection.Items(i));
     std::erase_if(m_fixups, [&](const Fixup& f) {
