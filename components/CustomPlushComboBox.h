@@ -81,6 +81,12 @@ class TCustomPlushComboBox : public TCustomComboBox {
     void NewComboWndProc(TMessage& Message);
     void NewEditWndProc(TMessage& Message);
 
+    // Steps every row painter of the family shares: a row that is not highlighted takes the
+    // list's alternating colours (odd rows ListColor1); a row's text is drawn transparent in
+    // the font's colour, on one line, centred and cut with an ellipsis.
+    void FillListRow(HDC DC, const RECT& Rect, UINT ItemID) const;
+    void DrawRowText(HDC DC, RECT Rect, int ItemIndex);
+
     // The bitmaps painting and measuring read: the prototype's while there is one.
     TBitmap* EffectiveEditBitmap() const;
     TBitmap* EffectiveButtonBitmap() const;

@@ -3,6 +3,7 @@
 #include "components/CustomPlushComboBox.h"
 #include "components/PlushFace.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
 #include "platform/user/UserGuards.h"
 
@@ -46,4 +47,17 @@ void TCustomPlushComboBox::PaintBorder() {
 void TCustomPlushComboBox::PaintCombo() {
     plush::ScopedPaint paint(Handle());
     PaintBorder();
+}
+
+void TCustomPlushComboBox::FillListRow(HDC DC, const RECT& Rect, UINT ItemID) const {
+    const TColor color = (ItemID & 1) != 0 ? FListColor1 : FListColor2;
+    plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
+    FillRect(DC, &Rect, brush);
+}
+
+void TCustomPlushComboBox::DrawRowText(HDC DC, RECT Rect, int ItemIndex) {
+    SetBkMode(DC, TRANSPARENT);
+    SetTextColor(DC, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+    const std::string s = Items()->Strings(ItemIndex);
+    DrawTextA(DC, s.c_str(), -1, &Rect, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
 }

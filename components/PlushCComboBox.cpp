@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/controls/Dialogs.h"
+#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/Format.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/UpdateGuard.h"

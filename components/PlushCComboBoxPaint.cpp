@@ -38,9 +38,7 @@ void TPlushCComboBox::DrawPlushItem(TMessage& Message) {
         DrawThreeSlice(dc, r.left, r.top, r.right - r.left, skin->Canvas()->Handle(), 0, 0, skin->Width(),
                        skin->Height(), FItemMargin);
     } else {
-        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
-        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
-        FillRect(dc, &r, brush);
+        FillListRow(dc, r, item.itemID);
     }
     const int index = static_cast<int>(item.itemID);
     // A row the list does not hold (the list may change under an open drop-down) has no colour.
@@ -54,10 +52,7 @@ void TPlushCComboBox::DrawPlushItem(TMessage& Message) {
     RECT text = r;
     text.left += kRowTextLeft;
     text.right -= kRowTextInset;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
-    const std::string s = Items()->Strings(index);
-    DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+    DrawRowText(dc, text, index);
 }
 
 void TPlushCComboBox::MeasurePlushItem(TMessage& Message) {

@@ -41,17 +41,12 @@ void TPlushComboBox::DrawPlushItem(TMessage& Message) {
         DrawThreeSlice(dc, r.left, r.top, r.right - r.left, skin->Canvas()->Handle(), 0, 0, skin->Width(),
                        skin->Height(), FItemMargin);
     } else {
-        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
-        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
-        FillRect(dc, &r, brush);
+        FillListRow(dc, r, item.itemID);
     }
     RECT text = r;
     text.left += kTextInset;
     text.right -= kTextInset;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
-    const std::string s = Items()->Strings(static_cast<int>(item.itemID));
-    DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+    DrawRowText(dc, text, static_cast<int>(item.itemID));
 }
 
 void TPlushComboBox::MeasurePlushItem(TMessage& Message) {

@@ -115,9 +115,7 @@ void TPlushDComboBox::DrawPlushItem(TMessage& Message) {
         PaintBorder();
         return;
     } else {
-        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
-        plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
-        FillRect(dc, &r, brush);
+        FillListRow(dc, r, item.itemID);
     }
     if (item.itemID < static_cast<UINT>(Items()->Count()))
         DrawDriveIcon(dc, r.left + kIconInset, r.top + kIconInset, static_cast<int>(item.itemID),
@@ -125,10 +123,7 @@ void TPlushDComboBox::DrawPlushItem(TMessage& Message) {
     RECT text = r;
     text.left += FShellIconWidth + 2 * kIconInset;
     text.right -= kIconInset;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
-    const std::string s = Items()->Strings(static_cast<int>(item.itemID));
-    DrawTextA(dc, s.c_str(), -1, &text, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+    DrawRowText(dc, text, static_cast<int>(item.itemID));
 }
 
 void TPlushDComboBox::MeasurePlushItem(TMessage& Message) {

@@ -83,10 +83,7 @@ void TPlushIComboBox::DrawPlushItem(TMessage& Message) {
         DrawNineSlice(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, skin->Canvas()->Handle(), 0, 0,
                       skin->Width(), skin->Height(), FItemMargin, FItemMargin, true);
     } else {
-        const TColor color = (item.itemID & 1) != 0 ? FListColor1 : FListColor2;
-        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color)));
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
+        FillListRow(dc, r, item.itemID);
     }
     r.left += kTextInset;
     r.right -= kTextInset;
@@ -100,11 +97,8 @@ void TPlushIComboBox::DrawPlushItem(TMessage& Message) {
         FPictureCanvas->Draw(r.left, r.top + kPictureTop, picture->Graphic());
         r.left += picture->Width() + kPictureGap;
     }
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
     // The list's string, which a rebuild makes equal to the item's text.
-    const std::string s = Items()->Strings(row);
-    DrawTextA(dc, s.c_str(), -1, &r, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+    DrawRowText(dc, r, row);
 }
 
 int TPlushIComboBox::RowHeight(unsigned Index) const {
