@@ -11,8 +11,9 @@ namespace {
 
 class RopTest : public GdiTest {};
 
-// Source, destination and brush pixels chosen so that every operation gives a different result.
-constexpr Px S = 0x0F0F33CC, D = 0x55AA00FF, P = 0x00123456; // P: the brush RGB(0x12, 0x34, 0x56)
+// Source and destination pixels chosen so that every operation gives a different result;
+// the brush is RGB(0x12, 0x34, 0x56), 0x00123456 as a pixel.
+constexpr Px S = 0x0F0F33CC, D = 0x55AA00FF;
 
 TEST_F(RopTest, EveryDeclaredOperationOnAllThirtyTwoBits) {
     struct Case {
