@@ -107,4 +107,4 @@ constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
 
-inline constexpr int CLR_INVALID = -1;
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
