@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build demo test test-fast test-asan asan-build check-layers format-check bench fuzz clean
+.PHONY: all deps configure build demo screenshots test test-fast test-asan asan-build check-layers format-check bench fuzz clean
 
 all: build
 
@@ -21,6 +21,10 @@ build: configure
 
 demo: build
 	@scripts/demo.sh $(BUILD)
+
+# The README's pictures of the demo window, taken headless with a fixed drive table.
+screenshots: build
+	$(BUILD)/bin/plush_docshots $(BUILD)/bin/plushdemo docs
 
 # The layer rule over every include, every suite through CTest, then the same suites built
 # and run again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -19,4 +19,8 @@ const std::vector<EmbeddedResource>& EmbeddedResources();
 const EmbeddedResource* FindEmbeddedResource(std::string_view path);
 std::string_view EmbeddedText(std::string_view path); // empty when there is none
 
+// Gives the current display the built-in application icon (MainIcon.ico) for the main
+// window; an unusable icon is reported on standard error and the window goes without.
+void UseApplicationIcon();
+
 } // namespace plush::app

@@ -16,7 +16,6 @@
 #include "app/WinMain.h"
 #include "platform/display/Display.h"
 #include "platform/display/sdl/SdlDisplay.h"
-#include "platform/raster/Codecs.h"
 #include "platform/shell/Drives.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/Forms.h"
@@ -24,18 +23,6 @@
 #include "platform/vcl/core/SysUtils.h"
 
 namespace {
-
-// The application icon, for the display to show with the main window.
-void UseApplicationIcon() {
-    const plush::app::EmbeddedResource* icon = plush::app::FindEmbeddedResource("MainIcon.ico");
-    if (!icon) return;
-    try {
-        const auto images = plush::raster::DecodeIco(std::span(icon->Data, icon->Size));
-        if (!images.empty()) plush::user::CurrentDisplay().SetIcon(images.front().surface);
-    } catch (const plush::raster::ImageError& e) {
-        std::fprintf(stderr, "plushdemo: the application icon is unusable: %s\n", e.what());
-    }
-}
 
 bool OpenDisplay() {
     std::string error;
