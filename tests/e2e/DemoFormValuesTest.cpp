@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/PictureResources.h"
-#include "platform/vcl/TBitmap.h"
+#include "platform/vcl/graphics/PictureResources.h"
+#include "platform/vcl/graphics/TBitmap.h"
 #include "platform/win32/Gdi.h"
 #include "tests/e2e/DemoFormFixture.h"
 

@@ -11,7 +11,7 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/shell/Drives.h"
 #include "platform/user/User.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Forms.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Window.h"
 #include "tests/e2e/DemoFormFixture.h"
