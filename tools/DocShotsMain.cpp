@@ -39,8 +39,11 @@ const DocShot kShots[] = {
     {"picture-combo-open", "move 349 109\nclick 349 109\n", kWindowAndList},
     {"drive-combo-open", "move 270 70\nclick 270 70\n", kWindowAndList},
     {"colour-combo-open", "move 157 109\nclick 157 109\n", kWindowAndList},
-    // "Black", then "custom" again: choosing the custom entry anew opens the dialog.
-    {"colour-dialog", "click 157 109\nclick 76 151\nclick 157 109\nclick 76 131\n", {105, 0, 552, 397}},
+    // "Black", then "custom" again: choosing the custom entry anew opens the dialog. The list
+    // opens on "Black", so a wheel notch brings "custom", its first row, back in view.
+    {"colour-dialog",
+     "click 157 109\nclick 76 151\nclick 157 109\nwheel 76 140 1\nclick 76 131\n",
+     {105, 0, 552, 397}},
 };
 
 // Runs the program with its arguments; its exit status, or -1 when it did not run or end.

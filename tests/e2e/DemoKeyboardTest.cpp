@@ -216,7 +216,8 @@ TEST_P(PlatformColorDialog, OkTakesTheChosenColourAndCancelKeepsTheOld) {
     // script goes on inside it: the basic colour red, then OK or Cancel.
     const std::string red = DialogPoint(140, 85);
     const std::string button = k.confirm ? DialogPoint(515, 362) : DialogPoint(597, 362);
-    Run("click 157 109\nclick 76 151\nclick 157 109\nclick 76 131\n"
+    // The list opens on the selected row: a wheel notch brings "custom", its first row, back in view.
+    Run("click 157 109\nclick 76 151\nclick 157 109\nwheel 76 140 1\nclick 76 131\n"
         "move " +
         red + "\nclick " + red + "\nmove " + button + "\nclick " + button);
     EXPECT_EQ(c->ItemIndex(), 0);

@@ -162,8 +162,9 @@ TEST_F(WholeFormInXvfb, EveryComboTurnsHotAndPicksByKeyboardAndMouse) {
         PointerTo(k.button.x, k.button.y, "click 1");
         ASSERT_TRUE(PumpUntil([&] { return c->DroppedDown(); }));
         PumpUntil(nullptr, std::chrono::milliseconds(200)); // the list's window is mapped
-        PointerTo(k.row.x, k.row.y);
-        PumpUntil(nullptr, std::chrono::milliseconds(100));
+        // The list opens on the selected row: the wheel brings its first rows back in view.
+        PointerTo(k.row.x, k.row.y, "click --repeat 4 --delay 30 4");
+        PumpUntil(nullptr, std::chrono::milliseconds(200));
         PointerTo(k.row.x, k.row.y, "click 1");
         EXPECT_TRUE(PumpUntil([&] { return !c->DroppedDown() && c->ItemIndex() == k.rowIndex; }))
             << c->ItemIndex();
@@ -235,6 +236,9 @@ TEST_P(RealColorDialog, OkTakesTheColourCancelKeepsTheOld) {
     ASSERT_TRUE(PumpUntil([&] { return !c->DroppedDown() && c->ItemIndex() == 1; }));
     PointerTo(157, 109, "click 1");
     ASSERT_TRUE(PumpUntil([&] { return c->DroppedDown(); }));
+    PumpUntil(nullptr, std::chrono::milliseconds(200));
+    // The list opens on the selected row: a wheel notch up brings "custom", its first row, in view.
+    PointerTo(76, 140, "click 4");
     PumpUntil(nullptr, std::chrono::milliseconds(200));
 
     g_clicks = DialogClicks{m_form->Handle(), confirm ? POINT{400, 362} : POINT{482, 362}, false, nullptr};
