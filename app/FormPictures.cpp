@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/EmbeddedResources.h"
-#include "platform/vcl/graphics/PictureResources.h"
 #include "platform/vcl/core/SysUtils.h"
+#include "platform/vcl/graphics/PictureResources.h"
 
 namespace plush::app {
 

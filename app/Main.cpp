@@ -19,8 +19,8 @@
 #include "platform/shell/Drives.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/Forms.h"
-#include "platform/vcl/graphics/PictureResources.h"
 #include "platform/vcl/core/SysUtils.h"
+#include "platform/vcl/graphics/PictureResources.h"
 
 namespace {
 

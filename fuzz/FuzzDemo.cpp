@@ -8,9 +8,9 @@
 #include "app/FormPictures.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/User.h"
-#include "platform/vcl/streaming/FormResources.h"
 #include "platform/vcl/controls/StdCtrls.h"
 #include "platform/vcl/core/SysUtils.h"
+#include "platform/vcl/streaming/FormResources.h"
 
 namespace plush::fuzz {
 

@@ -1,8 +1,8 @@
 // The button's window procedure: decodes each message and hands it to the
 // window's ButtonControl; what it leaves alone goes to DefWindowProcA.
-#include "platform/controls/ControlClass.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ButtonControl.h"
+#include "platform/controls/ControlClass.h"
 #include "platform/controls/ControlStates.h"
 #include "platform/user/User.h"
 #include "platform/win32/Controls.h"
@@ -94,8 +94,8 @@ LRESULT Dispatch(ButtonControl& b, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
 
 LRESULT ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return RouteToState<ButtonControl>(
-        hwnd, msg, wParam, lParam, [hwnd](const CREATESTRUCTA*) { return std::make_shared<ButtonControl>(hwnd); },
-        Dispatch);
+        hwnd, msg, wParam, lParam,
+        [hwnd](const CREATESTRUCTA*) { return std::make_shared<ButtonControl>(hwnd); }, Dispatch);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 struct CHOOSECOLORA {
     DWORD lStructSize = sizeof(CHOOSECOLORA);
     HWND hwndOwner = nullptr;
-    COLORREF rgbResult = 0;             // in: the initial colour with CC_RGBINIT; out: the chosen one
-    COLORREF* lpCustColors = nullptr;   // 16 custom colours, read and written back on OK
+    COLORREF rgbResult = 0;           // in: the initial colour with CC_RGBINIT; out: the chosen one
+    COLORREF* lpCustColors = nullptr; // 16 custom colours, read and written back on OK
     DWORD Flags = 0;
     LPARAM lCustData = 0;
 };

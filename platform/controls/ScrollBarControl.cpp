@@ -1,6 +1,6 @@
 // The scroll bar control: its values, SBM_* messages, painting and presses.
-#include "platform/controls/ControlClass.h"
 #include "platform/controls/ScrollBarControl.h"
+#include "platform/controls/ControlClass.h"
 
 #include <algorithm>
 

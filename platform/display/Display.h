@@ -62,9 +62,9 @@ enum class EventType {
     Wheel,
     KeyDown,
     KeyUp,
-    Text,      // typed text, UTF-8, after keyboard layout and dead keys
-    Close,     // the user asked to close the surface (its frame's close button)
-    Exposed,   // the surface's pixels must be presented again
+    Text,    // typed text, UTF-8, after keyboard layout and dead keys
+    Close,   // the user asked to close the surface (its frame's close button)
+    Exposed, // the surface's pixels must be presented again
     FocusIn,
     FocusOut,
     Quit,      // the whole session ends
@@ -86,18 +86,18 @@ inline constexpr unsigned kModAlt = 4;
 // Backspace, Escape, Ctrl+letter) never do: a window manager derives those from KeyDown.
 struct Event {
     EventType type = EventType::None;
-    SurfaceId surface = 0;   // the surface under the pointer, or the one with the keyboard focus
-    int x = 0;               // pointer position in screen coordinates
+    SurfaceId surface = 0; // the surface under the pointer, or the one with the keyboard focus
+    int x = 0;             // pointer position in screen coordinates
     int y = 0;
     MouseButton button = MouseButton::Left;
-    int clicks = 1;          // 2 for the second press of a double click
-    int wheelNotches = 0;    // positive away from the user
-    int virtualKey = 0;      // the platform's virtual-key code (VK_*)
-    bool repeat = false;     // KeyDown: the key was already down (auto-repeat)
+    int clicks = 1;       // 2 for the second press of a double click
+    int wheelNotches = 0; // positive away from the user
+    int virtualKey = 0;   // the platform's virtual-key code (VK_*)
+    bool repeat = false;  // KeyDown: the key was already down (auto-repeat)
     unsigned modifiers = 0;
-    std::string text;        // for EventType::Text
+    std::string text; // for EventType::Text
     std::uint64_t timeMs = 0;
-    raster::Rect rect;       // for EventType::Moved, in screen coordinates
+    raster::Rect rect; // for EventType::Moved, in screen coordinates
 };
 
 // Which part of a surface a picture shows.
@@ -132,7 +132,8 @@ class Display {
     // Surfaces start hidden; 0 when one cannot be made. Calls naming an unknown surface do nothing.
     virtual SurfaceId CreateSurface(const SurfaceDesc& desc) = 0;
     virtual void DestroySurface(SurfaceId id) = 0;
-    virtual void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect, const raster::Rect& clientRect) = 0;
+    virtual void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect,
+                                const raster::Rect& clientRect) = 0;
     virtual void ShowSurface(SurfaceId id, bool visible) = 0;
     virtual void RaiseSurface(SurfaceId id) = 0;
     virtual void SetTitle(SurfaceId id, const std::string& title) = 0;
@@ -146,7 +147,8 @@ class Display {
 
     // Presents the dirty rectangles (window coordinates) of a surface's pixels,
     // which hold the whole window, frame included, and are opaque.
-    virtual void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) = 0;
+    virtual void Present(SurfaceId id, const raster::Surface& pixels,
+                         std::span<const raster::Rect> dirty) = 0;
 
     // Non-blocking; false when no event is waiting.
     virtual bool PollEvent(Event& event) = 0;

@@ -11,7 +11,8 @@ namespace plush {
 // SelectObject(dc, object) now, the previous object selected back at the end.
 class [[nodiscard]] ScopedSelectObject {
   public:
-    ScopedSelectObject(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(object ? SelectObject(dc, object) : nullptr) {}
+    ScopedSelectObject(HDC dc, HGDIOBJ object)
+        : m_dc(dc), m_old(object ? SelectObject(dc, object) : nullptr) {}
     ~ScopedSelectObject() {
         if (m_old) SelectObject(m_dc, m_old);
     }

@@ -63,7 +63,8 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (!b) return 0;
     raster::Rect r = d.ToSurface(FromRECT(*rect));
     raster::Pixel value;
-    if (!r.IsEmpty() && BrushPixel(*d.dc, *b, value)) Ring(d, r, {0xF0, value}); // PATCOPY: brush calls ignore the mix
+    if (!r.IsEmpty() && BrushPixel(*d.dc, *b, value))
+        Ring(d, r, {0xF0, value}); // PATCOPY: brush calls ignore the mix
     return 1;
 }
 

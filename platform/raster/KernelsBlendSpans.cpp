@@ -105,7 +105,8 @@ __attribute__((target("avx2"))) int BlendOverAvx2(Pixel* dst, const Pixel* src, 
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         __m256i* d = reinterpret_cast<__m256i*>(dst + i);
-        const std::uint32_t opaque = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, ones)));
+        const std::uint32_t opaque =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, ones)));
         if ((opaque & 0x88888888u) == 0x88888888u) {
             _mm256_storeu_si256(d, s);
             continue;
@@ -114,8 +115,10 @@ __attribute__((target("avx2"))) int BlendOverAvx2(Pixel* dst, const Pixel* src, 
         const __m256i dv = _mm256_loadu_si256(d);
         const __m256i alpha = _mm256_srli_epi32(s, 24);
         const __m256i inverse = _mm256_sub_epi16(c255, _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)));
-        const __m256i low = Div255Avx2(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_unpacklo_epi32(inverse, inverse)));
-        const __m256i high = Div255Avx2(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_unpackhi_epi32(inverse, inverse)));
+        const __m256i low = Div255Avx2(
+            _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_unpacklo_epi32(inverse, inverse)));
+        const __m256i high = Div255Avx2(
+            _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_unpackhi_epi32(inverse, inverse)));
         _mm256_storeu_si256(d, _mm256_adds_epu8(s, _mm256_packus_epi16(low, high)));
     }
     return i;

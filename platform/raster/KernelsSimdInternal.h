@@ -22,8 +22,12 @@ inline void Store(Pixel* p, __m128i v) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 // The same on a 16-byte aligned address.
-inline __m128i LoadAligned(const Pixel* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void StoreAligned(Pixel* p, __m128i v) { _mm_store_si128(reinterpret_cast<__m128i*>(p), v); }
+inline __m128i LoadAligned(const Pixel* p) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void StoreAligned(Pixel* p, __m128i v) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), v);
+}
 
 // Per-pixel factors (one 16-bit value per pixel in each 32-bit lane, twice) spread over
 // the channels of pixels 0–1 and 2–3.

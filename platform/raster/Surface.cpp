@@ -10,7 +10,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return r.IsEmpty() ? Rect{} : r;
 }
 
-Surface::Surface(int width, int height) { Reset(width, height); }
+Surface::Surface(int width, int height) {
+    Reset(width, height);
+}
 
 void Surface::Reset(int width, int height) {
     if (width <= 0 || height <= 0) width = height = 0;

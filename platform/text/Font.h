@@ -14,20 +14,20 @@
 namespace plush::text {
 
 struct FontRequest {
-    std::string face;          // e.g. "MS Sans Serif", "Segoe UI"; empty asks for the default
-    int height = 0;            // < 0: character (em) height in pixels; > 0: cell height; 0: a default size
-    int weight = 400;          // 100 … 900, 400 regular, 700 bold
+    std::string face; // e.g. "MS Sans Serif", "Segoe UI"; empty asks for the default
+    int height = 0;   // < 0: character (em) height in pixels; > 0: cell height; 0: a default size
+    int weight = 400; // 100 … 900, 400 regular, 700 bold
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    std::uint8_t charset = 1;  // a request for coverage of that script, nothing more
+    std::uint8_t charset = 1; // a request for coverage of that script, nothing more
 
     friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 // Cell metrics in whole pixels, as a text-metrics query reports them.
 struct FontMetrics {
-    int height = 0;          // ascent + descent
+    int height = 0; // ascent + descent
     int ascent = 0;
     int descent = 0;
     int internalLeading = 0; // height − em height

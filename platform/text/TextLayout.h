@@ -29,24 +29,25 @@ inline constexpr unsigned kPrefixOnly = 0x200000;
 } // namespace layout
 
 struct LaidOutLine {
-    std::string text;        // what is drawn: prefixes removed, ellipsis applied
-    int x = 0;               // left edge of the run
-    int top = 0;             // top of the line's cell
-    int width = 0;           // advance width of `text`
-    int underlineLeft = -1;  // the '&'-marked character's span in surface x, or -1 when there is none
+    std::string text;       // what is drawn: prefixes removed, ellipsis applied
+    int x = 0;              // left edge of the run
+    int top = 0;            // top of the line's cell
+    int width = 0;          // advance width of `text`
+    int underlineLeft = -1; // the '&'-marked character's span in surface x, or -1 when there is none
     int underlineRight = -1;
-    int tabWidth = 0;        // > 0: each '\t' in `text` moves to the next multiple of it, counted from x
+    int tabWidth = 0; // > 0: each '\t' in `text` moves to the next multiple of it, counted from x
 };
 
 struct TextLayoutResult {
     std::vector<LaidOutLine> lines;
-    raster::Rect rect;       // the rectangle laid out in
+    raster::Rect rect; // the rectangle laid out in
     unsigned format = 0;
-    raster::Rect bounds;     // what a calc-rect request answers: rect's left/top, extended to the text
-    int height = 0;          // what a draw-text call returns
+    raster::Rect bounds; // what a calc-rect request answers: rect's left/top, extended to the text
+    int height = 0;      // what a draw-text call returns
 };
 
-TextLayoutResult LayoutText(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format);
+TextLayoutResult LayoutText(const Font& font, std::string_view text, const raster::Rect& rect,
+                            unsigned format);
 
 // Draws a layout, clipped to `clip` and, unless kNoClip was given, to the layout rectangle.
 void DrawLayout(raster::Surface& dst, const Font& font, const TextLayoutResult& layout, raster::Pixel color,

@@ -22,7 +22,8 @@ class HandleValue {
     static constexpr std::uint64_t kSlotMask = (1ull << kSlotBits) - 1;
     static constexpr std::uint64_t kKindMask = (1ull << kKindBits) - 1;
     static constexpr std::uint64_t kGenerationMask = (1ull << kGenerationBits) - 1;
-    static constexpr std::uint32_t kMaxSlots = static_cast<std::uint32_t>(kSlotMask); // slot index + 1 never 0
+    static constexpr std::uint32_t kMaxSlots =
+        static_cast<std::uint32_t>(kSlotMask); // slot index + 1 never 0
 
     static constexpr std::uint64_t Pack(std::uint32_t slot, std::uint8_t kind, std::uint32_t generation) {
         return (static_cast<std::uint64_t>(slot) + 1) | (static_cast<std::uint64_t>(kind) << kSlotBits) |
@@ -90,7 +91,8 @@ template <class T> class HandleTable {
 
     template <class F> void ForEach(F&& f) const {
         for (std::uint32_t i = 0; i < m_slots.size(); ++i)
-            if (m_slots[i].object) f(HandleValue::Pack(i, m_slots[i].kind, m_slots[i].generation), *m_slots[i].object);
+            if (m_slots[i].object)
+                f(HandleValue::Pack(i, m_slots[i].kind, m_slots[i].generation), *m_slots[i].object);
     }
 
   private:
@@ -101,8 +103,8 @@ template <class T> class HandleTable {
     };
 
     const Slot* Find(std::uint64_t value) const {
-        if (HandleValue::IsNull(value) || value >> (HandleValue::kSlotBits + HandleValue::kKindBits +
-                                                    HandleValue::kGenerationBits))
+        if (HandleValue::IsNull(value) ||
+            value >> (HandleValue::kSlotBits + HandleValue::kKindBits + HandleValue::kGenerationBits))
             return nullptr;
         std::uint32_t slot = HandleValue::Slot(value);
         if (slot >= m_slots.size()) return nullptr;

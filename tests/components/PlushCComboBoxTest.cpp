@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/vcl/core/ClassRegistry.h"
-#include "platform/vcl/streaming/FormReader.h"
-#include "platform/vcl/streaming/FormWriter.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/SysUtils.h"
+#include "platform/vcl/streaming/FormReader.h"
+#include "platform/vcl/streaming/FormWriter.h"
 #include "tests/components/PlushCComboBoxSupport.h"
 
 namespace plush::components::test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "components/PlushComboBox.h"
-#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/controls/ControlMessages.h"
+#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
 

@@ -12,8 +12,8 @@
 #include "platform/shell/Shell.h"
 #include "platform/shell/SystemImageLists.h"
 #include "platform/user/User.h"
-#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/controls/ControlMessages.h"
+#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
 

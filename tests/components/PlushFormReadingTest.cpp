@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/core/ClassRegistry.h"
-#include "platform/vcl/streaming/FormReader.h"
 #include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/streaming/FormReader.h"
 #include "tests/components/PlushControlSupport.h"
 
 namespace plush::components::test {

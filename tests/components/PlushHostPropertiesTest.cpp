@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/user/User.h"
+#include "platform/vcl/controls/TPopupMenu.h"
 #include "platform/vcl/core/ClassRegistry.h"
-#include "platform/vcl/streaming/FormReader.h"
-#include "platform/vcl/streaming/FormWriter.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/SysUtils.h"
-#include "platform/vcl/controls/TPopupMenu.h"
+#include "platform/vcl/streaming/FormReader.h"
+#include "platform/vcl/streaming/FormWriter.h"
 #include "tests/components/PlushControlSupport.h"
 
 namespace plush::components::test {

@@ -12,11 +12,11 @@
 
 #include "components/PlushIComboBox.h"
 #include "platform/gdi/SurfaceDC.h"
-#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/controls/ControlMessages.h"
+#include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/SysUtils.h"
-#include "platform/vcl/graphics/TBitmap.h"
 #include "platform/vcl/core/UpdateGuard.h"
+#include "platform/vcl/graphics/TBitmap.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
 

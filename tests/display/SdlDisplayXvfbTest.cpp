@@ -1,5 +1,6 @@
 // Real SDL windows on a private Xvfb server: placement, presented pixels, clicks with screen
-// coordinates, a popup over a framed window, capture and pointer leave. Fails, naming the package, without Xvfb, xdotool, import or xprop.
+// coordinates, a popup over a framed window, capture and pointer leave. Fails, naming the package, without
+// Xvfb, xdotool, import or xprop.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -23,10 +24,10 @@
 namespace plush::display {
 namespace {
 
+using plush::test::ScopedEnv;
 using raster::MakePixel;
 using raster::Pixel;
 using raster::Rect;
-using plush::test::ScopedEnv;
 
 constexpr Pixel kRed = MakePixel(0, 0, 255, 255);
 constexpr Pixel kGreen = MakePixel(0, 255, 0, 255);

@@ -7,8 +7,8 @@
 #include "platform/raster/Codecs.h"
 #include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
-#include "platform/vcl/graphics/PictureResources.h"
 #include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/graphics/PictureResources.h"
 #include "platform/vcl/graphics/TBitmap.h"
 #include "tests/support/TestOutput.h"
 

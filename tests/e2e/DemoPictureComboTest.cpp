@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/streaming/FormWriter.h"
 #include "platform/vcl/graphics/TIcon.h"
+#include "platform/vcl/streaming/FormWriter.h"
 #include "platform/win32/Gdi.h"
 #include "tests/e2e/DemoFormFixture.h"
 

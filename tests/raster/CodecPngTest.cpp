@@ -78,12 +78,12 @@ TEST(CodecPng, DecodesInterlacedImages) {
             for (int x = 0; x < width; ++x)
                 pixels[y].push_back(RgbAt(x, y));
         PngSpec layout{static_cast<std::uint32_t>(width),
-                     static_cast<std::uint32_t>(height),
-                     8,
-                     2,
-                     1,
-                     test::Adam7Scanlines(pixels),
-                     {}};
+                       static_cast<std::uint32_t>(height),
+                       8,
+                       2,
+                       1,
+                       test::Adam7Scanlines(pixels),
+                       {}};
         const Surface s = DecodePng(PngFile(layout));
         ASSERT_EQ(s.Width(), width);
         ASSERT_EQ(s.Height(), height);

@@ -10,7 +10,8 @@ namespace plush::test {
 
 std::string OutputPath(const std::string& name) {
     const char* dir = std::getenv("PLUSH_TEST_OUT");
-    std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path() / "plush-test-out";
+    std::filesystem::path base =
+        dir && *dir ? dir : std::filesystem::temp_directory_path() / "plush-test-out";
     std::filesystem::create_directories(base);
     return (base / name).string();
 }

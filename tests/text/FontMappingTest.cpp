@@ -93,7 +93,8 @@ TEST(FontMapping, BoldAndItalicRequestsPickThoseFiles) {
 TEST(FontMapping, MissingStylesAreSynthesised) {
     // Noto Mono comes in its regular style only.
     const auto regular = OpenFont(Request("Noto Mono"));
-    ASSERT_EQ(regular->FamilyName(), "Noto Mono") << "Noto Mono is not installed (Debian package fonts-noto-mono)";
+    ASSERT_EQ(regular->FamilyName(), "Noto Mono")
+        << "Noto Mono is not installed (Debian package fonts-noto-mono)";
     const auto bold = OpenFont(Request("Noto Mono", 700));
     EXPECT_EQ(bold->FilePath(), regular->FilePath());
     EXPECT_EQ(bold->Metrics().weight, 700);

@@ -3,9 +3,9 @@
 #include "ControlTestSupport.h"
 
 #include "platform/user/User.h"
+#include "platform/vcl/controls/TPopupMenu.h"
 #include "platform/vcl/streaming/FormReader.h"
 #include "platform/vcl/streaming/FormWriter.h"
-#include "platform/vcl/controls/TPopupMenu.h"
 
 namespace plush::test {
 namespace {

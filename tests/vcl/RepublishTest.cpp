@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/vcl/core/Classes.h"
 #include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/core/Classes.h"
 
 namespace {
 

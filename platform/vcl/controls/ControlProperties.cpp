@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/controls/TWinControl.h"
+#include "platform/vcl/core/SysUtils.h"
 
 namespace plush::vcl {
 

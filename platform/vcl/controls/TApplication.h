@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/controls/TCustomForm.h"
+#include "platform/vcl/core/SysUtils.h"
 #include "platform/win32/Window.h"
 
 using TExceptionEvent = TEvent<TObject*, Exception*>;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/user/User.h"
+#include "platform/vcl/controls/TCustomForm.h"
 #include "platform/vcl/core/Format.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/StrUtils.h"
-#include "platform/vcl/controls/TCustomForm.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/controls/ColorDialog.h"
-#include "platform/vcl/graphics/TColor.h"
 #include "platform/vcl/core/TComponent.h"
 #include "platform/vcl/core/TStringList.h"
+#include "platform/vcl/graphics/TColor.h"
 
 class TColorDialog : public TComponent {
     PLUSH_CLASS(TColorDialog)

@@ -2,9 +2,9 @@
 #include "platform/vcl/controls/TComboBoxStrings.h"
 
 #include "platform/user/User.h"
+#include "platform/vcl/controls/TCustomComboBox.h"
 #include "platform/vcl/core/Consts.h"
 #include "platform/vcl/core/MetaClass.h"
-#include "platform/vcl/controls/TCustomComboBox.h"
 #include "platform/win32/Controls.h"
 
 PLUSH_DEFINE_CLASS(TComboBoxStrings, TStrings)

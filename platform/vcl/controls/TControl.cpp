@@ -3,10 +3,10 @@
 
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlMessages.h"
-#include "platform/vcl/streaming/FormReader.h"
+#include "platform/vcl/controls/TWinControl.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/SysUtils.h"
-#include "platform/vcl/controls/TWinControl.h"
+#include "platform/vcl/streaming/FormReader.h"
 #include "platform/win32/ScopedValue.h"
 
 PLUSH_DEFINE_CLASS(TControl, TComponent,

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/vcl/controls/ControlTypes.h"
-#include "platform/vcl/core/Messages.h"
-#include "platform/vcl/graphics/TColor.h"
-#include "platform/vcl/core/TComponent.h"
-#include "platform/vcl/graphics/TFont.h"
 #include "platform/vcl/controls/TSizeConstraints.h"
+#include "platform/vcl/core/Messages.h"
+#include "platform/vcl/core/TComponent.h"
 #include "platform/vcl/core/Types.h"
+#include "platform/vcl/graphics/TColor.h"
+#include "platform/vcl/graphics/TFont.h"
 
 class TWinControl;
 class TPopupMenu;

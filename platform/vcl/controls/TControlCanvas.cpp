@@ -2,8 +2,8 @@
 #include "platform/vcl/controls/TControlCanvas.h"
 
 #include "platform/user/User.h"
-#include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/controls/TWinControl.h"
+#include "platform/vcl/core/MetaClass.h"
 
 PLUSH_DEFINE_CLASS(TControlCanvas, TCanvas)
 

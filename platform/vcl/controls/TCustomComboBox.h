@@ -9,8 +9,8 @@
 
 #include "platform/vcl/controls/TComboBoxStrings.h"
 #include "platform/vcl/controls/TControlCanvas.h"
-#include "platform/vcl/core/TStringList.h"
 #include "platform/vcl/controls/TWinControl.h"
+#include "platform/vcl/core/TStringList.h"
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };

@@ -3,9 +3,9 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlMessages.h"
-#include "platform/vcl/core/StrUtils.h"
 #include "platform/vcl/controls/TCustomComboBox.h"
 #include "platform/vcl/controls/TCustomForm.h"
+#include "platform/vcl/core/StrUtils.h"
 #include "platform/win32/Controls.h"
 
 namespace {

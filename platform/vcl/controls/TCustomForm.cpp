@@ -5,12 +5,12 @@
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlConsts.h"
 #include "platform/vcl/controls/ControlMessages.h"
+#include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/controls/TApplication.h"
+#include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/StrUtils.h"
 #include "platform/vcl/streaming/FormReader.h"
 #include "platform/vcl/streaming/FormResources.h"
-#include "platform/vcl/core/MetaClass.h"
-#include "platform/vcl/controls/StdCtrls.h"
-#include "platform/vcl/core/StrUtils.h"
-#include "platform/vcl/controls/TApplication.h"
 
 PLUSH_DEFINE_CLASS(TCustomForm, TWinControl)
 PLUSH_DEFINE_CLASS(EResNotFound, Exception)

@@ -3,8 +3,8 @@
 // (telling CM_EXIT and CM_ENTER as focus moves) and moves focus with tab and shift-tab.
 #pragma once
 
-#include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/controls/TWinControl.h"
+#include "platform/vcl/core/SysUtils.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "platform/user/User.h"
-#include "platform/vcl/core/Consts.h"
 #include "platform/vcl/controls/ControlConsts.h"
 #include "platform/vcl/controls/ControlMessages.h"
+#include "platform/vcl/controls/TCustomForm.h"
+#include "platform/vcl/core/Consts.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/SysUtils.h"
-#include "platform/vcl/controls/TCustomForm.h"
 
 PLUSH_DEFINE_CLASS(TWinControl, TControl)
 

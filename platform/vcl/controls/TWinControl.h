@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/vcl/controls/ObjectInstance.h"
-#include "platform/vcl/graphics/TBrush.h"
 #include "platform/vcl/controls/TControl.h"
+#include "platform/vcl/graphics/TBrush.h"
 
 class TWinControl : public TControl {
     PLUSH_CLASS(TWinControl)

@@ -3,9 +3,9 @@
 
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlConsts.h"
-#include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/controls/TCustomForm.h"
 #include "platform/vcl/controls/TWinControl.h"
+#include "platform/vcl/core/SysUtils.h"
 
 TCustomForm* GetParentForm(TControl* Control) {
     TControl* top = Control;

@@ -5,8 +5,8 @@
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlConsts.h"
 #include "platform/vcl/controls/ControlMessages.h"
-#include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/controls/TWinControl.h"
+#include "platform/vcl/core/SysUtils.h"
 #include "platform/win32/ScopedValue.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <climits>
 
 #include "platform/vcl/core/Consts.h"
-#include "platform/vcl/streaming/FormReader.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/StrUtils.h"
 #include "platform/vcl/core/SysUtils.h"
+#include "platform/vcl/streaming/FormReader.h"
 
 PLUSH_DEFINE_CLASS(TComponent, TPersistent,
                    {.Properties = {

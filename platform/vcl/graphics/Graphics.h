@@ -2,6 +2,7 @@
 // canvases, bitmaps, icons and pictures.
 #pragma once
 
+#include "platform/vcl/core/Types.h"
 #include "platform/vcl/graphics/FontCharset.h"
 #include "platform/vcl/graphics/PictureResources.h"
 #include "platform/vcl/graphics/TBitmap.h"
@@ -15,4 +16,3 @@
 #include "platform/vcl/graphics/TIcon.h"
 #include "platform/vcl/graphics/TPen.h"
 #include "platform/vcl/graphics/TPicture.h"
-#include "platform/vcl/core/Types.h"

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "platform/vcl/core/Set.h"
+#include "platform/vcl/core/TPersistent.h"
+#include "platform/vcl/core/Types.h"
 #include "platform/vcl/graphics/TBrush.h"
 #include "platform/vcl/graphics/TFont.h"
 #include "platform/vcl/graphics/TPen.h"
-#include "platform/vcl/core/TPersistent.h"
-#include "platform/vcl/core/Types.h"
 
 class TGraphic;
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/vcl/graphics/FontCharset.h"
 #include "platform/vcl/core/Set.h"
+#include "platform/vcl/graphics/FontCharset.h"
 #include "platform/vcl/graphics/TColor.h"
 #include "platform/vcl/graphics/TGraphicsObject.h"
 

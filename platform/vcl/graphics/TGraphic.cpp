@@ -3,8 +3,8 @@
 
 #include "platform/raster/Codecs.h"
 #include "platform/vcl/core/MetaClass.h"
-#include "platform/vcl/graphics/PictureResources.h"
 #include "platform/vcl/core/SysUtils.h"
+#include "platform/vcl/graphics/PictureResources.h"
 
 PLUSH_DEFINE_CLASS(TGraphic, TPersistent)
 

@@ -1,6 +1,6 @@
 // The tokenizer of the text form syntax.
-#include "platform/text/Utf8.h"
 #include "platform/vcl/streaming/FormLexer.h"
+#include "platform/text/Utf8.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "platform/vcl/core/ClassRegistry.h"
-#include "platform/vcl/streaming/FormParser.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/StrUtils.h"
 #include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/core/TComponent.h"
+#include "platform/vcl/streaming/FormParser.h"
 
 using plush::vcl::FormObject;
 using plush::vcl::FormObjectKind;

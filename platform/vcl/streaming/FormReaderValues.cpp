@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/vcl/streaming/FormReader.h"
 #include "platform/vcl/core/IntegerIdents.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/StrUtils.h"
@@ -12,6 +11,7 @@
 #include "platform/vcl/core/TComponent.h"
 #include "platform/vcl/core/TStrings.h"
 #include "platform/vcl/core/UpdateGuard.h"
+#include "platform/vcl/streaming/FormReader.h"
 
 using plush::vcl::FormProperty;
 using plush::vcl::FormValue;
