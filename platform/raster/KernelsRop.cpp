@@ -180,7 +180,7 @@ void StretchRop(Surface& dst, const Extent& dstExt, const Surface& src, const Ex
     }
     if (&dst == &src) {
         // The source is read while the destination changes; work from a snapshot.
-        const Surface snapshot = src;
+        const Surface snapshot = src; // NOLINT(performance-unnecessary-copy-initialization): dst aliases it
         StretchRop(dst, dstExt, snapshot, srcExt, mode, op, clip);
         return;
     }

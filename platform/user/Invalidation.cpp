@@ -141,9 +141,8 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     if (!IsDrawable(hwnd)) return TRUE; // nothing of it is on screen to be painted again
     raster::Region area = AreaOf(*w, rect, region);
     ApplyToWindow(*w, area, flags);
-    raster::Region childArea = area;
     // Children sit in client coordinates of this window; so does the area.
-    ApplyToChildren(*w, childArea, flags);
+    ApplyToChildren(*w, area, flags);
     if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(hwnd, flags);
     return TRUE;
 }
