@@ -40,8 +40,10 @@ asan-build: deps
 	  $(CMAKE_ARGS) > $(ASAN_BUILD)/configure.log 2>&1 || (cat $(ASAN_BUILD)/configure.log; exit 1)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
+# Every benchmark beside its anchor and the start-up pair under Xvfb: one table of ratios,
+# kept with the raw results in $(BUILD)/bench/.
 bench: build
-	$(BUILD)/bin/plush_bench $(BENCH_ARGS)
+	BENCH_ARGS="$(BENCH_ARGS)" scripts/bench.sh $(BUILD)
 
 # The fuzz targets built with clang in build-fuzz/, each run for FUZZ_SECONDS; then the
 # monkey at the demo form with 10^6 events under the sanitizers.

@@ -4,7 +4,7 @@
 namespace plush::app {
 
 const char* Usage() {
-    return "usage: plushdemo [--form FILE]\n"
+    return "usage: plushdemo [--form FILE] [--exit-after-first-frame]\n"
            "       plushdemo --headless [--form FILE] [--script FILE] [--screenshot PNG] [--clientshot "
            "PNG]\n";
 }
@@ -28,11 +28,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.screenshot = value();
         else if (a == "--clientshot")
             cl.clientshot = value();
+        else if (a == "--exit-after-first-frame")
+            cl.exitAfterFirstFrame = true;
         else
             throw CommandLineError("unknown argument '" + a + "'");
     }
     if (!cl.headless && (!cl.scriptFile.empty() || !cl.screenshot.empty() || !cl.clientshot.empty()))
         throw CommandLineError("--script, --screenshot and --clientshot need --headless");
+    if (cl.headless && cl.exitAfterFirstFrame)
+        throw CommandLineError("--exit-after-first-frame needs a display, not --headless");
     return cl;
 }
 

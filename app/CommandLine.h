@@ -10,10 +10,11 @@ namespace plush::app {
 
 struct CommandLine {
     bool headless = false;
-    std::string formFile;   // --form: a description read in place of the built-in one
-    std::string scriptFile; // --script
-    std::string screenshot; // --screenshot: the whole virtual screen at the end
-    std::string clientshot; // --clientshot: the main window's client area at the end
+    bool exitAfterFirstFrame = false; // --exit-after-first-frame: for timing start-up
+    std::string formFile;             // --form: a description read in place of the built-in one
+    std::string scriptFile;           // --script
+    std::string screenshot;           // --screenshot: the whole virtual screen at the end
+    std::string clientshot;           // --clientshot: the main window's client area at the end
 };
 
 class CommandLineError : public std::runtime_error {

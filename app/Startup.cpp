@@ -42,7 +42,7 @@ void UseApplicationIcon() {
     }
 }
 
-bool OpenDisplay() {
+bool OpenDisplay(bool exitAfterFirstFrame) {
     std::string error;
     auto display = plush::display::SdlDisplay::Open(error);
     if (!display) {
@@ -52,6 +52,7 @@ bool OpenDisplay() {
                      error.c_str());
         return false;
     }
+    if (exitAfterFirstFrame) display->ExitAfterFirstFrame();
     plush::user::SetDisplay(std::move(display));
     return true;
 }
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         session->Install();
-    } else if (!OpenDisplay()) {
+    } else if (!OpenDisplay(commandLine.exitAfterFirstFrame)) {
         return 1;
     }
     UseApplicationIcon();

@@ -1,6 +1,7 @@
-// The combo box at different list lengths: adding a row, opening and closing
-// the list, scrolling it to the end and back, and finding the row at a
-// position. Each is run at 100 and at 1,000,000 rows, so the two can be compared.
+// The combo box at different list lengths: filling a new list from empty, opening a
+// list for the first time until it is painted, selecting a row, opening and closing the
+// list, scrolling it to the end and back, and finding the row at a position. Sizes run
+// from 10^3 to 10^6 rows, so the time per row can be read as a curve.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -26,7 +27,7 @@ struct Form {
     HWND parent = nullptr;
     HWND combo = nullptr;
 
-    explicit Form(long rows) {
+    explicit Form(long rows, DWORD kind = CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS) {
         plush::user::ResetForTests();
         plush::controls::RegisterStandardClasses();
         WNDCLASSEXA wc{};
@@ -36,10 +37,9 @@ struct Form {
         RegisterClassExA(&wc);
         parent = CreateWindowExA(0, "ControlsBenchParent", "Bench", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
                                  50, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
-        combo = CreateWindowExA(0, "COMBOBOX", "",
-                                WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE |
-                                    CBS_HASSTRINGS | WS_VSCROLL,
-                                20, 20, 145, 200, parent, reinterpret_cast<HMENU>(7), nullptr, nullptr);
+        combo =
+            CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | kind | WS_VSCROLL,
+                            20, 20, 145, 200, parent, reinterpret_cast<HMENU>(7), nullptr, nullptr);
         SendMessageA(combo, CB_SETMINVISIBLE, 10, 0);
         for (long i = 0; i < rows; ++i)
             SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
@@ -53,12 +53,95 @@ struct Form {
     }
 };
 
-void BM_ComboAddRow(benchmark::State& state) {
-    Form form(state.range(0));
-    for (auto _ : state)
-        SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+constexpr DWORD kOwnerDrawVariable = CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS;
+constexpr DWORD kText = 0;
+
+// Seconds per row: the counter's rate inverted, over the rows each iteration handles.
+benchmark::Counter PerRow(long rows) {
+    return benchmark::Counter(static_cast<double>(rows),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ComboAddRow)->Arg(100)->Arg(1000000);
+
+// Filling a new combo from empty to N rows; the combo's making and its teardown are not timed.
+void ComboFill(benchmark::State& state, DWORD kind) {
+    const long rows = static_cast<long>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Form form(0, kind);
+            state.ResumeTiming();
+            for (long i = 0; i < rows; ++i)
+                SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["per_row"] = PerRow(rows);
+}
+void BM_ComboAdd_Variable(benchmark::State& state) {
+    ComboFill(state, kOwnerDrawVariable);
+}
+BENCHMARK(BM_ComboAdd_Variable)
+    ->Name("ComboAdd/ours/variable")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+void BM_ComboAdd_Text(benchmark::State& state) {
+    ComboFill(state, kText);
+}
+BENCHMARK(BM_ComboAdd_Text)
+    ->Name("ComboAdd/ours/text")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The first opening of a list of N rows until its pixels are there; the filling is not timed.
+void ComboFirstOpen(benchmark::State& state, DWORD kind) {
+    const long rows = static_cast<long>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Form form(rows, kind);
+            state.ResumeTiming();
+            SendMessageA(form.combo, CB_SHOWDROPDOWN, TRUE, 0);
+            plush::user::PumpUntilIdle();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+void BM_ComboFirstOpen_Variable(benchmark::State& state) {
+    ComboFirstOpen(state, kOwnerDrawVariable);
+}
+BENCHMARK(BM_ComboFirstOpen_Variable)
+    ->Name("ComboFirstOpen/ours/variable")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+void BM_ComboFirstOpen_Text(benchmark::State& state) {
+    ComboFirstOpen(state, kText);
+}
+BENCHMARK(BM_ComboFirstOpen_Text)
+    ->Name("ComboFirstOpen/ours/text")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+
+// Selecting a row anywhere in a closed list, the face repainted.
+void BM_ComboSelect(benchmark::State& state) {
+    Form form(state.range(0));
+    std::mt19937 random(3);
+    const auto rows = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        SendMessageA(form.combo, CB_SETCURSEL, random() % rows, 0);
+        plush::user::PumpUntilIdle();
+    }
+}
+BENCHMARK(BM_ComboSelect)->Name("ComboSelect/ours/variable")->Arg(1000)->Arg(1000000);
 
 void BM_ComboOpenClose(benchmark::State& state) {
     Form form(state.range(0));
@@ -69,7 +152,7 @@ void BM_ComboOpenClose(benchmark::State& state) {
         plush::user::PumpUntilIdle();
     }
 }
-BENCHMARK(BM_ComboOpenClose)->Arg(100)->Arg(1000000);
+BENCHMARK(BM_ComboOpenClose)->Name("ComboReopen/ours/variable")->Arg(1000)->Arg(1000000);
 
 void BM_ComboScrollEnds(benchmark::State& state) {
     Form form(state.range(0));
@@ -84,7 +167,7 @@ void BM_ComboScrollEnds(benchmark::State& state) {
         plush::user::PumpUntilIdle();
     }
 }
-BENCHMARK(BM_ComboScrollEnds)->Arg(100)->Arg(1000000);
+BENCHMARK(BM_ComboScrollEnds)->Name("ComboScrollEnds/ours/variable")->Arg(1000)->Arg(1000000);
 
 void BM_RowAt(benchmark::State& state) {
     plush::controls::RowHeights heights;
@@ -97,6 +180,6 @@ void BM_RowAt(benchmark::State& state) {
         sink += heights.RowAt(random() % total);
     benchmark::DoNotOptimize(sink);
 }
-BENCHMARK(BM_RowAt)->Arg(100)->Arg(1000000);
+BENCHMARK(BM_RowAt)->Name("RowAt/ours/random")->Arg(1000)->Arg(1000000);
 
 } // namespace

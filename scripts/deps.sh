@@ -19,6 +19,8 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   # Benchmarks: Google Benchmark, and pixman as the anchor of blends and stretches.
   libbenchmark-dev libpixman-1-dev
+  # Benchmarks: whole-process timings (start-up to the first frame).
+  hyperfine
 )
 if [ "${1:-}" = fuzz ]; then
   # Fuzzing: clang with its libFuzzer and sanitizer runtimes.

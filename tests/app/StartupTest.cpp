@@ -195,17 +195,18 @@ TEST_P(BadRuns, EndNonZeroNamingWhatIsWrong) {
     EXPECT_EQ(run.err.substr(0, errStart.size()), errStart) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, BadRuns,
-                         ::testing::Values(BadRunCase{"UnknownArgument", "--frobnicate",
-                                                      "plushdemo: unknown argument '--frobnicate'"},
-                                           BadRunCase{"MissingFileName", "--headless --script",
-                                                      "plushdemo: option --script needs"},
-                                           BadRunCase{"MissingFormFile",
-                                                      "--headless --form /nonexistent/x.dfm",
-                                                      "plushdemo: /nonexistent/x.dfm: cannot open"},
-                                           BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
-                                                      "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadRuns,
+    ::testing::Values(
+        BadRunCase{"UnknownArgument", "--frobnicate", "plushdemo: unknown argument '--frobnicate'"},
+        BadRunCase{"MissingFileName", "--headless --script", "plushdemo: option --script needs"},
+        BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm",
+                   "plushdemo: /nonexistent/x.dfm: cannot open"},
+        BadRunCase{"FirstFrameExitWithoutADisplay", "--headless --exit-after-first-frame",
+                   "plushdemo: --exit-after-first-frame needs a display"},
+        BadRunCase{"BadScriptLine", "--headless --script SCRIPT",
+                   "plushdemo: SCRIPT:2:", "move 1 2\nfly 3\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {
     const ProgramRun run = RunProgram("");

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -133,6 +134,10 @@ void SdlDisplay::ShowSurface(SurfaceId id, bool visible) {
     Window* w = Find(id);
     if (!w) return;
     visible ? SDL_ShowWindow(w->window) : SDL_HideWindow(w->window);
+    if (visible && m_exitAfterFirstFrame && w->desc.kind == SurfaceKind::Framed) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     // A hidden popup that held the input focus would leave it with nobody.
     if (!visible && w->desc.kind == SurfaceKind::Popup) ReturnFocusFromPopup();
 }
