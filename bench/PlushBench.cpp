@@ -14,6 +14,7 @@
 #include "platform/raster/Kernels.h"
 #include "platform/user/User.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win32/Controls.h"
 
@@ -40,11 +41,19 @@ struct MemoryDc {
     }
 };
 
+// The demo's own skin strips.
+std::string SkinFile(const char* name) {
+    return std::string(PLUSH_RESOURCES_DIR) + "/skins/" + name;
+}
+
 void BM_PaintBorder_Ours(benchmark::State& state) {
-    MemoryDc edit(20, 81), button(24, 108), window(kW, kH);
+    TBitmap edit, button;
+    edit.LoadFromFile(SkinFile("editA.bmp"));
+    button.LoadFromFile(SkinFile("button.bmp"));
+    MemoryDc window(kW, kH);
     plush::components::FaceState s;
-    s.edit = {edit.dc, 20, 81};
-    s.button = {button.dc, 24, 108};
+    s.edit = {edit.Canvas()->Handle(), edit.Width(), edit.Height()};
+    s.button = {button.Canvas()->Handle(), button.Width(), button.Height()};
     s.comboStyle = ccsDropDown;
     s.backColor = 0x00F0F0F0;
     s.marginX = 14;
@@ -69,16 +78,6 @@ void BM_PaintBorder_FillCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintBorder_FillCopy)->Name("PaintBorder/fill+copy/145x27");
 
-// Opaque strip pixels, as the demo's skins are inside their frames.
-void FillStrip(TBitmap& bitmap, int width, int height, std::uint32_t tint) {
-    bitmap.SetPixelFormat(pf32bit);
-    bitmap.SetSize(width, height);
-    bitmap.SetAlphaFormat(afPremultiplied);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            bitmap.ScanLine(y)[x] = 0xFF000000u | tint | static_cast<std::uint32_t>(x + y);
-}
-
 class TBenchText : public TPlushComboBox {
   public:
     using TPlushComboBox::DrawPlushItem;
@@ -93,9 +92,8 @@ class TBenchText : public TPlushComboBox {
     }
 };
 
-// A form on a headless display with one text combo of 20 rows, skinned as the demo's.
+// A form on a headless display with one text combo of 20 rows in the demo's skins.
 struct TextComboForm {
-    TBitmap edit, button;
     TForm* form = nullptr;
     TBenchText* combo = nullptr;
 
@@ -103,8 +101,6 @@ struct TextComboForm {
         plush::user::ResetForTests();
         plush::user::SetDisplay(std::make_unique<plush::display::HeadlessDisplay>());
         RegisterStandardControlClasses();
-        FillStrip(edit, 20, 81, 0x404000);
-        FillStrip(button, 24, 108, 0x800000);
         form = new TForm(nullptr);
         form->SetBounds(100, 100, 400, 300);
         form->Show();
@@ -112,9 +108,9 @@ struct TextComboForm {
         combo->SetParent(form);
         combo->SetBounds(10, 10, kW, kH);
         combo->SetComboStyle(ccsDropDownList); // no edit child: the pointer stays on the combo
-        combo->EditBitmap()->Assign(&edit);
-        combo->ButtonBitmap()->Assign(&button);
-        FillStrip(*combo->ItemBitmap(), 17, 20, 0x204060);
+        combo->EditBitmap()->LoadFromFile(SkinFile("editA.bmp"));
+        combo->ButtonBitmap()->LoadFromFile(SkinFile("button.bmp"));
+        combo->ItemBitmap()->LoadFromFile(SkinFile("item.bmp"));
         combo->SetItemMargin(3);
         combo->EditMargin()->SetCXCY(14, 6);
         for (int i = 0; i < 20; ++i)
