@@ -41,7 +41,7 @@ asan-build: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 # Every benchmark beside its anchor and the start-up pair under Xvfb: one table of ratios,
-# kept with the raw results in $(BUILD)/bench/.
+# kept with the raw results in $(BUILD)/bench-results/.
 bench: build
 	BENCH_ARGS="$(BENCH_ARGS)" scripts/bench.sh $(BUILD)
 

@@ -4,8 +4,10 @@
 // from 10^3 to 10^6 rows, so the time per row can be read as a curve.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/RowHeights.h"
@@ -78,24 +80,20 @@ void ComboFill(benchmark::State& state, DWORD kind) {
     }
     state.counters["per_row"] = PerRow(rows);
 }
-void BM_ComboAdd_Variable(benchmark::State& state) {
-    ComboFill(state, kOwnerDrawVariable);
+// Each size is filled often enough (3 × 10^5 rows at least) for its time per row to settle.
+bool RegisterFills() {
+    for (long rows : {1000L, 10000L, 100000L, 1000000L}) {
+        const auto iterations = static_cast<benchmark::IterationCount>(std::max(3L, 300000L / rows));
+        for (auto [name, kind] : {std::pair{"variable", kOwnerDrawVariable}, std::pair{"text", kText}})
+            benchmark::RegisterBenchmark((std::string("ComboAdd/ours/") + name).c_str(),
+                                         [kind = kind](benchmark::State& state) { ComboFill(state, kind); })
+                ->Arg(rows)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(iterations);
+    }
+    return true;
 }
-BENCHMARK(BM_ComboAdd_Variable)
-    ->Name("ComboAdd/ours/variable")
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-void BM_ComboAdd_Text(benchmark::State& state) {
-    ComboFill(state, kText);
-}
-BENCHMARK(BM_ComboAdd_Text)
-    ->Name("ComboAdd/ours/text")
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+const bool kFillsRegistered = RegisterFills();
 
 // The first opening of a list of N rows until its pixels are there; the filling is not timed.
 void ComboFirstOpen(benchmark::State& state, DWORD kind) {
@@ -131,8 +129,17 @@ BENCHMARK(BM_ComboFirstOpen_Text)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(5);
 
-// Selecting a row anywhere in a closed list, the face repainted.
+// Selecting a row anywhere in a closed list; and the same with the face repainted after it.
 void BM_ComboSelect(benchmark::State& state) {
+    Form form(state.range(0));
+    std::mt19937 random(3);
+    const auto rows = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state)
+        SendMessageA(form.combo, CB_SETCURSEL, random() % rows, 0);
+}
+BENCHMARK(BM_ComboSelect)->Name("ComboSelect/ours/variable")->Arg(1000)->Arg(1000000);
+
+void BM_ComboSelectPainted(benchmark::State& state) {
     Form form(state.range(0));
     std::mt19937 random(3);
     const auto rows = static_cast<std::uint32_t>(state.range(0));
@@ -141,7 +148,7 @@ void BM_ComboSelect(benchmark::State& state) {
         plush::user::PumpUntilIdle();
     }
 }
-BENCHMARK(BM_ComboSelect)->Name("ComboSelect/ours/variable")->Arg(1000)->Arg(1000000);
+BENCHMARK(BM_ComboSelectPainted)->Name("ComboSelectPainted/ours/variable")->Arg(1000)->Arg(1000000);
 
 void BM_ComboOpenClose(benchmark::State& state) {
     Form form(state.range(0));

@@ -100,7 +100,8 @@ def main():
         rows.append(("Start-up to first frame (Xvfb) demo vs bare SDL2", fmt_time(d["median"] * 1e9),
                      fmt_time(b["median"] * 1e9), f"{d['median'] / b['median']:.3f}", len(d["times"])))
         rows.append(("Peak memory (max RSS) demo vs bare SDL2", f"{int(mem['demo']) / 1024:.1f} MiB",
-                     f"{int(mem['bare']) / 1024:.1f} MiB", f"{int(mem['demo']) / int(mem['bare']):.3f}", 1))
+                     f"{int(mem['bare']) / 1024:.1f} MiB", f"{int(mem['demo']) / int(mem['bare']):.3f}", 5))
+    rows.sort(key=lambda r: r[0])
     widths = [max(len(str(r[i])) for r in rows + [("measure", "ours", "anchor", "ratio", "runs")])
               for i in range(5)]
     header = ("measure", "ours", "anchor", "ratio", "runs")

@@ -5,7 +5,7 @@
 # presented frame; peak memory beside it. BENCH_ARGS go to plush_bench (e.g. a filter).
 set -euo pipefail
 build=${1:-build}
-out=$build/bench
+out=$build/bench-results
 mkdir -p "$out"
 for tool in hyperfine Xvfb; do
   command -v "$tool" > /dev/null || { echo "bench: $tool is missing: run scripts/deps.sh" >&2; exit 1; }
