@@ -14,9 +14,14 @@ namespace {
 // Every operator new in this program counts here; the tests read the count around a call.
 std::atomic<long> g_allocations{0};
 
+// Out of line, so the compiler never sees new's memory handed straight to free.
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+
 } // namespace
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
@@ -25,16 +30,16 @@ void* operator new[](std::size_t size) {
     return operator new(size);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 
 namespace plush::gdi::test {
