@@ -3,6 +3,7 @@
 // list, scrolling it to the end and back, and finding the row at a position. Sizes run
 // from 10^3 to 10^6 rows, so the time per row can be read as a curve.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <random>
@@ -96,19 +97,31 @@ bool RegisterFills() {
 const bool kFillsRegistered = RegisterFills();
 
 // The first opening of a list of N rows until its pixels are there; the filling is not timed.
+// Page faults while opening show memory the system hands out fresh (not timing: a count).
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void ComboFirstOpen(benchmark::State& state, DWORD kind) {
     const long rows = static_cast<long>(state.range(0));
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Form form(rows, kind);
+            const long before = MinorFaults();
             state.ResumeTiming();
             SendMessageA(form.combo, CB_SHOWDROPDOWN, TRUE, 0);
             plush::user::PumpUntilIdle();
             state.PauseTiming();
+            faults += MinorFaults() - before;
         }
         state.ResumeTiming();
     }
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 void BM_ComboFirstOpen_Variable(benchmark::State& state) {
     ComboFirstOpen(state, kOwnerDrawVariable);
