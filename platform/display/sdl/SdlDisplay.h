@@ -58,13 +58,15 @@ class SdlDisplay : public Display {
 
   private:
     struct Window {
-        SDL_Window* window = nullptr;
+        SDL_Window* window = nullptr; // a popup's is made when it is first presented or shown
         SurfaceDesc desc;
     };
 
     SdlDisplay() = default;
 
     Window* Find(SurfaceId id);
+    SDL_Window* MakeWindow(const SurfaceDesc& desc) const;
+    bool EnsureWindow(Window& w);
     SurfaceId SurfaceOfWindow(std::uint32_t windowId) const;
     // The part of the window's pixels its SDL window shows, in window coordinates.
     static raster::Rect ShownPart(const SurfaceDesc& desc);
