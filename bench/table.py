@@ -109,7 +109,7 @@ def main():
                                for i, c in enumerate(r))
     print(f"machine load (1/5/15 min averages, before and after): {load}")
     print(f"cpus: {context.get('num_cpus', '?')}, {context.get('mhz_per_cpu', '?')} MHz; "
-          f"build: {context.get('library_build_type', '?')}")
+          f"Google Benchmark library built as {context.get('library_build_type', '?')} (ours: CMake's build type)")
     print(line(header))
     print(line(tuple("-" * w for w in widths)))
     for r in rows:
