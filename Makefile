@@ -52,8 +52,10 @@ check-layers:
 format-check:
 	@scripts/check-format.sh
 
+# Every benchmark beside its anchor and the start-up pair under Xvfb: one table of ratios,
+# kept with the raw results in $(BUILD)/bench-results/.
 bench: build
-	$(BUILD)/bin/plush_bench $(BENCH_ARGS)
+	BENCH_ARGS="$(BENCH_ARGS)" scripts/bench.sh $(BUILD)
 
 # The fuzz targets built with clang in build-fuzz/, each run for FUZZ_SECONDS; then the
 # monkey at the demo form with 10^6 events under the sanitizers.

@@ -16,10 +16,9 @@ std::vector<plush::shell::Drive> ParseDrives(const std::string& table) {
 } // namespace
 
 const char* Usage() {
-    return "usage: plushdemo [--form FILE [--watch]] [--drives TABLE]\n"
+    return "usage: plushdemo [--form FILE [--watch]] [--drives TABLE] [--exit-after-first-frame]\n"
            "       plushdemo --headless [--form FILE [--watch]] [--drives TABLE] [--script FILE] "
-           "[--screenshot PNG] "
-           "[--clientshot PNG]\n"
+           "[--screenshot PNG] [--clientshot PNG]\n"
            "TABLE: drives shown in place of the machine's, e.g. c=System,d=Data,e=USB STICK:removable\n"
            "       (kinds: fixed, removable, optical, network)\n";
 }
@@ -47,12 +46,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.watch = true;
         else if (a == "--drives")
             cl.drives = ParseDrives(value("a drive table"));
+        else if (a == "--exit-after-first-frame")
+            cl.exitAfterFirstFrame = true;
         else
             throw CommandLineError("unknown argument '" + a + "'");
     }
     if (!cl.headless && (!cl.scriptFile.empty() || !cl.screenshot.empty() || !cl.clientshot.empty()))
         throw CommandLineError("--script, --screenshot and --clientshot need --headless");
     if (cl.watch && cl.formFile.empty()) throw CommandLineError("--watch needs --form FILE");
+    if (cl.headless && cl.exitAfterFirstFrame)
+        throw CommandLineError("--exit-after-first-frame needs a display, not --headless");
     return cl;
 }
 

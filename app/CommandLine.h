@@ -12,11 +12,12 @@ namespace plush::app {
 
 struct CommandLine {
     bool headless = false;
-    std::string formFile;   // --form: a description read in place of the built-in one
-    std::string scriptFile; // --script
-    std::string screenshot; // --screenshot: the whole virtual screen at the end
-    std::string clientshot; // --clientshot: the main window's client area at the end
-    bool watch = false;     // --watch: the form is read again whenever its file changes
+    bool exitAfterFirstFrame = false; // --exit-after-first-frame: for timing start-up
+    std::string formFile;             // --form: a description read in place of the built-in one
+    std::string scriptFile;           // --script
+    std::string screenshot;           // --screenshot: the whole virtual screen at the end
+    std::string clientshot;           // --clientshot: the main window's client area at the end
+    bool watch = false;               // --watch: the form is read again whenever its file changes
     // --drives: a drive table shown in place of the machine's drives (for pictures of known drives)
     std::optional<std::vector<plush::shell::Drive>> drives;
 };

@@ -24,7 +24,7 @@
 
 namespace {
 
-bool OpenDisplay() {
+bool OpenDisplay(bool exitAfterFirstFrame) {
     std::string error;
     auto display = plush::display::SdlDisplay::Open(error);
     if (!display) {
@@ -34,6 +34,7 @@ bool OpenDisplay() {
                      error.c_str());
         return false;
     }
+    if (exitAfterFirstFrame) display->ExitAfterFirstFrame();
     plush::user::SetDisplay(std::move(display));
     return true;
 }
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         session->Install();
-    } else if (!OpenDisplay()) {
+    } else if (!OpenDisplay(commandLine.exitAfterFirstFrame)) {
         return 1;
     }
     UseApplicationIcon();

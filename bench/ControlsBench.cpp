@@ -1,10 +1,14 @@
-// The combo box at different list lengths: adding a row, opening and closing
-// the list, scrolling it to the end and back, and finding the row at a
-// position. Each is run at 100 and at 1,000,000 rows, so the two can be compared.
+// The combo box at different list lengths: filling a new list from empty, opening a
+// list for the first time until it is painted, selecting a row, opening and closing the
+// list, scrolling it to the end and back, and finding the row at a position. Sizes run
+// from 10^3 to 10^6 rows, so the time per row can be read as a curve.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/RowHeights.h"
@@ -26,7 +30,7 @@ struct Form {
     HWND parent = nullptr;
     HWND combo = nullptr;
 
-    explicit Form(long rows) {
+    explicit Form(long rows, DWORD kind = CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS) {
         plush::user::ResetForTests();
         plush::user::UseHeadlessDisplay();
         plush::controls::RegisterStandardClasses();
@@ -37,10 +41,9 @@ struct Form {
         RegisterClassExA(&wc);
         parent = CreateWindowExA(0, "ControlsBenchParent", "Bench", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
                                  50, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
-        combo = CreateWindowExA(0, "COMBOBOX", "",
-                                WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE |
-                                    CBS_HASSTRINGS | WS_VSCROLL,
-                                20, 20, 145, 200, parent, reinterpret_cast<HMENU>(7), nullptr, nullptr);
+        combo =
+            CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | kind | WS_VSCROLL,
+                            20, 20, 145, 200, parent, reinterpret_cast<HMENU>(7), nullptr, nullptr);
         SendMessageA(combo, CB_SETMINVISIBLE, 10, 0);
         for (long i = 0; i < rows; ++i)
             SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
@@ -54,12 +57,112 @@ struct Form {
     }
 };
 
-void BM_ComboAddRow(benchmark::State& state) {
-    Form form(state.range(0));
-    for (auto _ : state)
-        SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+constexpr DWORD kOwnerDrawVariable = CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS;
+constexpr DWORD kText = 0;
+
+// Seconds per row: the counter's rate inverted, over the rows each iteration handles.
+benchmark::Counter PerRow(long rows) {
+    return benchmark::Counter(static_cast<double>(rows),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ComboAddRow)->Arg(100)->Arg(1000000);
+
+// Filling a new combo from empty to N rows; the combo's making and its teardown are not timed.
+void ComboFill(benchmark::State& state, DWORD kind) {
+    const long rows = static_cast<long>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Form form(0, kind);
+            state.ResumeTiming();
+            for (long i = 0; i < rows; ++i)
+                SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["per_row"] = PerRow(rows);
+}
+// Each size is filled often enough (3 × 10^5 rows at least) for its time per row to settle.
+bool RegisterFills() {
+    for (long rows : {1000L, 10000L, 100000L, 1000000L}) {
+        const auto iterations = static_cast<benchmark::IterationCount>(std::max(3L, 300000L / rows));
+        for (auto [name, kind] : {std::pair{"variable", kOwnerDrawVariable}, std::pair{"text", kText}})
+            benchmark::RegisterBenchmark((std::string("ComboAdd/ours/") + name).c_str(),
+                                         [kind = kind](benchmark::State& state) { ComboFill(state, kind); })
+                ->Arg(rows)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(iterations);
+    }
+    return true;
+}
+const bool kFillsRegistered = RegisterFills();
+
+// The first opening of a list of N rows until its pixels are there; the filling is not timed.
+// Page faults while opening show memory the system hands out fresh (not timing: a count).
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+void ComboFirstOpen(benchmark::State& state, DWORD kind) {
+    const long rows = static_cast<long>(state.range(0));
+    long faults = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Form form(rows, kind);
+            const long before = MinorFaults();
+            state.ResumeTiming();
+            SendMessageA(form.combo, CB_SHOWDROPDOWN, TRUE, 0);
+            plush::user::PumpUntilIdle();
+            state.PauseTiming();
+            faults += MinorFaults() - before;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
+void BM_ComboFirstOpen_Variable(benchmark::State& state) {
+    ComboFirstOpen(state, kOwnerDrawVariable);
+}
+BENCHMARK(BM_ComboFirstOpen_Variable)
+    ->Name("ComboFirstOpen/ours/variable")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+void BM_ComboFirstOpen_Text(benchmark::State& state) {
+    ComboFirstOpen(state, kText);
+}
+BENCHMARK(BM_ComboFirstOpen_Text)
+    ->Name("ComboFirstOpen/ours/text")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+
+// Selecting a row anywhere in a closed list; and the same with the face repainted after it.
+void BM_ComboSelect(benchmark::State& state) {
+    Form form(state.range(0));
+    std::mt19937 random(3);
+    const auto rows = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state)
+        SendMessageA(form.combo, CB_SETCURSEL, random() % rows, 0);
+}
+BENCHMARK(BM_ComboSelect)->Name("ComboSelect/ours/variable")->Arg(1000)->Arg(1000000);
+
+void BM_ComboSelectPainted(benchmark::State& state) {
+    Form form(state.range(0));
+    std::mt19937 random(3);
+    const auto rows = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        SendMessageA(form.combo, CB_SETCURSEL, random() % rows, 0);
+        plush::user::PumpUntilIdle();
+    }
+}
+BENCHMARK(BM_ComboSelectPainted)->Name("ComboSelectPainted/ours/variable")->Arg(1000)->Arg(1000000);
 
 void BM_ComboOpenClose(benchmark::State& state) {
     Form form(state.range(0));
@@ -70,7 +173,7 @@ void BM_ComboOpenClose(benchmark::State& state) {
         plush::user::PumpUntilIdle();
     }
 }
-BENCHMARK(BM_ComboOpenClose)->Arg(100)->Arg(1000000);
+BENCHMARK(BM_ComboOpenClose)->Name("ComboReopen/ours/variable")->Arg(1000)->Arg(1000000);
 
 void BM_ComboScrollEnds(benchmark::State& state) {
     Form form(state.range(0));
@@ -85,7 +188,7 @@ void BM_ComboScrollEnds(benchmark::State& state) {
         plush::user::PumpUntilIdle();
     }
 }
-BENCHMARK(BM_ComboScrollEnds)->Arg(100)->Arg(1000000);
+BENCHMARK(BM_ComboScrollEnds)->Name("ComboScrollEnds/ours/variable")->Arg(1000)->Arg(1000000);
 
 void BM_RowAt(benchmark::State& state) {
     plush::controls::RowHeights heights;
@@ -98,6 +201,6 @@ void BM_RowAt(benchmark::State& state) {
         sink += heights.RowAt(random() % total);
     benchmark::DoNotOptimize(sink);
 }
-BENCHMARK(BM_RowAt)->Arg(100)->Arg(1000000);
+BENCHMARK(BM_RowAt)->Name("RowAt/ours/random")->Arg(1000)->Arg(1000000);
 
 } // namespace

@@ -1,12 +1,22 @@
-// One paint of the demo's 145 × 27 editable face, beside copying its pixels once
-// (a BitBlt of the same size between memory DCs, and the bare memcpy under it).
+// The skinned combo's own paths beside the pixels they move: one paint of the demo's
+// 145 × 27 face beside a fill plus a copy of its pixels; one list row of the text combo
+// beside a fill of the row; a pointer move that lights the button, from the display event
+// to the presented pixels, beside a fill of the button's pixels plus their present.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
+#include <memory>
+#include <string>
 
+#include "components/PlushComboBox.h"
 #include "components/PlushFace.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/raster/Kernels.h"
+#include "platform/user/User.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/graphics/Graphics.h"
+#include "platform/win32/Controls.h"
 
 namespace {
 
@@ -31,11 +41,19 @@ struct MemoryDc {
     }
 };
 
+// The demo's own skin strips.
+std::string SkinFile(const char* name) {
+    return std::string(PLUSH_RESOURCES_DIR) + "/skins/" + name;
+}
+
 void BM_PaintBorder_Ours(benchmark::State& state) {
-    MemoryDc edit(20, 81), button(24, 108), window(kW, kH);
+    TBitmap edit, button;
+    edit.LoadFromFile(SkinFile("editA.bmp"));
+    button.LoadFromFile(SkinFile("button.bmp"));
+    MemoryDc window(kW, kH);
     plush::components::FaceState s;
-    s.edit = {edit.dc, 20, 81};
-    s.button = {button.dc, 24, 108};
+    s.edit = {edit.Canvas()->Handle(), edit.Width(), edit.Height()};
+    s.button = {button.Canvas()->Handle(), button.Width(), button.Height()};
     s.comboStyle = ccsDropDown;
     s.backColor = 0x00F0F0F0;
     s.marginX = 14;
@@ -49,20 +67,127 @@ void BM_PaintBorder_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintBorder_Ours)->Name("PaintBorder/ours/145x27");
 
-void BM_PaintBorder_Copy(benchmark::State& state) {
-    MemoryDc src(kW, kH), dst(kW, kH);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BitBlt(dst.dc, 0, 0, kW, kH, src.dc, 0, 0, SRCCOPY));
-}
-BENCHMARK(BM_PaintBorder_Copy)->Name("PaintBorder/copy/145x27");
-
-void BM_PaintBorder_Memcpy(benchmark::State& state) {
-    std::vector<std::uint32_t> src(kW * kH, 0xFF406080u), dst(kW * kH);
+// The least a paint of the face can do: fill its pixels and copy them once.
+void BM_PaintBorder_FillCopy(benchmark::State& state) {
+    plush::raster::Surface buffer(kW, kH), window(kW, kH);
     for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * sizeof src[0]);
+        plush::raster::Fill(buffer, buffer.Bounds(), 0x00F0F0F0, buffer.Bounds());
+        plush::raster::Copy(window, 0, 0, buffer, buffer.Bounds(), window.Bounds());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PaintBorder_Memcpy)->Name("PaintBorder/memcpy/145x27");
+BENCHMARK(BM_PaintBorder_FillCopy)->Name("PaintBorder/fill+copy/145x27");
+
+class TBenchText : public TPlushComboBox {
+  public:
+    using TPlushComboBox::DrawPlushItem;
+    using TPlushComboBox::Loaded;
+    using TPlushComboBox::TPlushComboBox;
+    long facePaints = 0;
+
+  protected:
+    bool PaintIcon(HDC) override { // runs once in every face paint
+        ++facePaints;
+        return false;
+    }
+};
+
+// A form on a headless display with one text combo of 20 rows in the demo's skins.
+struct TextComboForm {
+    TForm* form = nullptr;
+    TBenchText* combo = nullptr;
+
+    TextComboForm() {
+        plush::user::ResetForTests();
+        plush::user::SetDisplay(std::make_unique<plush::display::HeadlessDisplay>());
+        RegisterStandardControlClasses();
+        form = new TForm(nullptr);
+        form->SetBounds(100, 100, 400, 300);
+        form->Show();
+        combo = new TBenchText(form);
+        combo->SetParent(form);
+        combo->SetBounds(10, 10, kW, kH);
+        combo->SetComboStyle(ccsDropDownList); // no edit child: the pointer stays on the combo
+        combo->EditBitmap()->LoadFromFile(SkinFile("editA.bmp"));
+        combo->ButtonBitmap()->LoadFromFile(SkinFile("button.bmp"));
+        combo->ItemBitmap()->LoadFromFile(SkinFile("item.bmp"));
+        combo->SetItemMargin(3);
+        combo->EditMargin()->SetCXCY(14, 6);
+        for (int i = 0; i < 20; ++i)
+            combo->Items()->Add("Row " + std::to_string(i));
+        combo->Loaded(); // as the form reader finishes
+        plush::user::PumpUntilIdle();
+    }
+    ~TextComboForm() {
+        delete form;
+        SetMouseControl(nullptr);
+        plush::user::ResetForTests();
+    }
+};
+
+constexpr int kRowW = 101, kRowH = 20;
+
+void BM_ListRow_Ours(benchmark::State& state) {
+    TextComboForm f;
+    MemoryDc row(kRowW, kRowH);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hDC = row.dc;
+    item.rcItem = {0, 0, kRowW, kRowH};
+    int i = 0;
+    for (auto _ : state) {
+        item.itemID = static_cast<UINT>(i++ % 20);
+        TMessage message{WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item), 0};
+        f.combo->DrawPlushItem(message);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ListRow_Ours)->Name("ListRow/ours/101x20");
+
+void BM_ListRow_Fill(benchmark::State& state) {
+    plush::raster::Surface row(kRowW, kRowH);
+    for (auto _ : state) {
+        plush::raster::Fill(row, row.Bounds(), 0x00FFFFFF, row.Bounds());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ListRow_Fill)->Name("ListRow/fill/101x20");
+
+constexpr int kButtonW = 24;
+
+// Alternately over the button and over the text: every move changes the button frame.
+void BM_Hover_Ours(benchmark::State& state) {
+    TextComboForm f;
+    auto& headless = dynamic_cast<plush::display::HeadlessDisplay&>(plush::user::CurrentDisplay());
+    RECT window{};
+    GetWindowRect(f.combo->Handle(), &window);
+    const POINT origin{window.left, window.top};
+    int i = 0;
+    for (auto _ : state) {
+        plush::display::Event e;
+        e.type = plush::display::EventType::MouseMove;
+        e.x = origin.x + ((i++ & 1) ? kW - kButtonW / 2 : 20);
+        e.y = origin.y + kH / 2;
+        headless.PushEvent(e);
+        plush::user::PumpUntilIdle();
+    }
+    // A move that does not repaint the face measures nothing: the count shows it did.
+    state.counters["face_paints_per_move"] =
+        static_cast<double>(f.combo->facePaints) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Hover_Ours)->Name("Hover/ours/button");
+
+void BM_Hover_FillPresent(benchmark::State& state) {
+    plush::raster::Surface window(400, 300), screen(400, 300);
+    const plush::raster::Rect button{10 + kW - kButtonW, 10, 10 + kW, 10 + kH};
+    int i = 0;
+    for (auto _ : state) {
+        plush::raster::Fill(window, button, (i++ & 1) ? 0xFFF0F0F0u : 0xFFFFDCC8u, window.Bounds());
+        plush::raster::Copy(screen, button.left, button.top, window, button, screen.Bounds());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Hover_FillPresent)->Name("Hover/fill+present/button");
 
 } // namespace

@@ -24,6 +24,8 @@ packages=(
   libbenchmark-dev libpixman-1-dev
   # The format check (scripts/check-format.sh) and the checks of .clang-tidy.
   clang-format clang-tidy
+  # Benchmarks: whole-process timings (start-up to the first frame).
+  hyperfine
 )
 if [ "${1:-}" = fuzz ]; then
   # Fuzzing: clang with its libFuzzer and sanitizer runtimes.

@@ -121,7 +121,8 @@ void ListBox::ResetContent() {
 
 // Keeps the top row, the scroll bar and the picture in line with the rows.
 void ListBox::RowsChanged() {
-    m_top = std::clamp(m_top, 0, MaxTop());
+    // A list at its first row stays there: no need to find the lowest top (filling a list).
+    if (m_top > 0) m_top = std::clamp(m_top, 0, MaxTop());
     m_scrollDirty = true;
     if (IsWindowVisible(m_hwnd)) {
         UpdateScrollBar();

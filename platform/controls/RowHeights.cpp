@@ -12,12 +12,16 @@ constexpr std::size_t LowBit(std::size_t i) {
 } // namespace
 
 void RowHeights::Append(int height) {
-    m_heights.push_back(height);
-    // Node i covers rows (i - lowbit(i), i]: this row plus the rows before it in that span.
-    std::size_t i = m_heights.size();
-    std::int64_t node = height + Top(i - 1) - Top(i - LowBit(i));
     if (m_tree.empty()) m_tree.push_back(0);
+    m_heights.push_back(height);
+    // Node i covers rows (i - lowbit(i), i]: this row plus the nodes i-1, i-2, i-4, … that
+    // cover the rest of that span. On average that is one node.
+    const std::size_t i = m_heights.size();
+    std::int64_t node = height;
+    for (std::size_t j = i - 1; j > i - LowBit(i); j -= LowBit(j))
+        node += m_tree[j];
     m_tree.push_back(node);
+    m_total += height;
 }
 
 void RowHeights::Insert(std::size_t row, int height) {
@@ -35,12 +39,14 @@ void RowHeights::Erase(std::size_t row) {
 void RowHeights::Clear() {
     m_heights.clear();
     m_tree.clear();
+    m_total = 0;
 }
 
 void RowHeights::SetHeight(std::size_t row, int height) {
     if (row >= m_heights.size()) return;
     std::int64_t delta = static_cast<std::int64_t>(height) - m_heights[row];
     m_heights[row] = height;
+    m_total += delta;
     for (std::size_t i = row + 1; i < m_tree.size(); i += LowBit(i))
         m_tree[i] += delta;
 }
@@ -75,6 +81,9 @@ std::size_t RowHeights::FirstRowFrom(std::int64_t offset) const {
 
 void RowHeights::Rebuild() {
     m_tree.assign(m_heights.size() + 1, 0);
+    m_total = 0;
+    for (int h : m_heights)
+        m_total += h;
     for (std::size_t i = 1; i < m_tree.size(); ++i) {
         m_tree[i] += m_heights[i - 1];
         std::size_t parent = i + LowBit(i);

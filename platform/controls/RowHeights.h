@@ -13,7 +13,7 @@ class RowHeights {
     std::size_t Count() const { return m_heights.size(); }
     int HeightOf(std::size_t row) const { return row < m_heights.size() ? m_heights[row] : 0; }
 
-    // O(log n) amortised.
+    // O(1) amortised.
     void Append(int height);
     // O(n): rows after the place move, so the sums are rebuilt.
     void Insert(std::size_t row, int height);
@@ -24,7 +24,7 @@ class RowHeights {
 
     // The top of a row relative to the top of row 0 (the total for row == Count()).
     std::int64_t Top(std::size_t row) const;
-    std::int64_t Total() const { return Top(m_heights.size()); }
+    std::int64_t Total() const { return m_total; }
     // The row that covers `offset` (relative to row 0's top); Count() past the end.
     std::size_t RowAt(std::int64_t offset) const;
     // The first row whose top is at or after `offset`.
@@ -35,6 +35,7 @@ class RowHeights {
 
     std::vector<int> m_heights;
     std::vector<std::int64_t> m_tree; // 1-based Fenwick tree over m_heights
+    std::int64_t m_total = 0;
 };
 
 } // namespace plush::controls

@@ -33,7 +33,7 @@ void Reselect(DeviceContext& dc, HDC hdc, HGDIOBJ saved) {
 
 HDC CreateCompatibleDC(HDC hdc) {
     if (hdc && !FindDc(hdc)) return nullptr;
-    auto dc = std::make_unique<DeviceContext>();
+    std::unique_ptr<DeviceContext> dc = NewDcRecord();
     dc->kind = DcKind::Memory;
     return AddDc(std::move(dc));
 }
@@ -42,7 +42,8 @@ BOOL DeleteDC(HDC hdc) {
     DeviceContext* dc = FindDc(hdc);
     if (!dc) return FALSE;
     ReleaseSelections(*dc);
-    Objects().Remove(win32::HandleBits(hdc));
+    std::unique_ptr<GdiObject> removed = Objects().Remove(win32::HandleBits(hdc));
+    KeepForReuse(std::unique_ptr<DeviceContext>(static_cast<DeviceContext*>(removed.release())));
     return TRUE;
 }
 
@@ -142,7 +143,7 @@ int GetDeviceCaps(HDC hdc, int index) {
 namespace plush::gdi {
 
 HDC CreateSurfaceDC(raster::Surface* target, POINT origin, const raster::Region& visible, DamageFn onDamage) {
-    auto dc = std::make_unique<DeviceContext>();
+    std::unique_ptr<DeviceContext> dc = NewDcRecord();
     dc->kind = DcKind::Surface;
     dc->target = target;
     dc->origin = origin;

@@ -18,13 +18,18 @@ constexpr long long kMaxBitmapPixels = 1ll << 26;
 
 HBITMAP MakeBitmap(int width, int height, bool dibSection) {
     if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxBitmapPixels) return nullptr;
-    auto bitmap = std::make_unique<BitmapObject>();
-    // A zero width or height makes a real object that can be selected and
-    // deleted; it has no pixels, so drawing on it changes nothing.
-    try {
-        if (width > 0 && height > 0) bitmap->surface.Reset(width, height);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
+    // A DIB section's pixels are the caller's to write through a pointer: they are never reused.
+    std::unique_ptr<BitmapObject> bitmap =
+        dibSection || width == 0 || height == 0 ? nullptr : ReuseBitmap(width, height);
+    if (!bitmap) {
+        bitmap = std::make_unique<BitmapObject>();
+        // A zero width or height makes a real object that can be selected and
+        // deleted; it has no pixels, so drawing on it changes nothing.
+        try {
+            if (width > 0 && height > 0) bitmap->surface.Reset(width, height);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
     }
     bitmap->width = width;
     bitmap->height = height;
@@ -97,7 +102,7 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    auto brush = std::make_unique<BrushObject>();
+    std::unique_ptr<BrushObject> brush = NewBrushRecord();
     brush->logBrush = {BS_SOLID, color & 0xFFFFFF, 0};
     return AddObject<HBRUSH>(OBJ_BRUSH, std::move(brush));
 }
@@ -168,7 +173,11 @@ BOOL DeleteObject(HGDIOBJ object) {
     if (!o || kind == OBJ_DC || kind == OBJ_MEMDC) return FALSE;
     if (o->stock) return TRUE;
     if (IsSelected(*o)) return FALSE;
-    Objects().Remove(win32::HandleBits(object));
+    std::unique_ptr<GdiObject> removed = Objects().Remove(win32::HandleBits(object));
+    if (kind == OBJ_BITMAP)
+        KeepForReuse(std::unique_ptr<BitmapObject>(static_cast<BitmapObject*>(removed.release())));
+    else if (kind == OBJ_BRUSH)
+        KeepForReuse(std::unique_ptr<BrushObject>(static_cast<BrushObject*>(removed.release())));
     return TRUE;
 }
 

@@ -1,8 +1,10 @@
 // The GDI object table and its stock objects.
 #include "platform/gdi/ObjectTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "platform/gdi/SysColors.h"
 
@@ -87,7 +89,119 @@ TableWithStock& Instance() {
     return instance;
 }
 
+// A few small buffers at most: the pixels of paint buffers, not of pictures.
+constexpr std::size_t kKeptBitmaps = 8;
+constexpr std::size_t kKeptPixels = std::size_t{1} << 16;
+
+std::vector<std::unique_ptr<BitmapObject>>& KeptBitmaps() {
+    static std::vector<std::unique_ptr<BitmapObject>> kept = [] {
+        std::vector<std::unique_ptr<BitmapObject>> v;
+        v.reserve(kKeptBitmaps);
+        return v;
+    }();
+    return kept;
+}
+
+// Up to a few records of one type, deleted and kept for the next of their kind.
+template <class T> class KeptRecords {
+  public:
+    std::unique_ptr<T> Take() {
+        if (m_kept.empty()) return nullptr;
+        std::unique_ptr<T> record = std::move(m_kept.back());
+        m_kept.pop_back();
+        return record;
+    }
+    void Keep(std::unique_ptr<T> record) {
+        if (m_kept.capacity() == 0) m_kept.reserve(kKeptRecords);
+        if (m_kept.size() < kKeptRecords) m_kept.push_back(std::move(record));
+    }
+
+  private:
+    static constexpr std::size_t kKeptRecords = 16;
+    std::vector<std::unique_ptr<T>> m_kept;
+};
+
+KeptRecords<DeviceContext>& KeptDcs() {
+    static KeptRecords<DeviceContext> kept;
+    return kept;
+}
+
+KeptRecords<BrushObject>& KeptBrushes() {
+    static KeptRecords<BrushObject> kept;
+    return kept;
+}
+
 } // namespace
+
+std::unique_ptr<DeviceContext> NewDcRecord() {
+    std::unique_ptr<DeviceContext> dc = KeptDcs().Take();
+    if (!dc) return std::make_unique<DeviceContext>();
+    // Back to a new record's state; the regions keep their memory, emptied.
+    raster::Region clip = std::move(dc->attr.clip);
+    raster::Region visible = std::move(dc->visible);
+    raster::Region effective = std::move(dc->effectiveClip);
+    std::vector<DcAttributes> saved = std::move(dc->saved);
+    *dc = DeviceContext{};
+    clip.Clear();
+    visible.Clear();
+    effective.Clear();
+    saved.clear();
+    dc->attr.clip = std::move(clip);
+    dc->visible = std::move(visible);
+    dc->effectiveClip = std::move(effective);
+    dc->saved = std::move(saved);
+    return dc;
+}
+
+void KeepForReuse(std::unique_ptr<DeviceContext> dc) {
+    if (dc && !dc->stock) KeptDcs().Keep(std::move(dc));
+}
+
+std::unique_ptr<BrushObject> NewBrushRecord() {
+    std::unique_ptr<BrushObject> brush = KeptBrushes().Take();
+    if (!brush) return std::make_unique<BrushObject>();
+    *brush = BrushObject{};
+    return brush;
+}
+
+void KeepForReuse(std::unique_ptr<BrushObject> brush) {
+    if (brush && !brush->stock) KeptBrushes().Keep(std::move(brush));
+}
+
+std::unique_ptr<BitmapObject> ReuseBitmap(int width, int height) {
+    auto& kept = KeptBitmaps();
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // The smallest memory that holds the pixels, so small buffers leave the larger ones alone.
+    auto best = kept.end();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if ((*it)->surface.PixelCapacity() >= pixels &&
+            (best == kept.end() || (*it)->surface.PixelCapacity() < (*best)->surface.PixelCapacity()))
+            best = it;
+    if (best == kept.end()) return nullptr;
+    std::unique_ptr<BitmapObject> bitmap = std::move(*best);
+    kept.erase(best);
+    raster::Surface surface = std::move(bitmap->surface);
+    *bitmap = BitmapObject{};
+    surface.Reset(width, height);
+    bitmap->surface = std::move(surface);
+    return bitmap;
+}
+
+void KeepForReuse(std::unique_ptr<BitmapObject> bitmap) {
+    if (!bitmap || bitmap->dibSection || bitmap->stock) return;
+    const std::size_t capacity = bitmap->surface.PixelCapacity();
+    if (capacity == 0 || capacity > kKeptPixels) return;
+    auto& kept = KeptBitmaps();
+    if (kept.size() == kKeptBitmaps) {
+        // The smallest goes: the larger memory serves more sizes.
+        auto smallest = std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+            return a->surface.PixelCapacity() < b->surface.PixelCapacity();
+        });
+        if ((*smallest)->surface.PixelCapacity() >= capacity) return;
+        kept.erase(smallest);
+    }
+    kept.push_back(std::move(bitmap));
+}
 
 win32::HandleTable<GdiObject>& Objects() {
     return Instance().table;

@@ -21,6 +21,18 @@ template <class T, class H> T* Find(H handle) {
     return static_cast<T*>(Objects().Lookup(win32::HandleBits(handle), T::kKind));
 }
 
+// A deleted compatible bitmap keeps its record and pixel memory for the next bitmap that fits:
+// a paint that makes and deletes a buffer each time then allocates nothing after the first.
+// The record comes back with its pixels zeroed at the new size; null when none is kept.
+std::unique_ptr<BitmapObject> ReuseBitmap(int width, int height);
+void KeepForReuse(std::unique_ptr<BitmapObject> bitmap);
+// Deleted DC and brush records likewise, each back in the state a new one has (a DC keeps
+// only the memory of its regions); new records when none is kept.
+std::unique_ptr<DeviceContext> NewDcRecord();
+void KeepForReuse(std::unique_ptr<DeviceContext> dc);
+std::unique_ptr<BrushObject> NewBrushRecord();
+void KeepForReuse(std::unique_ptr<BrushObject> brush);
+
 // The device context behind a memory or surface DC handle, or null.
 DeviceContext* FindDc(HDC hdc);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/raster/KernelsInternal.h"
+#include "platform/raster/KernelsScratch.h"
 
 namespace plush::raster {
 
@@ -56,7 +57,7 @@ void Blend(Surface& dst, const Extent& dstExt, const Surface& src, const Extent&
     const std::vector<int>& rows = plane.y.first;
     const int n = plane.x.Size();
     const bool straight = detail::AxisMap::IsStraight(columns);
-    std::vector<Pixel> gathered(straight ? 0 : static_cast<std::size_t>(n));
+    detail::ScratchVector<Pixel> gathered(straight ? 0 : static_cast<std::size_t>(n));
     for (int j = 0; j < plane.y.Size(); ++j) {
         const Pixel* s = src.Row(rows[j]);
         if (straight) {

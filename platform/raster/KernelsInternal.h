@@ -68,7 +68,15 @@ struct AxisGeometry {
 // `first` and `last` are the group's ends in rectangle order (so, mirrored,
 // `first` can be the larger position). Positions whose group lies wholly
 // outside the source are not in the table; they always sit at its ends.
+// The tables' memory comes from and goes back to the thread's scratch pool.
 struct AxisMap {
+    AxisMap() = default;
+    AxisMap(const AxisMap&) = default;
+    AxisMap(AxisMap&&) = default;
+    AxisMap& operator=(const AxisMap&) = default;
+    AxisMap& operator=(AxisMap&&) = default;
+    ~AxisMap();
+
     int dstBegin = 0;
     std::vector<int> first;
     std::vector<int> last;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/raster/KernelsInternal.h"
+#include "platform/raster/KernelsScratch.h"
 
 namespace plush::raster::detail {
 
@@ -46,9 +47,14 @@ class AxisBuilder {
   public:
     AxisBuilder(const AxisGeometry& axis, std::int64_t iLow, std::int64_t iHigh, std::int64_t kMin,
                 std::int64_t kMax)
-        : m_axis(axis), m_iLow(iLow), m_iHigh(iHigh), m_kMin(kMin), m_kMax(kMax),
-          m_first(static_cast<std::size_t>(iHigh - iLow)), m_last(m_first.size()), m_validLow(iHigh),
-          m_validHigh(iLow) {}
+        : m_axis(axis), m_iLow(iLow), m_iHigh(iHigh), m_kMin(kMin), m_kMax(kMax), m_validLow(iHigh),
+          m_validHigh(iLow) {
+        const auto n = static_cast<std::size_t>(iHigh - iLow);
+        m_map.first = ScratchPool<int>::Take();
+        m_map.last = ScratchPool<int>::Take();
+        m_map.first.resize(n);
+        m_map.last.resize(n);
+    }
 
     // Source indices kLo … kHi meet at destination index i.
     void Store(std::int64_t i, std::int64_t kLo, std::int64_t kHi) {
@@ -59,20 +65,22 @@ class AxisBuilder {
         m_validHigh = std::max(m_validHigh, i + 1);
         m_singles = m_singles && kLo == kHi;
         const std::size_t slot = static_cast<std::size_t>(Forward() ? i - m_iLow : m_iHigh - 1 - i);
-        m_first[slot] = SourcePosition(kLo);
-        m_last[slot] = SourcePosition(kHi);
+        m_map.first[slot] = SourcePosition(kLo);
+        m_map.last[slot] = SourcePosition(kHi);
     }
 
+    // The slots that hold a group, in place: the others are only ever at the two ends.
     AxisMap Finish(std::int64_t lowPosition) {
-        AxisMap map;
-        if (m_validLow >= m_validHigh) return map;
+        if (m_validLow >= m_validHigh) return {};
         const std::int64_t slotBegin = Forward() ? m_validLow - m_iLow : m_iHigh - m_validHigh;
         const std::int64_t slotEnd = slotBegin + (m_validHigh - m_validLow);
-        map.dstBegin = static_cast<int>(lowPosition + slotBegin);
-        map.first.assign(m_first.begin() + slotBegin, m_first.begin() + slotEnd);
-        map.last.assign(m_last.begin() + slotBegin, m_last.begin() + slotEnd);
-        map.singles = m_singles;
-        return map;
+        for (std::vector<int>* v : {&m_map.first, &m_map.last}) {
+            v->resize(static_cast<std::size_t>(slotEnd));
+            v->erase(v->begin(), v->begin() + slotBegin);
+        }
+        m_map.dstBegin = static_cast<int>(lowPosition + slotBegin);
+        m_map.singles = m_singles;
+        return std::move(m_map);
     }
 
   private:
@@ -86,17 +94,53 @@ class AxisBuilder {
     std::int64_t m_iHigh;
     std::int64_t m_kMin;
     std::int64_t m_kMax;
-    std::vector<int> m_first;
-    std::vector<int> m_last;
+    AxisMap m_map;
     std::int64_t m_validLow;
     std::int64_t m_validHigh;
     bool m_singles = true;
 };
 
+// Enlarging (or the same size): one source index k per destination index i, never falling as i
+// rises, so the indices whose k lies outside kMin … kMax are only at the two ends of i's range
+// and the table is written in one pass, with no test per position beyond the end's.
+AxisMap MapEnlarging(const AxisGeometry& axis, std::int64_t d, std::int64_t s, std::int64_t iLow,
+                     std::int64_t iHigh, std::int64_t kMin, std::int64_t kMax, std::int64_t low) {
+    FloorStepper k(s - 1, 2 * s, 2 * d, iLow);
+    std::int64_t i0 = iLow;
+    for (; i0 < iHigh && k.Value() < kMin; ++i0)
+        k.Next();
+    FloorStepper end = k;
+    std::int64_t i1 = i0;
+    for (; i1 < iHigh && end.Value() <= kMax; ++i1)
+        end.Next();
+    if (i0 >= i1) return {};
+    const bool forward = axis.dstExtent > 0;
+    const auto n = static_cast<std::size_t>(i1 - i0);
+    AxisMap map;
+    map.first = ScratchPool<int>::Take();
+    map.first.resize(n);
+    // Slots run in position order: backwards in i when the destination is mirrored.
+    int* slot = forward ? map.first.data() : map.first.data() + n - 1;
+    const std::ptrdiff_t step = forward ? 1 : -1;
+    const std::int64_t srcStep = axis.srcExtent > 0 ? 1 : -1;
+    for (std::size_t j = 0; j < n; ++j, k.Next(), slot += step)
+        *slot = static_cast<int>(axis.srcStart + srcStep * k.Value());
+    map.last = ScratchPool<int>::Take();
+    map.last.assign(map.first.begin(), map.first.end());
+    map.dstBegin = static_cast<int>(low + (forward ? i0 - iLow : iHigh - i1));
+    map.singles = true;
+    return map;
+}
+
 } // namespace
 
 Rect ClipToSurface(const Surface& dst, const Rect& clip) {
     return Intersect(dst.Bounds(), clip);
+}
+
+AxisMap::~AxisMap() {
+    ScratchPool<int>::Give(first);
+    ScratchPool<int>::Give(last);
 }
 
 bool AxisMap::IsStraight(const std::vector<int>& pick) {
@@ -128,20 +172,15 @@ AxisMap MapAxis(const AxisGeometry& axis) {
     const std::int64_t kMax = std::min(s - 1, axis.srcExtent > 0 ? srcLast - axis.srcStart : axis.srcStart);
     if (kMin > kMax) return {};
 
+    if (d >= s) return MapEnlarging(axis, d, s, iLow, iHigh, kMin, kMax, low);
     AxisBuilder builder(axis, iLow, iHigh, kMin, kMax);
-    if (d >= s) {
-        FloorStepper k(s - 1, 2 * s, 2 * d, iLow);
-        for (std::int64_t i = iLow; i < iHigh; ++i, k.Next())
-            builder.Store(i, k.Value(), k.Value());
-    } else {
-        FloorStepper groupStart(d, 2 * s, 2 * d, iLow);
-        std::int64_t kLo = groupStart.Value();
-        for (std::int64_t i = iLow; i < iHigh; ++i) {
-            groupStart.Next();
-            const std::int64_t kNext = groupStart.Value();
-            builder.Store(i, kLo, kNext - 1);
-            kLo = kNext;
-        }
+    FloorStepper groupStart(d, 2 * s, 2 * d, iLow);
+    std::int64_t kLo = groupStart.Value();
+    for (std::int64_t i = iLow; i < iHigh; ++i) {
+        groupStart.Next();
+        const std::int64_t kNext = groupStart.Value();
+        builder.Store(i, kLo, kNext - 1);
+        kLo = kNext;
     }
     return builder.Finish(low);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/raster/KernelsInternal.h"
+#include "platform/raster/KernelsScratch.h"
 
 namespace plush::raster {
 
@@ -76,7 +77,7 @@ template <typename Op> void StretchCombined(Surface& dst, const Surface& src, co
     const AxisMap& ym = plane.y;
     const ColumnRange used = ColumnsUsed(xm);
     const std::size_t width = static_cast<std::size_t>(used.high - used.low + 1);
-    std::vector<Pixel> combined(width);
+    detail::ScratchVector<Pixel> combined(width);
     const Pixel* previous = nullptr;
     for (int j = 0; j < ym.Size(); ++j) {
         Pixel* d = dst.Row(ym.dstBegin + j) + xm.dstBegin;

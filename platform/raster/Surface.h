@@ -13,10 +13,18 @@ constexpr Pixel MakePixel(std::uint8_t b, std::uint8_t g, std::uint8_t r, std::u
     return static_cast<Pixel>(b) | (static_cast<Pixel>(g) << 8) | (static_cast<Pixel>(r) << 16) |
            (static_cast<Pixel>(a) << 24);
 }
-constexpr std::uint8_t PixelB(Pixel p) { return static_cast<std::uint8_t>(p); }
-constexpr std::uint8_t PixelG(Pixel p) { return static_cast<std::uint8_t>(p >> 8); }
-constexpr std::uint8_t PixelR(Pixel p) { return static_cast<std::uint8_t>(p >> 16); }
-constexpr std::uint8_t PixelA(Pixel p) { return static_cast<std::uint8_t>(p >> 24); }
+constexpr std::uint8_t PixelB(Pixel p) {
+    return static_cast<std::uint8_t>(p);
+}
+constexpr std::uint8_t PixelG(Pixel p) {
+    return static_cast<std::uint8_t>(p >> 8);
+}
+constexpr std::uint8_t PixelR(Pixel p) {
+    return static_cast<std::uint8_t>(p >> 16);
+}
+constexpr std::uint8_t PixelA(Pixel p) {
+    return static_cast<std::uint8_t>(p >> 24);
+}
 
 // A rectangle whose right and bottom edges are exclusive.
 struct Rect {
@@ -54,7 +62,9 @@ class Surface {
     Rect Bounds() const { return {0, 0, m_width, m_height}; }
     bool IsEmpty() const { return m_width == 0 || m_height == 0; }
 
-    Pixel* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+    Pixel* Row(int y) {
+        return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    }
     const Pixel* Row(int y) const {
         return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
     }
@@ -65,8 +75,9 @@ class Surface {
     Pixel At(int x, int y) const;
     void Set(int x, int y, Pixel p);
 
-    // Resizes to a new zero-filled surface.
+    // Resizes to a new zero-filled surface, in the memory it has when that is large enough.
     void Reset(int width, int height);
+    std::size_t PixelCapacity() const { return m_pixels.capacity(); }
 
   private:
     int m_width = 0;

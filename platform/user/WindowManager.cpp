@@ -5,21 +5,6 @@
 
 namespace plush::user {
 
-WindowManager& WindowManager::Instance() {
-    static WindowManager manager;
-    return manager;
-}
-
-WindowObject* WindowManager::Find(HWND hwnd) const {
-    const WindowSlot* slot = m_windows.Lookup(win32::HandleBits(hwnd), kWindowKind);
-    return slot ? slot->window.get() : nullptr;
-}
-
-std::shared_ptr<WindowObject> WindowManager::Hold(HWND hwnd) const {
-    const WindowSlot* slot = m_windows.Lookup(win32::HandleBits(hwnd), kWindowKind);
-    return slot ? slot->window : nullptr;
-}
-
 HWND WindowManager::Add(std::shared_ptr<WindowObject> window) {
     auto slot = std::make_unique<WindowSlot>();
     WindowObject* raw = window.get();

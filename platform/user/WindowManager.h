@@ -59,6 +59,22 @@ class WindowManager {
     std::unique_ptr<display::Display> m_display;
 };
 
+// Every message passes through these: defined here so that they inline into their callers.
+inline WindowManager& WindowManager::Instance() {
+    static WindowManager manager;
+    return manager;
+}
+
+inline WindowObject* WindowManager::Find(HWND hwnd) const {
+    const WindowSlot* slot = m_windows.Lookup(win32::HandleBits(hwnd), kWindowKind);
+    return slot ? slot->window.get() : nullptr;
+}
+
+inline std::shared_ptr<WindowObject> WindowManager::Hold(HWND hwnd) const {
+    const WindowSlot* slot = m_windows.Lookup(win32::HandleBits(hwnd), kWindowKind);
+    return slot ? slot->window : nullptr;
+}
+
 // Sends a message straight to a window's procedure; 0 for a bad handle.
 LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

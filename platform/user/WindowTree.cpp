@@ -5,10 +5,6 @@
 
 namespace plush::user {
 
-WindowObject* FindWindow(HWND hwnd) {
-    return WindowManager::Instance().Find(hwnd);
-}
-
 HWND RootOf(HWND hwnd) {
     WindowObject* w = FindWindow(hwnd);
     while (w && w->IsChild() && FindWindow(w->parent)) {

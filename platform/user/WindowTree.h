@@ -7,7 +7,9 @@
 
 namespace plush::user {
 
-WindowObject* FindWindow(HWND hwnd);
+inline WindowObject* FindWindow(HWND hwnd) {
+    return WindowManager::Instance().Find(hwnd);
+}
 // The top-level window a window lives in (itself for a top-level window).
 HWND RootOf(HWND hwnd);
 // Visible itself and every ancestor.

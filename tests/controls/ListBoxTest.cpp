@@ -155,6 +155,23 @@ TEST_F(ListBoxTest, VariableRowsFindTheirPlaces) {
     EXPECT_EQ(Send(list, LB_GETTOPINDEX), 6);
 }
 
+// The total is kept apart from the tree: it follows every kind of change, and clearing.
+TEST(RowHeights, TotalFollowsEveryChange) {
+    controls::RowHeights heights;
+    for (int h : {5, 7, 11, 13, 17})
+        heights.Append(h);
+    EXPECT_EQ(heights.Total(), 53);
+    heights.Insert(2, 100);
+    heights.SetHeight(0, 1);
+    heights.Erase(4);
+    EXPECT_EQ(heights.Total(), 1 + 7 + 100 + 11 + 17);
+    EXPECT_EQ(heights.Total(), heights.Top(heights.Count()));
+    heights.Clear();
+    EXPECT_EQ(heights.Total(), 0);
+    heights.Append(9);
+    EXPECT_EQ(heights.Total(), 9);
+}
+
 // The prefix sums against a plain running sum, through appends, inserts, erases and changes.
 TEST(RowHeights, MatchesAPlainSum) {
     std::mt19937 random(4);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -64,7 +65,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
 
 SdlDisplay::~SdlDisplay() {
     for (auto& [id, w] : m_windows)
-        SDL_DestroyWindow(w.window);
+        if (w.window) SDL_DestroyWindow(w.window);
     if (m_icon) SDL_FreeSurface(m_icon);
     for (auto& [shape, cursor] : m_cursors)
         SDL_FreeCursor(cursor);
@@ -79,7 +80,7 @@ SdlDisplay::Window* SdlDisplay::Find(SurfaceId id) {
 
 SurfaceId SdlDisplay::SurfaceOfWindow(std::uint32_t windowId) const {
     for (const auto& [id, w] : m_windows) {
-        if (SDL_GetWindowID(w.window) == windowId) return id;
+        if (w.window && SDL_GetWindowID(w.window) == windowId) return id;
     }
     return 0;
 }
@@ -90,30 +91,46 @@ raster::Rect SdlDisplay::ShownPart(const SurfaceDesc& desc) {
 }
 
 void SdlDisplay::PlaceWindow(const Window& w) {
+    if (!w.window) return;
     const raster::Rect screen = ScreenPartOf(w.desc, ShownPart(w.desc));
     SDL_SetWindowPosition(w.window, screen.left, screen.top);
     SDL_SetWindowSize(w.window, std::max(1, screen.Width()), std::max(1, screen.Height()));
 }
 
-SurfaceId SdlDisplay::CreateSurface(const SurfaceDesc& desc) {
-    if (!IsSizeAcceptable(desc.windowRect)) return 0;
+SDL_Window* SdlDisplay::MakeWindow(const SurfaceDesc& desc) const {
     const raster::Rect screen = ScreenPartOf(desc, ShownPart(desc));
     SDL_Window* window =
         SDL_CreateWindow(desc.title.c_str(), screen.left, screen.top, std::max(1, screen.Width()),
                          std::max(1, screen.Height()), WindowFlags(desc));
-    if (!window) return 0;
+    if (!window) return nullptr;
     if (m_icon && desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(window, m_icon);
     ApplySizeLimits(window, desc);
+    return window;
+}
+
+// A popup (a list, a menu) often is never shown, so its SDL window waits for its first frame.
+SurfaceId SdlDisplay::CreateSurface(const SurfaceDesc& desc) {
+    if (!IsSizeAcceptable(desc.windowRect)) return 0;
+    SDL_Window* window = nullptr;
+    if (desc.kind != SurfaceKind::Popup) {
+        window = MakeWindow(desc);
+        if (!window) return 0;
+    }
     const SurfaceId id = m_nextId++;
     m_windows[id] = Window{window, desc};
     m_stack.push_back(id);
     return id;
 }
 
+bool SdlDisplay::EnsureWindow(Window& w) {
+    if (!w.window) w.window = MakeWindow(w.desc);
+    return w.window != nullptr;
+}
+
 void SdlDisplay::DestroySurface(SurfaceId id) {
     Window* w = Find(id);
     if (!w) return;
-    SDL_DestroyWindow(w->window);
+    if (w->window) SDL_DestroyWindow(w->window);
     m_windows.erase(id);
     std::erase(m_stack, id);
     if (m_capture == id) ReleaseMouse();
@@ -132,7 +149,16 @@ void SdlDisplay::SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect,
 void SdlDisplay::ShowSurface(SurfaceId id, bool visible) {
     Window* w = Find(id);
     if (!w) return;
-    visible ? SDL_ShowWindow(w->window) : SDL_HideWindow(w->window);
+    if (visible) {
+        if (!EnsureWindow(*w)) return;
+        SDL_ShowWindow(w->window);
+    } else if (w->window) {
+        SDL_HideWindow(w->window);
+    }
+    if (visible && m_exitAfterFirstFrame && w->desc.kind == SurfaceKind::Framed) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     // A hidden popup that held the input focus would leave it with nobody.
     if (!visible && w->desc.kind == SurfaceKind::Popup) ReturnFocusFromPopup();
 }
@@ -219,7 +245,7 @@ void SdlDisplay::SetCursor(CursorShape shape) {
 void SdlDisplay::SetTitle(SurfaceId id, const std::string& title) {
     if (Window* w = Find(id)) {
         w->desc.title = title;
-        SDL_SetWindowTitle(w->window, title.c_str());
+        if (w->window) SDL_SetWindowTitle(w->window, title.c_str());
     }
 }
 
@@ -238,7 +264,7 @@ void SdlDisplay::SetIcon(const raster::Surface& icon) {
 
 void SdlDisplay::Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) {
     Window* w = Find(id);
-    if (!w || pixels.IsEmpty()) return;
+    if (!w || pixels.IsEmpty() || !EnsureWindow(*w)) return;
     SDL_Surface* target = SDL_GetWindowSurface(w->window);
     if (!target) return;
     const raster::Rect shown = raster::Intersect(ShownPart(w->desc), pixels.Bounds());

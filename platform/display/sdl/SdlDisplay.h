@@ -36,6 +36,9 @@ class SdlDisplay : public Display {
     void MinimizeSurface(SurfaceId id) override;
     void RestoreSurface(SurfaceId id) override;
     void SetCursor(CursorShape shape) override;
+    // For timing start-up: the process ends as soon as the first framed window is shown with
+    // its first frame presented.
+    void ExitAfterFirstFrame() { m_exitAfterFirstFrame = true; }
     // A framed surface's SDL window is its client area (the system draws the frame), so only
     // the client part of the pixels is shown; a popup is shown whole.
     void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) override;
@@ -59,13 +62,15 @@ class SdlDisplay : public Display {
 
   private:
     struct Window {
-        SDL_Window* window = nullptr;
+        SDL_Window* window = nullptr; // a popup's is made when it is first presented or shown
         SurfaceDesc desc;
     };
 
     SdlDisplay() = default;
 
     Window* Find(SurfaceId id);
+    SDL_Window* MakeWindow(const SurfaceDesc& desc) const;
+    bool EnsureWindow(Window& w);
     SurfaceId SurfaceOfWindow(std::uint32_t windowId) const;
     // The part of the window's pixels its SDL window shows, in window coordinates.
     static raster::Rect ShownPart(const SurfaceDesc& desc);
@@ -96,6 +101,7 @@ class SdlDisplay : public Display {
     SDL_Surface* m_icon = nullptr;
     std::map<CursorShape, SDL_Cursor*> m_cursors; // system cursors, made on first use
     CursorShape m_cursorShape = CursorShape::Arrow;
+    bool m_exitAfterFirstFrame = false;
 };
 
 } // namespace plush::display

@@ -25,7 +25,7 @@ bool ButtonFromSdl(Uint8 sdl, MouseButton& button) {
 }
 
 bool IsShown(SDL_Window* window) {
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0;
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0;
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Every benchmark in one run and one table of ratios: plush_bench (each kernel beside its anchor,
+# repetitions interleaved, medians), then the start-up pair under a private Xvfb, timed with
+# hyperfine: the bare SDL2 program of bench/startup and the demo, both ending at their first
+# presented frame; peak memory beside it. BENCH_ARGS go to plush_bench (e.g. a filter).
+set -euo pipefail
+build=${1:-build}
+out=$build/bench-results
+mkdir -p "$out"
+for tool in hyperfine Xvfb; do
+  command -v "$tool" > /dev/null || { echo "bench: $tool is missing: run scripts/deps.sh" >&2; exit 1; }
+done
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# shellcheck disable=SC2086
+"$build/bin/plush_bench" --benchmark_repetitions="${BENCH_REPETITIONS:-7}" \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=false \
+  --benchmark_out="$out/bench.json" --benchmark_out_format=json ${BENCH_ARGS:-} > "$out/bench.txt"
+
+# A private X server on the first free display number.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2> /dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+
+bare="$build/bin/bare_sdl"
+demo="$build/bin/plushdemo --exit-after-first-frame"
+hyperfine --style basic --warmup 3 --runs "${STARTUP_RUNS:-40}" --export-json "$out/startup.json" \
+  -n bare "$bare" -n demo "$demo" > "$out/startup.txt"
+
+# Peak resident memory in KiB: the median of five runs of each.
+peak() {
+  for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -1; done | sort -n | sed -n 3p
+}
+{
+  echo "bare $(peak $bare)"
+  # shellcheck disable=SC2086
+  echo "demo $(peak $demo)"
+} > "$out/memory.txt"
+
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+python3 bench/table.py "$out/bench.json" "$out/startup.json" "$out/memory.txt" \
+  "$load_before / $load_after" | tee "$out/table.txt"
