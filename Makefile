@@ -26,11 +26,11 @@ demo: build
 screenshots: build
 	$(BUILD)/bin/plush_docshots $(BUILD)/bin/plushdemo docs
 
-# The layer rule over every include, every suite through CTest, then the same suites built
+# The layer rule over every include, the format check, every suite through CTest, then the same suites built
 # and run again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-fast test-asan
 
-test-fast: check-layers build
+test-fast: check-layers format-check build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --timeout 300
 
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -48,8 +48,8 @@ asan-build: deps
 check-layers:
 	@scripts/check-layers.sh
 
-# clang-format over the tree's C++ files (not yet part of test: the tree is formatted first).
-format-check:
+# clang-format over the tree's C++ files with the repository's .clang-format.
+format-check: deps
 	@scripts/check-format.sh
 
 # Every benchmark beside its anchor and the start-up pair under Xvfb: one table of ratios,
