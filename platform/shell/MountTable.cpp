@@ -173,12 +173,12 @@ std::vector<Drive> MapMounts(const std::vector<MountEntry>& mounts, const MountP
 
     std::vector<Drive> drives;
     std::set<std::pair<unsigned, unsigned>> devices;
+    // The process always has a root, also where the table does not show its mount (a chroot
+    // whose folder is not a mount point of its own).
+    drives.push_back({'c', "System", DriveKind::Fixed, "/"});
     const auto root = visible.find("/");
-    if (root != visible.end()) {
-        drives.push_back({'c', "System", DriveKind::Fixed, "/"});
-        devices.insert({root->second->major, root->second->minor});
-    }
-    std::string used = drives.empty() ? "" : "c";
+    if (root != visible.end()) devices.insert({root->second->major, root->second->minor});
+    std::string used = "c";
     // The map iterates in mount-point order.
     for (const auto& [point, m] : visible) {
         if (point == "/" || IsPseudo(m->fsType) || IsSystemTree(point) || m->root != "/") continue;

@@ -67,6 +67,16 @@ TEST(MountTable, MapsADesktopAsAFileManagerShowsIt) {
     EXPECT_EQ(drives, expected);
 }
 
+TEST(MountTable, ARootTheTableDoesNotShowIsStillDriveC) {
+    // In a chroot the table lists the host's mounts outside the new root, and none for "/".
+    const std::string table = "40 1 8:17 / /data rw - ext4 /dev/sdb1 rw\n";
+    LetterBook book;
+    const auto drives = MapMounts(ParseMountInfo(table), Probe(), book);
+    ASSERT_EQ(drives.size(), 2u);
+    EXPECT_EQ(drives[0], (Drive{'c', "System", DriveKind::Fixed, "/"}));
+    EXPECT_EQ(drives[1].letter, 'd');
+}
+
 TEST(MountTable, AContainerRootIsStillDriveC) {
     LetterBook book;
     const auto drives = MapMounts(ParseMountInfo("1 0 0:60 / / rw - overlay overlay rw\n"
