@@ -28,12 +28,12 @@ std::map<HWND, const ColorDialogWindow*>& Running() {
 constexpr COLORREF kRgbMask = 0x00FFFFFF;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 
-struct FieldSpec {
+struct FieldPlace {
     int id;
     RECT rect;
 };
 
-FieldSpec FieldSpecOf(int field) {
+FieldPlace FieldPlaceOf(int field) {
     static constexpr int ids[kColorFieldCount] = {kColorHueId,   kColorSatId,  kColorLumId, kColorRedId,
                                                   kColorGreenId, kColorBlueId, kColorHtmlId};
     RECT r = field == kHtmlField ? L::kHtmlField : L::NumberField(field);
@@ -126,9 +126,9 @@ void ColorDialogWindow::CreateChildren() {
     m_stops.push_back({ColorDialogPart::Spectrum, nullptr});
     m_stops.push_back({ColorDialogPart::LumBar, nullptr});
     for (int f = 0; f < kColorFieldCount; ++f) {
-        FieldSpec spec = FieldSpecOf(f);
+        FieldPlace place = FieldPlaceOf(f);
         m_fields[static_cast<std::size_t>(f)] =
-            MakeChild(kEditClassName, "", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, spec.rect, spec.id);
+            MakeChild(kEditClassName, "", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, place.rect, place.id);
         m_stops.push_back({ColorDialogPart::None, m_fields[static_cast<std::size_t>(f)]});
     }
     m_pick = MakeChild(kButtonClassName, "Pick", BS_PUSHBUTTON, 0, L::kPickButton, kColorPickId);
@@ -163,7 +163,7 @@ void ColorDialogWindow::OnCommand(int id, WORD code) {
     }
     int field = -1;
     for (int f = 0; f < kColorFieldCount; ++f)
-        if (FieldSpecOf(f).id == id) field = f;
+        if (FieldPlaceOf(f).id == id) field = f;
     if (field < 0) return;
     if (code == EN_CHANGE) OnFieldChanged(field);
     if (code == EN_KILLFOCUS) OnFieldLeft(field);
