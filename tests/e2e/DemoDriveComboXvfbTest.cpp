@@ -9,7 +9,6 @@
 
 #include "app/Unit1.h"
 #include "platform/controls/ImageList.h"
-#include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "platform/shell/Drives.h"
 #include "platform/shell/Shell.h"
@@ -17,75 +16,26 @@
 #include "platform/vcl/controls/StdCtrls.h"
 #include "platform/win32/Controls.h"
 #include "tests/e2e/DemoFormFixture.h"
+#include "tests/e2e/DemoXvfbFixture.h"
 #include "tests/gdi/GdiFixture.h"
 #include "tests/support/TestOutput.h"
-#include "tests/support/XvfbServer.h"
 
 namespace plush::e2e::test {
 namespace {
 
-using plush::test::HaveProgram;
-using plush::test::RunCommand;
-using plush::test::XvfbSession;
-
-class DrivesInXvfb : public ::testing::Test {
+class DrivesInXvfb : public DemoWindow {
   protected:
     void SetUp() override {
-        // xvfb, xdotool and imagemagick come with scripts/deps.sh.
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
-            ASSERT_TRUE(HaveProgram(tool)) << tool << " is missing";
+        m_shotPrefix = "e2e-xvfb-drives-";
         shell::SetDriveTable(shell::ParseDriveTable("c=System,d=Data,e=USB STICK:removable,f=DVD:optical"));
-        user::ResetForTests();
-        std::string error;
-        m_xvfb = XvfbSession::Start(1024, 768, error);
-        ASSERT_TRUE(m_xvfb) << error;
-        auto sdl = display::SdlDisplay::Open(error);
-        ASSERT_TRUE(sdl) << error;
-        user::SetDisplay(std::move(sdl));
-        RegisterStandardControlClasses();
-        m_form = new TForm1(nullptr);
-        m_form->Show();
-        PumpUntil(nullptr, std::chrono::milliseconds(400)); // let the X server map the window
+        DemoWindow::SetUp();
     }
     void TearDown() override {
-        delete m_form;
-        m_form = nullptr;
-        SetMouseControl(nullptr);
-        user::ResetForTests();
-        m_xvfb.reset();
+        DemoWindow::TearDown();
         shell::UseMachineDrives();
     }
 
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            user::PumpUntilIdle();
-            if (done && done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-    void Click(int x, int y) {
-        POINT p{x, y};
-        ClientToScreen(m_form->Handle(), &p);
-        int status = 0;
-        RunCommand("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1",
-                   status);
-        EXPECT_EQ(status, 0);
-    }
-    raster::Surface Screen(const std::string& name) {
-        const std::string path = plush::test::OutputPath("e2e-xvfb-drives-" + name + ".png");
-        int status = 0;
-        RunCommand("import -window root PNG32:" + path, status);
-        EXPECT_EQ(status, 0);
-        return raster::DecodePng(raster::ReadFileBytes(path));
-    }
-    POINT Origin() {
-        POINT p{0, 0};
-        ClientToScreen(m_form->Handle(), &p);
-        return p;
-    }
+    void Click(int x, int y) { PointerTo(x, y, "click 1"); }
     // Screen pixels at (x, y), screen coordinates, that differ from the drive's
     // icon blended over `back`.
     static int IconDifferences(const raster::Surface& shot, int x, int y, const char* root, bool small,
@@ -125,11 +75,6 @@ class DrivesInXvfb : public ::testing::Test {
         Click(360, 120); // outside: the list closes without a choice
         ASSERT_TRUE(PumpUntil([&] { return !c->DroppedDown(); }));
     }
-
-    TForm1* m_form = nullptr;
-
-  private:
-    std::unique_ptr<XvfbSession> m_xvfb;
 };
 
 TEST_F(DrivesInXvfb, TheFaceListAndCheckBoxOnARealScreen) {

@@ -18,34 +18,23 @@
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/StdCtrls.h"
 #include "platform/win32/Controls.h"
+#include "tests/e2e/DemoXvfbFixture.h"
 #include "tests/support/RealWindows.h"
 #include "tests/support/TestOutput.h"
 
 namespace plush::e2e::test {
 namespace {
 
-using plush::test::RealWindows;
-
-class WholeFormInXvfb : public ::testing::Test {
+class WholeFormInXvfb : public DemoWindow {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(RealWindows::ToolsInstalled());
+        m_shotPrefix = "e2e-xvfb-whole-";
         shell::SetDriveTable(
             shell::ParseDriveTable("c=System,d=Data,e=USB STICK:removable,f=DVD:optical,n=Share:network"));
-        user::ResetForTests();
-        std::string error;
-        m_real = RealWindows::Start(1024, 768, error);
-        ASSERT_TRUE(m_real) << error;
-        RegisterStandardControlClasses();
-        m_form = new TForm1(nullptr);
-        m_form->Show();
-        PumpUntil(nullptr, std::chrono::milliseconds(400)); // let the X server map the window
+        DemoWindow::SetUp();
     }
     void TearDown() override {
-        delete m_form;
-        m_form = nullptr;
-        SetMouseControl(nullptr);
-        m_real.reset();
+        DemoWindow::TearDown();
         shell::UseMachineDrives();
     }
 
@@ -60,22 +49,10 @@ class WholeFormInXvfb : public ::testing::Test {
         }
         return false;
     }
-    void Xdotool(const std::string& args) { m_real->Xdotool(args); }
-    void PointerTo(int x, int y, const std::string& then = "") {
-        POINT p{x, y};
-        ClientToScreen(m_form->Handle(), &p);
-        Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + then);
-    }
-    raster::Surface Screen(const std::string& name) {
-        return m_real->Screen(plush::test::OutputPath("e2e-xvfb-whole-" + name + ".png"));
-    }
     static bool HasFocus(TWinControl* control) {
         HWND focus = GetFocus();
         return focus && (focus == control->Handle() || IsChild(control->Handle(), focus));
     }
-
-    TForm1* m_form = nullptr;
-    std::unique_ptr<RealWindows> m_real;
 };
 
 struct RealCombo {
@@ -206,7 +183,7 @@ struct DialogClicks {
     HWND main = nullptr;
     POINT button{}; // relative to the dialog's top-left corner
     bool done = false;
-    RealWindows* real = nullptr;
+    std::function<void(const std::string&)> xdotool;
 };
 DialogClicks g_clicks;
 
@@ -218,8 +195,8 @@ void ClickInDialog(HWND, UINT, UINT_PTR id, DWORD) {
     RECT r{};
     GetWindowRect(dialog, &r);
     auto at = [&](int x, int y) { return std::to_string(r.left + x) + " " + std::to_string(r.top + y); };
-    g_clicks.real->Xdotool("mousemove " + at(25, 85) + " click 1");
-    g_clicks.real->Xdotool("mousemove " + at(g_clicks.button.x, g_clicks.button.y) + " click 1");
+    g_clicks.xdotool("mousemove " + at(25, 85) + " click 1");
+    g_clicks.xdotool("mousemove " + at(g_clicks.button.x, g_clicks.button.y) + " click 1");
 }
 
 class RealColorDialog : public WholeFormInXvfb, public ::testing::WithParamInterface<bool> {};
@@ -241,8 +218,8 @@ TEST_P(RealColorDialog, OkTakesTheColourCancelKeepsTheOld) {
     PointerTo(76, 140, "click 4");
     PumpUntil(nullptr, std::chrono::milliseconds(200));
 
-    g_clicks = DialogClicks{m_form->Handle(), confirm ? POINT{400, 362} : POINT{482, 362}, false, nullptr};
-    g_clicks.real = m_real.get();
+    g_clicks = DialogClicks{m_form->Handle(), confirm ? POINT{400, 362} : POINT{482, 362}, false,
+                            [this](const std::string& args) { Xdotool(args); }};
     SetTimer(nullptr, 0, 50, ClickInDialog);
     PointerTo(76, 131, "click 1");
     EXPECT_TRUE(

@@ -1,6 +1,6 @@
-// Test support for the demo form in real windows: the main form on the SDL display
-// under a private Xvfb server, driven with xdotool and read back with ImageMagick's
-// import. A missing tool fails the test and names the package that brings it.
+// Test support for the demo form in real windows: the main form shown on the real-window
+// session of tests/support (SDL under a private Xvfb server, xdotool, import), with
+// pointer moves in the form's client coordinates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 #include "app/Unit1.h"
 #include "platform/raster/Surface.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/RealWindows.h"
 
 namespace plush::e2e::test {
 
@@ -22,20 +22,23 @@ class DemoWindow : public ::testing::Test {
     void TearDown() override;
 
     TForm1* Form() { return m_form; }
-    // Runs the message loop in real time until `done` holds or `limit` passes.
     bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(5));
+                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        return m_real->PumpUntil(done, limit);
+    }
     // xdotool at a point in the main window's client coordinates, then `then` (a click, say).
     void PointerTo(int x, int y, const std::string& then = "");
-    void Xdotool(const std::string& args);
-    // The whole X screen, also written to the test-out folder under `name`.
+    void Xdotool(const std::string& args) { m_real->Xdotool(args); }
+    // The whole X screen, also written to the test-out folder as <shotPrefix><name>.png.
     raster::Surface Screen(const std::string& name);
     // The main window's client origin on the screen.
     POINT Origin();
 
-  private:
-    std::unique_ptr<plush::test::XvfbSession> m_xvfb;
     TForm1* m_form = nullptr;
+    std::string m_shotPrefix = "e2e-xvfb-";
+
+  private:
+    std::unique_ptr<plush::test::RealWindows> m_real;
 };
 
 } // namespace plush::e2e::test

@@ -21,6 +21,7 @@
 #include "platform/vcl/controls/StdCtrls.h"
 #include "platform/win32/Controls.h"
 #include "tests/e2e/DemoFormFixture.h"
+#include "tests/e2e/DemoXvfbFixture.h"
 #include "tests/support/RealWindows.h"
 #include "tests/support/TestOutput.h"
 #include "tests/vcl/ScopedChooseColor.h"
@@ -28,56 +29,7 @@
 namespace plush::e2e::test {
 namespace {
 
-using plush::test::RealWindows;
-
-class DemoInXvfb : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        user::ResetForTests();
-        std::string error;
-        m_real = RealWindows::Start(1024, 768, error);
-        ASSERT_TRUE(m_real) << error;
-        RegisterStandardControlClasses();
-        m_form = new TForm1(nullptr);
-        m_form->Show();
-        PumpUntil(nullptr, std::chrono::milliseconds(400)); // let the X server map the window
-    }
-    void TearDown() override {
-        delete m_form;
-        m_form = nullptr;
-        SetMouseControl(nullptr);
-        m_real.reset();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        return m_real->PumpUntil(done, limit);
-    }
-
-    // xdotool at a point in the main window's client coordinates, then `then` (a click, say).
-    void PointerTo(int x, int y, const std::string& then = "") {
-        POINT p{x, y};
-        ClientToScreen(m_form->Handle(), &p);
-        Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + then);
-    }
-
-    void Xdotool(const std::string& args) { m_real->Xdotool(args); }
-
-    raster::Surface Screen(const std::string& name) {
-        return m_real->Screen(plush::test::OutputPath("e2e-xvfb-" + name + ".png"));
-    }
-
-    POINT Origin() {
-        POINT p{0, 0};
-        ClientToScreen(m_form->Handle(), &p);
-        return p;
-    }
-
-    TForm1* m_form = nullptr;
-
-  private:
-    std::unique_ptr<RealWindows> m_real;
-};
+using DemoInXvfb = DemoWindow;
 
 struct RealCombo {
     const char* name;
