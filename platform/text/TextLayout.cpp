@@ -3,6 +3,7 @@
 #include "platform/text/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text/LayoutRun.h"
 
@@ -54,13 +55,13 @@ class LineBuilder {
     // Adds the visual lines one logical line gives. The end ellipsis applies to
     // every visual line that is wider than the rectangle.
     void Add(std::string_view logical, std::vector<LaidOutLine>& out) const {
-        const PrefixedText prefixed = ProcessPrefixes(logical, PrefixModeOf(m_format));
+        PrefixedText prefixed = ProcessPrefixes(logical, PrefixModeOf(m_format));
         const bool wrap = Has(m_format, layout::kWordBreak) && !Has(m_format, layout::kSingleLine);
         const bool ellipsis = Has(m_format, layout::kEndEllipsis);
         if (!wrap && m_tabWidth == 0) {
             const int width = m_font.MeasureWidth(prefixed.text);
             if (!ellipsis || width <= m_rect.Width()) {
-                out.push_back(Whole(prefixed, width));
+                out.push_back(Whole(std::move(prefixed), width));
                 return;
             }
         }
@@ -79,12 +80,12 @@ class LineBuilder {
     }
 
   private:
-    LaidOutLine Whole(const PrefixedText& prefixed, int width) const {
+    LaidOutLine Whole(PrefixedText&& prefixed, int width) const {
         LaidOutLine line;
-        line.text = prefixed.text;
+        line.text = std::move(prefixed.text);
         line.width = width;
         if (prefixed.markBegin >= 0) {
-            const std::string_view text = prefixed.text;
+            const std::string_view text = line.text;
             line.underlineLeft =
                 m_font.MeasureWidth(text.substr(0, static_cast<std::size_t>(prefixed.markBegin)));
             line.underlineRight =
@@ -206,6 +207,13 @@ void Measure(TextLayoutResult& result, int lineHeight) {
 TextLayoutResult LayoutText(const Font& font, std::string_view text, const raster::Rect& rect,
                             unsigned format) {
     TextLayoutResult result;
+    LayoutText(font, text, rect, format, result);
+    return result;
+}
+
+void LayoutText(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
+                TextLayoutResult& result) {
+    result.lines.clear();
     result.rect = rect;
     result.format = format;
     // Empty text lays out no line: nothing is drawn, the height is 0 and the
@@ -226,7 +234,6 @@ TextLayoutResult LayoutText(const Font& font, std::string_view text, const raste
     const int lineHeight = font.Metrics().height;
     Place(result, lineHeight);
     Measure(result, lineHeight);
-    return result;
 }
 
 } // namespace plush::text
