@@ -129,7 +129,8 @@ void FreeTypeFont::Draw(raster::Surface& dst, int x, int top, std::string_view u
             }
             const std::size_t bytes =
                 static_cast<std::size_t>(ink.Width()) * static_cast<std::size_t>(ink.Height());
-            if (!run && bytes <= GlyphCache::kMaxRunMaskBytes) {
+            if (!run && bytes <= GlyphCache::kMaxRunMaskBytes &&
+                utf8.size() <= GlyphCache::kMaxRunTextBytes) {
                 RunMask gathered;
                 gathered.advance = advance;
                 GatherRun(

@@ -53,23 +53,38 @@ const GlyphBitmap& GlyphCache::AddBitmap(std::uint32_t index, GlyphBitmap bitmap
 }
 
 const RunMask* GlyphCache::FindRun(std::string_view text) const {
-    const auto it = m_runs.find(text);
-    return it == m_runs.end() ? nullptr : &it->second;
+    if (m_runSlots.empty()) return nullptr;
+    const std::uint32_t hash = HashText(text);
+    for (std::size_t i = hash & (kRunSlots - 1);; i = (i + 1) & (kRunSlots - 1)) {
+        const std::int32_t slot = m_runSlots[i];
+        if (slot < 0) return nullptr;
+        const KeptRun& kept = m_runs[static_cast<std::size_t>(slot)];
+        if (kept.hash == hash && kept.text == text) return &kept.mask;
+    }
 }
 
 const RunMask& GlyphCache::AddRun(std::string_view text, RunMask run) {
     const std::size_t bytes = text.size() + run.coverage.size();
-    if (m_runs.size() >= kMaxRuns || m_runBytes + bytes > kMaxRunBytes) {
+    if (m_runs.size() >= kMaxRuns || m_runBytes + bytes > kMaxRunBytes || m_runSlots.empty()) {
+        m_runSlots.assign(kRunSlots, -1);
         m_runs.clear();
         m_runBytes = 0;
     }
-    const auto [it, inserted] = m_runs.try_emplace(std::string(text));
-    if (!inserted) {
-        m_runBytes -= it->first.size() + it->second.coverage.size();
+    const std::uint32_t hash = HashText(text);
+    std::size_t i = hash & (kRunSlots - 1);
+    for (; m_runSlots[i] >= 0; i = (i + 1) & (kRunSlots - 1)) {
+        KeptRun& kept = m_runs[static_cast<std::size_t>(m_runSlots[i])];
+        if (kept.hash == hash && kept.text == text) {
+            m_runBytes = m_runBytes - kept.mask.coverage.size() + run.coverage.size();
+            kept.mask = std::move(run);
+            return kept.mask;
+        }
     }
-    it->second = std::move(run);
+    // At most kMaxRuns of the 2 × kMaxRuns slots are taken, so a free one is always found.
+    m_runSlots[i] = static_cast<std::int32_t>(m_runs.size());
+    m_runs.push_back({std::string(text), hash, std::move(run)});
     m_runBytes += bytes;
-    return it->second;
+    return m_runs.back().mask;
 }
 
 } // namespace plush::text

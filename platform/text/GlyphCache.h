@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,7 +62,8 @@ class GlyphCache {
     // Rows of a list repaint the same few strings over and over: their gathered masks are kept.
     static constexpr std::size_t kMaxRuns = 1024;
     static constexpr std::size_t kMaxRunBytes = std::size_t{512} << 10;
-    static constexpr std::size_t kMaxRunMaskBytes = std::size_t{8} << 10; // a larger run is not kept
+    static constexpr std::size_t kMaxRunMaskBytes = std::size_t{8} << 10; // a larger run is not kept,
+    static constexpr std::size_t kMaxRunTextBytes = 512;                  // nor a longer text
     // The returned pointer lives until the next AddRun.
     const RunMask* FindRun(std::string_view text) const;
     const RunMask& AddRun(std::string_view text, RunMask run);
@@ -86,11 +86,24 @@ class GlyphCache {
     GlyphBitmap m_unkept;                 // the last bitmap of an index past kIndexLimit
     std::size_t m_bitmapBytes = 0;
 
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // Runs live in an open-addressed table of twice kMaxRuns slots: a look-up hashes the
+    // text once and compares it only where the hash agrees.
+    struct KeptRun {
+        std::string text;
+        std::uint32_t hash = 0;
+        RunMask mask;
     };
-    std::unordered_map<std::string, RunMask, TextHash, std::equal_to<>> m_runs;
+    static constexpr std::size_t kRunSlots = 2 * kMaxRuns;
+    static_assert((kRunSlots & (kRunSlots - 1)) == 0);
+    static std::uint32_t HashText(std::string_view text) {
+        std::uint32_t hash = 2166136261u; // FNV-1a: short row texts hash in a few steps
+        for (const char c : text) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return hash;
+    }
+    std::vector<std::int32_t> m_runSlots; // index into m_runs, or -1; empty until a run is kept
+    std::vector<KeptRun> m_runs;
     std::size_t m_runBytes = 0;
 };
 
