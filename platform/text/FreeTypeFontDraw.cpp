@@ -43,6 +43,7 @@ struct PlacedGlyph {
 
 // Used with the FreeType lock held, which every run is drawn under, so that gathering a run
 // costs no heap work beyond the mask it keeps.
+constexpr std::size_t kKeptPlacedGlyphs = 4096;
 std::vector<PlacedGlyph>& PlacedScratch() {
     static std::vector<PlacedGlyph> placed;
     return placed;
@@ -149,6 +150,9 @@ void FreeTypeFont::Draw(raster::Surface& dst, int x, int top, std::string_view u
                 raster::BlendCoverage(dst, x + at.left, top + at.top, bitmap->coverage.data(), bitmap->width,
                                       bitmap->height, bitmap->width, color, clip);
             }
+        }
+        if (placed.capacity() > kKeptPlacedGlyphs) {
+            std::vector<PlacedGlyph>().swap(placed); // a very long run does not keep its memory
         }
     }
     DrawDecorations(dst, x, x + advance, baseline, color, clip);
