@@ -211,11 +211,45 @@ TextLayoutResult LayoutText(const Font& font, std::string_view text, const raste
     return result;
 }
 
+namespace {
+
+// The common case of a list row or a face: one line with nothing to process, which fits or is
+// not to be cut. It is laid out into the result's first line, whose text memory is reused.
+bool LayOutPlainLine(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
+                     TextLayoutResult& result) {
+    if (!Has(format, layout::kSingleLine) || Has(format, layout::kExpandTabs)) {
+        return false;
+    }
+    if (PrefixModeOf(format) != PrefixMode::Keep && text.find('&') != std::string_view::npos) {
+        return false;
+    }
+    const int width = font.MeasureWidth(text);
+    if (Has(format, layout::kEndEllipsis) && width > rect.Width()) {
+        return false;
+    }
+    result.lines.resize(1);
+    LaidOutLine& line = result.lines.front();
+    line.text.assign(text);
+    line.width = width;
+    line.underlineLeft = -1;
+    line.underlineRight = -1;
+    line.tabWidth = 0;
+    return true;
+}
+
+} // namespace
+
 void LayoutText(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
                 TextLayoutResult& result) {
-    result.lines.clear();
     result.rect = rect;
     result.format = format;
+    if (!text.empty() && LayOutPlainLine(font, text, rect, format, result)) {
+        const int lineHeight = font.Metrics().height;
+        Place(result, lineHeight);
+        Measure(result, lineHeight);
+        return;
+    }
+    result.lines.clear();
     // Empty text lays out no line: nothing is drawn, the height is 0 and the
     // measured rectangle is empty at the rectangle's top-left corner.
     if (!text.empty()) {
