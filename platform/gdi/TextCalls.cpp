@@ -144,6 +144,30 @@ raster::Rect LinesBounds(const text::Font& font, const text::TextLayoutResult& l
     return b;
 }
 
+// The layout a draw-text call reuses, so that drawing a row of short text does no heap work.
+// A call made while another is still drawing (from a damage callback) lays out on its own.
+class LayoutScratch {
+  public:
+    LayoutScratch() : m_own(!t_busy) {
+        if (m_own) t_busy = true;
+    }
+    ~LayoutScratch() {
+        if (m_own) t_busy = false;
+    }
+    LayoutScratch(const LayoutScratch&) = delete;
+    LayoutScratch& operator=(const LayoutScratch&) = delete;
+    text::TextLayoutResult& Result() { return m_own ? t_result : m_local; }
+
+  private:
+    static thread_local bool t_busy;
+    static thread_local text::TextLayoutResult t_result;
+    bool m_own;
+    text::TextLayoutResult m_local;
+};
+
+thread_local bool LayoutScratch::t_busy = false;
+thread_local text::TextLayoutResult LayoutScratch::t_result;
+
 } // namespace
 
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
@@ -175,7 +199,9 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
         return layout.height;
     }
     raster::Rect box = d.ToSurface(HeldRect(*rect));
-    auto layout = text::LayoutText(*font, run, box, format);
+    LayoutScratch scratch;
+    text::TextLayoutResult& layout = scratch.Result();
+    text::LayoutText(*font, run, box, format, layout);
     bool noClip = (format & DT_NOCLIP) != 0;
     const raster::Rect* limit = noClip ? nullptr : &box;
     if (d.dc->attr.bkMode == OPAQUE) FillLineBackgrounds(d, *font, layout, limit);

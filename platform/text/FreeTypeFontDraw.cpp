@@ -1,6 +1,9 @@
-// Drawing a run of a FreeType font: cached coverage bitmaps blended into the
-// surface, then the underline and strike-out lines.
+// Drawing a run of a FreeType font: cached coverage bitmaps gathered into one kept mask and
+// blended into the surface, then the underline and strike-out lines.
 #include "platform/text/FreeTypeFont.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/raster/Kernels.h"
 #include "platform/text/Utf8.h"
@@ -31,6 +34,60 @@ GlyphBitmap CopyRendered(const FT_GlyphSlot slot) {
     return bitmap;
 }
 
+// Where one inked glyph of a run lands: its bitmap's top-left from the run's pen origin and cell top.
+struct PlacedGlyph {
+    std::uint32_t index = 0;
+    int left = 0;
+    int top = 0;
+};
+
+// Used with the FreeType lock held, which every run is drawn under, so that gathering a run
+// costs no heap work beyond the mask it keeps.
+constexpr std::size_t kKeptPlacedGlyphs = 4096;
+std::vector<PlacedGlyph>& PlacedScratch() {
+    static std::vector<PlacedGlyph> placed;
+    return placed;
+}
+
+raster::Rect Union(const raster::Rect& a, const raster::Rect& b) {
+    if (a.IsEmpty()) return b;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Gathers the placed glyphs' coverage into run.coverage over `box`. A pixel that only one
+// glyph inks is blended from the mask exactly as from the glyph's own bitmap; where two glyphs
+// ink the same pixel two blends in turn differ from one, and the run is marked overlapping.
+template <class Find>
+void GatherRun(const std::vector<PlacedGlyph>& placed, const raster::Rect& box, const Find& find,
+               RunMask& run) {
+    run.left = box.left;
+    run.top = box.top;
+    run.width = box.Width();
+    run.height = box.Height();
+    const auto width = static_cast<std::size_t>(run.width);
+    run.coverage.assign(width * static_cast<std::size_t>(run.height), 0);
+    for (const PlacedGlyph& glyph : placed) {
+        const GlyphBitmap& bitmap = find(glyph.index);
+        const auto count = static_cast<std::size_t>(bitmap.width);
+        const std::uint8_t* in = bitmap.coverage.data();
+        std::uint8_t* out = run.coverage.data() + static_cast<std::size_t>(glyph.top - box.top) * width +
+                            static_cast<std::size_t>(glyph.left - box.left);
+        for (int row = 0; row < bitmap.height; ++row, in += count, out += width) {
+            std::uint8_t both = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                both |= std::min(out[i], in[i]);
+                out[i] |= in[i];
+            }
+            if (both != 0) {
+                run.overlapping = true;
+                run.coverage.clear();
+                return;
+            }
+        }
+    }
+}
+
 } // namespace
 
 const GlyphBitmap* FreeTypeFont::Bitmap(std::uint32_t index) const {
@@ -48,24 +105,57 @@ const GlyphBitmap* FreeTypeFont::Bitmap(std::uint32_t index) const {
     return &m_cache.AddBitmap(index, std::move(bitmap));
 }
 
+// A run is blended from its gathered mask in one call; the mask is kept, so a run drawn again
+// costs one look-up. Runs too large to keep, and overlapping ones, are blended glyph by glyph.
 void FreeTypeFont::Draw(raster::Surface& dst, int x, int top, std::string_view utf8, raster::Pixel color,
                         const raster::Rect& clip) const {
     const int baseline = top + m_metrics.ascent;
-    int pen = x;
+    int advance = 0;
     {
         std::lock_guard lock(FreeTypeMutex());
-        for (std::size_t pos = 0; pos < utf8.size();) {
-            const CodePointGlyph glyph = LookUp(DecodeUtf8(utf8, pos));
-            const GlyphBitmap* bitmap = Bitmap(glyph.index);
-            if (!bitmap->coverage.empty()) {
-                raster::BlendCoverage(dst, pen + bitmap->left, baseline - bitmap->top,
-                                      bitmap->coverage.data(), bitmap->width, bitmap->height, bitmap->width,
-                                      color, clip);
+        const RunMask* run = m_cache.FindRun(utf8);
+        std::vector<PlacedGlyph>& placed = PlacedScratch();
+        if (!run || run->overlapping) {
+            placed.clear();
+            raster::Rect ink{0, 0, 0, 0};
+            for (std::size_t pos = 0; pos < utf8.size();) {
+                const CodePointGlyph glyph = LookUp(DecodeUtf8(utf8, pos));
+                const GlyphBitmap* bitmap = Bitmap(glyph.index);
+                if (!bitmap->coverage.empty()) {
+                    const PlacedGlyph at{glyph.index, advance + bitmap->left, m_metrics.ascent - bitmap->top};
+                    placed.push_back(at);
+                    ink = Union(ink, {at.left, at.top, at.left + bitmap->width, at.top + bitmap->height});
+                }
+                advance += glyph.advance;
             }
-            pen += glyph.advance;
+            const std::size_t bytes =
+                static_cast<std::size_t>(ink.Width()) * static_cast<std::size_t>(ink.Height());
+            if (!run && bytes <= GlyphCache::kMaxRunMaskBytes &&
+                utf8.size() <= GlyphCache::kMaxRunTextBytes) {
+                RunMask gathered;
+                gathered.advance = advance;
+                GatherRun(
+                    placed, ink, [this](std::uint32_t index) -> const GlyphBitmap& { return *Bitmap(index); },
+                    gathered);
+                run = &m_cache.AddRun(utf8, std::move(gathered));
+            }
+        }
+        if (run && !run->overlapping) {
+            advance = run->advance;
+            raster::BlendCoverage(dst, x + run->left, top + run->top, run->coverage.data(), run->width,
+                                  run->height, run->width, color, clip);
+        } else {
+            for (const PlacedGlyph& at : placed) {
+                const GlyphBitmap* bitmap = Bitmap(at.index);
+                raster::BlendCoverage(dst, x + at.left, top + at.top, bitmap->coverage.data(), bitmap->width,
+                                      bitmap->height, bitmap->width, color, clip);
+            }
+        }
+        if (placed.capacity() > kKeptPlacedGlyphs) {
+            std::vector<PlacedGlyph>().swap(placed); // a very long run does not keep its memory
         }
     }
-    DrawDecorations(dst, x, pen, baseline, color, clip);
+    DrawDecorations(dst, x, x + advance, baseline, color, clip);
 }
 
 void FreeTypeFont::DrawDecorations(raster::Surface& dst, int x, int right, int baseline, raster::Pixel color,

@@ -7,7 +7,7 @@ namespace plush::text {
 
 PrefixedText ProcessPrefixes(std::string_view line, PrefixMode mode) {
     PrefixedText result;
-    if (mode == PrefixMode::Keep) {
+    if (mode == PrefixMode::Keep || line.find('&') == std::string_view::npos) {
         result.text = line;
         return result;
     }

@@ -3,6 +3,7 @@
 #include "platform/text/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text/LayoutRun.h"
 
@@ -54,13 +55,13 @@ class LineBuilder {
     // Adds the visual lines one logical line gives. The end ellipsis applies to
     // every visual line that is wider than the rectangle.
     void Add(std::string_view logical, std::vector<LaidOutLine>& out) const {
-        const PrefixedText prefixed = ProcessPrefixes(logical, PrefixModeOf(m_format));
+        PrefixedText prefixed = ProcessPrefixes(logical, PrefixModeOf(m_format));
         const bool wrap = Has(m_format, layout::kWordBreak) && !Has(m_format, layout::kSingleLine);
         const bool ellipsis = Has(m_format, layout::kEndEllipsis);
         if (!wrap && m_tabWidth == 0) {
             const int width = m_font.MeasureWidth(prefixed.text);
             if (!ellipsis || width <= m_rect.Width()) {
-                out.push_back(Whole(prefixed, width));
+                out.push_back(Whole(std::move(prefixed), width));
                 return;
             }
         }
@@ -79,12 +80,12 @@ class LineBuilder {
     }
 
   private:
-    LaidOutLine Whole(const PrefixedText& prefixed, int width) const {
+    LaidOutLine Whole(PrefixedText&& prefixed, int width) const {
         LaidOutLine line;
-        line.text = prefixed.text;
+        line.text = std::move(prefixed.text);
         line.width = width;
         if (prefixed.markBegin >= 0) {
-            const std::string_view text = prefixed.text;
+            const std::string_view text = line.text;
             line.underlineLeft =
                 m_font.MeasureWidth(text.substr(0, static_cast<std::size_t>(prefixed.markBegin)));
             line.underlineRight =
@@ -206,8 +207,49 @@ void Measure(TextLayoutResult& result, int lineHeight) {
 TextLayoutResult LayoutText(const Font& font, std::string_view text, const raster::Rect& rect,
                             unsigned format) {
     TextLayoutResult result;
+    LayoutText(font, text, rect, format, result);
+    return result;
+}
+
+namespace {
+
+// The common case of a list row or a face: one line with nothing to process, which fits or is
+// not to be cut. It is laid out into the result's first line, whose text memory is reused.
+bool LayOutPlainLine(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
+                     TextLayoutResult& result) {
+    if (!Has(format, layout::kSingleLine) || Has(format, layout::kExpandTabs)) {
+        return false;
+    }
+    if (PrefixModeOf(format) != PrefixMode::Keep && text.find('&') != std::string_view::npos) {
+        return false;
+    }
+    const int width = font.MeasureWidth(text);
+    if (Has(format, layout::kEndEllipsis) && width > rect.Width()) {
+        return false;
+    }
+    result.lines.resize(1);
+    LaidOutLine& line = result.lines.front();
+    line.text.assign(text);
+    line.width = width;
+    line.underlineLeft = -1;
+    line.underlineRight = -1;
+    line.tabWidth = 0;
+    return true;
+}
+
+} // namespace
+
+void LayoutText(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
+                TextLayoutResult& result) {
     result.rect = rect;
     result.format = format;
+    if (!text.empty() && LayOutPlainLine(font, text, rect, format, result)) {
+        const int lineHeight = font.Metrics().height;
+        Place(result, lineHeight);
+        Measure(result, lineHeight);
+        return;
+    }
+    result.lines.clear();
     // Empty text lays out no line: nothing is drawn, the height is 0 and the
     // measured rectangle is empty at the rectangle's top-left corner.
     if (!text.empty()) {
@@ -226,7 +268,6 @@ TextLayoutResult LayoutText(const Font& font, std::string_view text, const raste
     const int lineHeight = font.Metrics().height;
     Place(result, lineHeight);
     Measure(result, lineHeight);
-    return result;
 }
 
 } // namespace plush::text

@@ -48,6 +48,10 @@ struct TextLayoutResult {
 
 TextLayoutResult LayoutText(const Font& font, std::string_view text, const raster::Rect& rect,
                             unsigned format);
+// The same into `result`, whose lines' memory is reused: a caller laying out text over and
+// over keeps one result and does no heap work for short lines.
+void LayoutText(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
+                TextLayoutResult& result);
 
 // Draws a layout, clipped to `clip` and, unless kNoClip was given, to the layout rectangle.
 void DrawLayout(raster::Surface& dst, const Font& font, const TextLayoutResult& layout, raster::Pixel color,

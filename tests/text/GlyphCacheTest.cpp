@@ -3,6 +3,8 @@
 
 #include "platform/text/GlyphCache.h"
 
+#include <string>
+
 namespace plush::text {
 namespace {
 
@@ -41,6 +43,28 @@ TEST(GlyphCache, CodePointsAreFoundUntilTheTableRefills) {
         cache.AddCodePoint(c, {1, 1});
     }
     EXPECT_NE(cache.FindCodePoint(0x10000 + GlyphCache::kMaxCodePoints + 4), nullptr);
+}
+
+TEST(GlyphCache, KeptRunsAreFoundByTheirTextAndStayBounded) {
+    GlyphCache cache;
+    RunMask run;
+    run.width = 3;
+    run.height = 2;
+    run.advance = 9;
+    run.coverage.assign(6, 255);
+    cache.AddRun("Row 1", run);
+    const RunMask* found = cache.FindRun(std::string("Row 1"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->advance, 9);
+    EXPECT_EQ(cache.FindRun("Row 10"), nullptr);
+    EXPECT_EQ(cache.FindRun("Row "), nullptr);
+    run.coverage.assign(GlyphCache::kMaxRunMaskBytes, 1);
+    for (int i = 0; i < 4 * static_cast<int>(GlyphCache::kMaxRuns); ++i) {
+        cache.AddRun("run " + std::to_string(i), run);
+        ASSERT_LE(cache.RunCount(), GlyphCache::kMaxRuns);
+        ASSERT_LE(cache.RunBytes(), GlyphCache::kMaxRunBytes);
+    }
+    EXPECT_NE(cache.FindRun("run 4095"), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/raster/Kernels.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
 
 namespace plush::text {
 namespace {
@@ -181,6 +182,76 @@ TEST(TextDraw, MeasuringMatchesTheSumOfItsParts) {
     EXPECT_EQ(prefix.back(), font->MeasureWidth(text));
     EXPECT_EQ(font->MeasureWidth("Plush "), prefix[5]);
     EXPECT_EQ(font->MeasureWidth(text), font->MeasureWidth("Plush ") + font->MeasureWidth("\xD0\x96 combo"));
+}
+
+// A surface whose every pixel differs from its neighbours, so that a blend done twice or
+// through a different mask shows.
+raster::Surface Gradient() {
+    raster::Surface surface(160, 70);
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            surface.Set(x, y,
+                        raster::MakePixel(static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 7),
+                                          static_cast<std::uint8_t>(x + y), 255));
+        }
+    }
+    return surface;
+}
+
+// "" when both are the same, else the first pixel that differs.
+std::string FirstDifference(const raster::Surface& a, const raster::Surface& b) {
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.At(x, y) != b.At(x, y)) {
+                return std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+    }
+    return "";
+}
+
+// A run is blended from one gathered mask, kept for the next time it is drawn; its pixels are
+// those of its code points drawn one after the other, also where glyphs overlap (bold
+// italic f's at 40 pixels ink the same pixels) and where the clip cuts the run.
+TEST(TextDraw, ARunDrawsThePixelsOfItsGlyphsDrawnOneByOne) {
+    struct Case {
+        const char* name;
+        int height;
+        bool italic;
+        int weight;
+        std::string text;
+        raster::Rect clip;
+    };
+    const Case cases[] = {
+        {"row text", -11, false, 400, "Row 12", {0, 0, 160, 70}},
+        {"spaces and UTF-8", -11, false, 400, "  a \xD0\x96\xD0\x97 b  ", {0, 0, 160, 70}},
+        {"bold", -13, false, 700, "Drive (C:)", {0, 0, 160, 70}},
+        {"overlapping bold italic", -40, true, 700, "fff", {0, 0, 160, 70}},
+        {"clip through the run", -20, false, 400, "Wavy Text", {23, 9, 61, 31}},
+        {"clip outside the surface", -11, false, 400, "Edge", {-50, -50, 200, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontRequest request;
+        request.face = "DejaVu Sans";
+        request.height = c.height;
+        request.italic = c.italic;
+        request.weight = c.weight;
+        const auto font = OpenFont(request);
+        raster::Surface expected = Gradient();
+        for (std::size_t pos = 0; pos < c.text.size();) {
+            const std::size_t start = pos;
+            DecodeUtf8(c.text, pos);
+            font->Draw(expected, 4 + font->MeasureWidth(std::string_view(c.text).substr(0, start)), 12,
+                       std::string_view(c.text).substr(start, pos - start), kRed, c.clip);
+        }
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(time == 1 ? "first draw" : "drawn again");
+            raster::Surface got = Gradient();
+            font->Draw(got, 4, 12, c.text, kRed, c.clip);
+            EXPECT_EQ(FirstDifference(expected, got), "");
+        }
+    }
 }
 
 } // namespace
