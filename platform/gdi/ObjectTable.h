@@ -10,7 +10,20 @@
 
 namespace plush::gdi {
 
-win32::HandleTable<GdiObject>& Objects();
+namespace detail {
+// Constant-initialised and never destroyed, so that every look-up is a plain load with no
+// guard, and objects deleted while the process ends still find their table.
+union ObjectStorage {
+    constexpr ObjectStorage() : table() {}
+    ~ObjectStorage() {}
+    win32::HandleTable<GdiObject> table;
+};
+extern constinit ObjectStorage g_objects;
+} // namespace detail
+
+inline win32::HandleTable<GdiObject>& Objects() {
+    return detail::g_objects.table;
+}
 
 template <class H> H AddObject(std::uint8_t kind, std::unique_ptr<GdiObject> object) {
     return win32::HandleFromBits<H>(Objects().Add(kind, std::move(object)));
