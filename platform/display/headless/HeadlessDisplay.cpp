@@ -225,11 +225,16 @@ std::vector<SurfaceId> HeadlessDisplay::ZOrder() const {
     return order;
 }
 
+// The top of ZOrder() first: popups above framed surfaces, each kind from the top of the
+// stack down. Walked in place, since every pointer event asks.
 SurfaceId HeadlessDisplay::SurfaceAt(int x, int y) const {
-    const std::vector<SurfaceId> order = ZOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const SurfaceState& state = m_surfaces.at(*it);
-        if (state.visible && !state.minimized && state.desc.windowRect.Contains(x, y)) return *it;
+    for (SurfaceKind kind : {SurfaceKind::Popup, SurfaceKind::Framed}) {
+        for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
+            const SurfaceState& state = m_surfaces.at(*it);
+            if (state.desc.kind == kind && state.visible && !state.minimized &&
+                state.desc.windowRect.Contains(x, y))
+                return *it;
+        }
     }
     return 0;
 }
