@@ -120,10 +120,20 @@ bool NeedsClientPaint(HWND hwnd) {
     return w && (!w->update.IsEmpty() || w->internalPaint) && IsDrawable(hwnd);
 }
 
+// Breadth first under each top-level window, as SubtreeOf lists them, in one list kept
+// between calls: the message loop asks on every turn, and nothing here sends a message.
 HWND NextWindowToPaint(HWND filter) {
-    for (HWND top : WindowManager::Instance().topLevels)
-        for (HWND h : SubtreeOf(top))
+    static std::vector<HWND> pending;
+    for (HWND top : WindowManager::Instance().topLevels) {
+        pending.assign(1, top);
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            WindowObject* w = FindWindow(pending[i]);
+            if (!w) continue;
+            const HWND h = pending[i];
             if ((!filter || h == filter || IsChild(filter, h)) && NeedsPaint(h)) return h;
+            pending.insert(pending.end(), w->children.begin(), w->children.end());
+        }
+    }
     return nullptr;
 }
 
