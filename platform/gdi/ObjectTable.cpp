@@ -181,8 +181,9 @@ std::unique_ptr<BitmapObject> ReuseBitmap(int width, int height) {
     kept.erase(best);
     raster::Surface surface = std::move(bitmap->surface);
     *bitmap = BitmapObject{};
-    surface.Reset(width, height);
+    surface.Reshape(width, height);
     bitmap->surface = std::move(surface);
+    bitmap->stale = true;
     return bitmap;
 }
 

@@ -36,7 +36,8 @@ template <class T, class H> T* Find(H handle) {
 
 // A deleted compatible bitmap keeps its record and pixel memory for the next bitmap that fits:
 // a paint that makes and deletes a buffer each time then allocates nothing after the first.
-// The record comes back with its pixels zeroed at the new size; null when none is kept.
+// The record comes back at the new size marked stale (its pixels are zeroed when first used);
+// null when none is kept.
 std::unique_ptr<BitmapObject> ReuseBitmap(int width, int height);
 void KeepForReuse(std::unique_ptr<BitmapObject> bitmap);
 // Deleted DC and brush records likewise, each back in the state a new one has (a DC keeps
