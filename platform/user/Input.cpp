@@ -147,6 +147,21 @@ HWND HoverWindow(LRESULT* hitOut) {
     return hit == HTCLIENT ? under : nullptr;
 }
 
+// Posts WM_MOUSELEAVE to the tracked window unless `over` (the window under the pointer for
+// leave tracking) is that window.
+void LeaveUnlessOver(HWND over) {
+    InputState& s = State();
+    if (!s.tracked) return;
+    if (!FindWindow(s.tracked)) {
+        s.tracked = nullptr;
+        return;
+    }
+    if (over == s.tracked) return;
+    HWND leaving = s.tracked;
+    s.tracked = nullptr;
+    PostMessageA(leaving, WM_MOUSELEAVE, 0, 0);
+}
+
 bool IsDoubleClick(HWND target, display::MouseButton button, POINT pt, std::uint64_t timeMs) {
     ClickMemory& last = State().lastClick;
     WindowObject* w = FindWindow(target);
@@ -198,14 +213,17 @@ void HandlePointer(const display::Event& e) {
     if (press || e.type == display::EventType::MouseUp) SetKey(ButtonKey(e.button), press);
     State().pointerSurface = e.surface;
     HWND target = PointerTarget();
-    CheckMouseLeave();
+    const bool accepted =
+        target && (wm.capture || AcceptsInput(target)); // a disabled window's input goes nowhere
+    LRESULT hit = HTCLIENT;
+    if (accepted && !wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
+    // The one hit test serves the leave check too: this is the window HoverWindow would find.
+    LeaveUnlessOver(wm.capture ? wm.capture : accepted && hit == HTCLIENT ? target : nullptr);
     NoteHoverPointer(wm.cursor);
-    if (!target || (!wm.capture && !AcceptsInput(target))) { // a disabled window's input goes nowhere
+    if (!accepted) {
         if (!wm.capture) SetArrowCursor();
         return;
     }
-    LRESULT hit = HTCLIENT;
-    if (!wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
     UINT down = ButtonMessage(e.button, 0);
     if (!wm.capture && (press || e.type == display::EventType::MouseMove)) {
         SendSetCursor(target, hit, press ? down : WM_MOUSEMOVE);
@@ -337,10 +355,7 @@ void CheckMouseLeave() {
         s.tracked = nullptr;
         return;
     }
-    if (HoverWindow(nullptr) == s.tracked) return;
-    HWND leaving = s.tracked;
-    s.tracked = nullptr;
-    PostMessageA(leaving, WM_MOUSELEAVE, 0, 0);
+    LeaveUnlessOver(HoverWindow(nullptr));
 }
 
 void ForgetWindowInput(HWND hwnd) {
