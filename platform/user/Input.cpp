@@ -26,7 +26,7 @@ struct ClickMemory {
 };
 
 struct InputState {
-    std::deque<MSG> queue;
+    display::FifoQueue<MSG> queue;
     ClickMemory lastClick;
     HWND tracked = nullptr;                // the window waiting for WM_MOUSELEAVE
     display::SurfaceId pointerSurface = 0; // where the display last saw the pointer
@@ -88,7 +88,7 @@ UINT ButtonMessage(display::MouseButton b, int kind) { // kind 0 down, 1 up, 2 d
 
 void Queue(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     WindowManager& wm = WindowManager::Instance();
-    std::deque<MSG>& q = State().queue;
+    display::FifoQueue<MSG>& q = State().queue;
     // Pointer moves to the same window collapse into the latest, as the platform's do.
     if (msg == WM_MOUSEMOVE && !q.empty() && q.back().message == WM_MOUSEMOVE && q.back().hwnd == hwnd) {
         q.back().wParam = wParam, q.back().lParam = lParam;
@@ -309,7 +309,7 @@ void HandleSurfaceEvent(const display::Event& e) {
 
 } // namespace
 
-std::deque<MSG>& InputQueue() {
+display::FifoQueue<MSG>& InputQueue() {
     return State().queue;
 }
 HWND& LeaveTrackedWindow() {
@@ -363,7 +363,7 @@ void ForgetWindowInput(HWND hwnd) {
     if (s.tracked == hwnd) s.tracked = nullptr;
     if (s.lastClick.hwnd == hwnd) s.lastClick = {};
     CancelHover(hwnd);
-    std::erase_if(s.queue, [&](const MSG& m) { return m.hwnd == hwnd; });
+    s.queue.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
 }
 
 void ResetInput() {

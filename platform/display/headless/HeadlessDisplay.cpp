@@ -169,9 +169,8 @@ void HeadlessDisplay::UpdateFocus() {
     if (top == m_focus) return;
     // Only the latest move of the focus is news: a stale FocusIn would have the window manager
     // raise a surface that lost the focus since, and two surfaces would take it from each other.
-    std::erase_if(m_queue, [](const Event& e) {
-        return e.type == EventType::FocusIn || e.type == EventType::FocusOut;
-    });
+    m_queue.EraseIf(
+        [](const Event& e) { return e.type == EventType::FocusIn || e.type == EventType::FocusOut; });
     if (m_focus) QueueSurfaceEvent(EventType::FocusOut, m_focus);
     m_focus = top;
     if (m_focus) QueueSurfaceEvent(EventType::FocusIn, m_focus);
