@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "components/PlushComboBox.h"
@@ -92,14 +93,29 @@ class TBenchText : public TPlushComboBox {
     }
 };
 
+// The headless display, counting the pixels it is asked to present.
+class CountingDisplay : public plush::display::HeadlessDisplay {
+  public:
+    void Present(plush::display::SurfaceId id, const plush::raster::Surface& pixels,
+                 std::span<const plush::raster::Rect> dirty) override {
+        for (const plush::raster::Rect& r : dirty)
+            presentedPixels += static_cast<long>(r.Width()) * r.Height();
+        HeadlessDisplay::Present(id, pixels, dirty);
+    }
+    long presentedPixels = 0;
+};
+
 // A form on a headless display with one text combo of 20 rows in the demo's skins.
 struct TextComboForm {
     TForm* form = nullptr;
     TBenchText* combo = nullptr;
+    CountingDisplay* display = nullptr;
 
     TextComboForm() {
         plush::user::ResetForTests();
-        plush::user::SetDisplay(std::make_unique<plush::display::HeadlessDisplay>());
+        auto owned = std::make_unique<CountingDisplay>();
+        display = owned.get();
+        plush::user::SetDisplay(std::move(owned));
         RegisterStandardControlClasses();
         form = new TForm(nullptr);
         form->SetBounds(100, 100, 400, 300);
@@ -159,7 +175,8 @@ constexpr int kButtonW = 24;
 // Alternately over the button and over the text: every move changes the button frame.
 void BM_Hover_Ours(benchmark::State& state) {
     TextComboForm f;
-    auto& headless = dynamic_cast<plush::display::HeadlessDisplay&>(plush::user::CurrentDisplay());
+    CountingDisplay& headless = *f.display;
+    const long presentedBefore = headless.presentedPixels;
     RECT window{};
     GetWindowRect(f.combo->Handle(), &window);
     const POINT origin{window.left, window.top};
@@ -175,6 +192,10 @@ void BM_Hover_Ours(benchmark::State& state) {
     // A move that does not repaint the face measures nothing: the count shows it did.
     state.counters["face_paints_per_move"] =
         static_cast<double>(f.combo->facePaints) / static_cast<double>(state.iterations());
+    // The face repaints whole, so a move presents its 145 × 27 pixels and no more.
+    state.counters["presented_px_per_move"] =
+        static_cast<double>(headless.presentedPixels - presentedBefore) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Hover_Ours)->Name("Hover/ours/button");
 

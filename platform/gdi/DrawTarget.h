@@ -48,6 +48,9 @@ raster::Surface* TargetSurface(DeviceContext& dc);
 
 // Resolves a DC for drawing; false when the handle is bad or there is nowhere to draw.
 bool BeginDraw(HDC hdc, DrawTarget& out);
+// BeginDraw for a call that writes every pixel of `logical` whatever it held: a stale bitmap
+// that the rectangle and the clip cover whole is then never cleared.
+bool BeginOverwrite(HDC hdc, const raster::Rect& logical, DrawTarget& out);
 
 // The colour pixel GDI writes on a 32-bit bitmap: alpha byte 0.
 constexpr raster::Pixel ColorPixel(COLORREF c) {

@@ -23,6 +23,9 @@ struct BitmapObject : GdiObject {
     int width = 0; // kept apart from the surface so a zero-area bitmap still reports its size
     int height = 0;
     bool dibSection = false;
+    // Recycled memory that still holds an earlier bitmap's pixels: the bitmap reads all zero,
+    // and is cleared when first used, unless a fill of the whole of it comes first.
+    bool stale = false;
     HDC selectedInto = nullptr; // a bitmap lives in at most one memory DC (stock bitmaps excepted)
 };
 

@@ -78,8 +78,10 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     if (planes != 1 || bitsPerPixel != 32) return nullptr;
     HBITMAP h = MakeBitmap(width, height, false);
     BitmapObject* bitmap = Find<BitmapObject>(h);
-    if (bitmap && bits && !bitmap->surface.IsEmpty())
+    if (bitmap && bits && !bitmap->surface.IsEmpty()) {
         std::memcpy(bitmap->surface.Data(), bits, static_cast<std::size_t>(width) * height * 4);
+        bitmap->stale = false; // every pixel is the caller's now
+    }
     return h;
 }
 

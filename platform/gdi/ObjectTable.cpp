@@ -78,15 +78,14 @@ void CreateStock(win32::HandleTable<GdiObject>& table, Stock& s) {
     s.count = table.LiveCount() - before;
 }
 
-struct TableWithStock {
-    win32::HandleTable<GdiObject> table;
-    Stock stock;
-    TableWithStock() { CreateStock(table, stock); }
-};
-
-TableWithStock& Instance() {
-    static TableWithStock instance;
-    return instance;
+// Made on first use: no handle of a stock object exists before it is asked for.
+const Stock& TheStock() {
+    static const Stock stock = [] {
+        Stock s;
+        CreateStock(Objects(), s);
+        return s;
+    }();
+    return stock;
 }
 
 // A few small buffers at most: the pixels of paint buffers, not of pictures.
@@ -182,8 +181,9 @@ std::unique_ptr<BitmapObject> ReuseBitmap(int width, int height) {
     kept.erase(best);
     raster::Surface surface = std::move(bitmap->surface);
     *bitmap = BitmapObject{};
-    surface.Reset(width, height);
+    surface.Reshape(width, height);
     bitmap->surface = std::move(surface);
+    bitmap->stale = true;
     return bitmap;
 }
 
@@ -203,12 +203,13 @@ void KeepForReuse(std::unique_ptr<BitmapObject> bitmap) {
     kept.push_back(std::move(bitmap));
 }
 
-win32::HandleTable<GdiObject>& Objects() {
-    return Instance().table;
-}
+namespace detail {
+constinit ObjectStorage g_objects;
+} // namespace detail
 
 std::size_t LiveObjectCount() {
-    return Instance().table.LiveCount() - Instance().stock.count;
+    const std::size_t stock = TheStock().count;
+    return Objects().LiveCount() - stock;
 }
 
 DeviceContext* FindDc(HDC hdc) {
@@ -226,16 +227,16 @@ const BrushObject* FindBrushArg(HBRUSH brush) {
 
 HGDIOBJ StockObject(int index) {
     if (index < 0 || index >= kStockCount) return nullptr;
-    return Instance().stock.objects[static_cast<std::size_t>(index)];
+    return TheStock().objects[static_cast<std::size_t>(index)];
 }
 
 HBITMAP StockBitmap() {
-    return Instance().stock.bitmap;
+    return TheStock().bitmap;
 }
 
 HBRUSH SysColorBrushHandle(int index) {
     if (index < 0 || index >= kSysColorCount) return nullptr;
-    return Instance().stock.sysBrushes[static_cast<std::size_t>(index)];
+    return TheStock().sysBrushes[static_cast<std::size_t>(index)];
 }
 
 } // namespace plush::gdi

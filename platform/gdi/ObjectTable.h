@@ -10,7 +10,20 @@
 
 namespace plush::gdi {
 
-win32::HandleTable<GdiObject>& Objects();
+namespace detail {
+// Constant-initialised and never destroyed, so that every look-up is a plain load with no
+// guard, and objects deleted while the process ends still find their table.
+union ObjectStorage {
+    constexpr ObjectStorage() : table() {}
+    ~ObjectStorage() {}
+    win32::HandleTable<GdiObject> table;
+};
+extern constinit ObjectStorage g_objects;
+} // namespace detail
+
+inline win32::HandleTable<GdiObject>& Objects() {
+    return detail::g_objects.table;
+}
 
 template <class H> H AddObject(std::uint8_t kind, std::unique_ptr<GdiObject> object) {
     return win32::HandleFromBits<H>(Objects().Add(kind, std::move(object)));
@@ -23,7 +36,8 @@ template <class T, class H> T* Find(H handle) {
 
 // A deleted compatible bitmap keeps its record and pixel memory for the next bitmap that fits:
 // a paint that makes and deletes a buffer each time then allocates nothing after the first.
-// The record comes back with its pixels zeroed at the new size; null when none is kept.
+// The record comes back at the new size marked stale (its pixels are zeroed when first used);
+// null when none is kept.
 std::unique_ptr<BitmapObject> ReuseBitmap(int width, int height);
 void KeepForReuse(std::unique_ptr<BitmapObject> bitmap);
 // Deleted DC and brush records likewise, each back in the state a new one has (a DC keeps

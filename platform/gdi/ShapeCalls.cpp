@@ -48,8 +48,11 @@ void FocusDots(raster::Surface& s, const raster::Rect& c, const raster::Rect& ri
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DrawTarget d;
-    if (!rect || !BeginDraw(hdc, d)) return 0;
     const BrushObject* b = FindBrushArg(brush);
+    if (!rect) return 0;
+    // Only a brush that paints overwrites: a hollow one leaves the pixels as they are.
+    const bool paints = b && b->logBrush.lbStyle != BS_NULL;
+    if (paints ? !BeginOverwrite(hdc, FromRECT(*rect), d) : !BeginDraw(hdc, d)) return 0;
     if (!b) return 0;
     raster::Pixel value;
     if (BrushPixel(*d.dc, *b, value)) FillClipped(d, d.ToSurface(FromRECT(*rect)), value);

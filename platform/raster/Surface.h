@@ -77,6 +77,9 @@ class Surface {
 
     // Resizes to a new zero-filled surface, in the memory it has when that is large enough.
     void Reset(int width, int height);
+    // Resizes as Reset does but writes no pixel it holds already: they keep whatever the
+    // memory held (memory it gains reads zero). For a caller that clears or overwrites them.
+    void Reshape(int width, int height);
     std::size_t PixelCapacity() const { return m_pixels.capacity(); }
 
   private:

@@ -114,7 +114,7 @@ void FreeWindow(HWND hwnd) {
     if ((w = FindWindow(hwnd)) == nullptr) return;
     WindowManager& wm = WindowManager::Instance();
     wm.timers.KillAllOf(hwnd);
-    std::erase_if(wm.posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+    wm.posted.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
     ForgetWindowInput(hwnd);
     ForgetCaretOf(hwnd);
     if (w->surface) {

@@ -26,7 +26,7 @@ struct ClickMemory {
 };
 
 struct InputState {
-    std::deque<MSG> queue;
+    display::FifoQueue<MSG> queue;
     ClickMemory lastClick;
     HWND tracked = nullptr;                // the window waiting for WM_MOUSELEAVE
     display::SurfaceId pointerSurface = 0; // where the display last saw the pointer
@@ -88,7 +88,7 @@ UINT ButtonMessage(display::MouseButton b, int kind) { // kind 0 down, 1 up, 2 d
 
 void Queue(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     WindowManager& wm = WindowManager::Instance();
-    std::deque<MSG>& q = State().queue;
+    display::FifoQueue<MSG>& q = State().queue;
     // Pointer moves to the same window collapse into the latest, as the platform's do.
     if (msg == WM_MOUSEMOVE && !q.empty() && q.back().message == WM_MOUSEMOVE && q.back().hwnd == hwnd) {
         q.back().wParam = wParam, q.back().lParam = lParam;
@@ -147,6 +147,21 @@ HWND HoverWindow(LRESULT* hitOut) {
     return hit == HTCLIENT ? under : nullptr;
 }
 
+// Posts WM_MOUSELEAVE to the tracked window unless `over` (the window under the pointer for
+// leave tracking) is that window.
+void LeaveUnlessOver(HWND over) {
+    InputState& s = State();
+    if (!s.tracked) return;
+    if (!FindWindow(s.tracked)) {
+        s.tracked = nullptr;
+        return;
+    }
+    if (over == s.tracked) return;
+    HWND leaving = s.tracked;
+    s.tracked = nullptr;
+    PostMessageA(leaving, WM_MOUSELEAVE, 0, 0);
+}
+
 bool IsDoubleClick(HWND target, display::MouseButton button, POINT pt, std::uint64_t timeMs) {
     ClickMemory& last = State().lastClick;
     WindowObject* w = FindWindow(target);
@@ -198,14 +213,17 @@ void HandlePointer(const display::Event& e) {
     if (press || e.type == display::EventType::MouseUp) SetKey(ButtonKey(e.button), press);
     State().pointerSurface = e.surface;
     HWND target = PointerTarget();
-    CheckMouseLeave();
+    const bool accepted =
+        target && (wm.capture || AcceptsInput(target)); // a disabled window's input goes nowhere
+    LRESULT hit = HTCLIENT;
+    if (accepted && !wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
+    // The one hit test serves the leave check too: this is the window HoverWindow would find.
+    LeaveUnlessOver(wm.capture ? wm.capture : accepted && hit == HTCLIENT ? target : nullptr);
     NoteHoverPointer(wm.cursor);
-    if (!target || (!wm.capture && !AcceptsInput(target))) { // a disabled window's input goes nowhere
+    if (!accepted) {
         if (!wm.capture) SetArrowCursor();
         return;
     }
-    LRESULT hit = HTCLIENT;
-    if (!wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
     UINT down = ButtonMessage(e.button, 0);
     if (!wm.capture && (press || e.type == display::EventType::MouseMove)) {
         SendSetCursor(target, hit, press ? down : WM_MOUSEMOVE);
@@ -291,7 +309,7 @@ void HandleSurfaceEvent(const display::Event& e) {
 
 } // namespace
 
-std::deque<MSG>& InputQueue() {
+display::FifoQueue<MSG>& InputQueue() {
     return State().queue;
 }
 HWND& LeaveTrackedWindow() {
@@ -337,10 +355,7 @@ void CheckMouseLeave() {
         s.tracked = nullptr;
         return;
     }
-    if (HoverWindow(nullptr) == s.tracked) return;
-    HWND leaving = s.tracked;
-    s.tracked = nullptr;
-    PostMessageA(leaving, WM_MOUSELEAVE, 0, 0);
+    LeaveUnlessOver(HoverWindow(nullptr));
 }
 
 void ForgetWindowInput(HWND hwnd) {
@@ -348,7 +363,7 @@ void ForgetWindowInput(HWND hwnd) {
     if (s.tracked == hwnd) s.tracked = nullptr;
     if (s.lastClick.hwnd == hwnd) s.lastClick = {};
     CancelHover(hwnd);
-    std::erase_if(s.queue, [&](const MSG& m) { return m.hwnd == hwnd; });
+    s.queue.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
 }
 
 void ResetInput() {

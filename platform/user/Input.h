@@ -2,16 +2,15 @@
 // window or the deepest shown window under it, keys and text to the focus.
 #pragma once
 
-#include <deque>
-
 #include "platform/display/Display.h"
+#include "platform/display/FifoQueue.h"
 #include "platform/win32/Window.h"
 
 namespace plush::user {
 
 // Translates one display event; the resulting input messages wait in InputQueue().
 void HandleDisplayEvent(const display::Event& event);
-std::deque<MSG>& InputQueue();
+display::FifoQueue<MSG>& InputQueue();
 // Drops what input remembers about a window that goes away.
 void ForgetWindowInput(HWND hwnd);
 // The leave-tracking state checked after every pointer move and capture change.

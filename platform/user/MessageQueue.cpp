@@ -35,7 +35,7 @@ bool MatchesWindow(HWND msgWindow, HWND filter) {
     return msgWindow == filter || IsChild(filter, msgWindow);
 }
 
-bool TakeFrom(std::deque<MSG>& q, MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
+bool TakeFrom(display::FifoQueue<MSG>& q, MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
     for (auto it = q.begin(); it != q.end(); ++it) {
         if (!MatchesWindow(it->hwnd, hwnd) || !InRange(it->message, min, max)) continue;
         *out = *it;

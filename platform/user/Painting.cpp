@@ -67,9 +67,16 @@ void SetRedrawFlag(HWND hwnd, bool on) {
 }
 
 raster::Region VisibleRegion(HWND hwnd, DCArea area) {
+    raster::Region region;
+    VisibleRegionInto(hwnd, area, region);
+    return region;
+}
+
+void VisibleRegionInto(HWND hwnd, DCArea area, raster::Region& region) {
+    region.Clear();
     WindowObject* w = FindWindow(hwnd);
-    if (!w || !IsDrawable(hwnd)) return {};
-    raster::Region region(area == DCArea::Client ? ClientRectInRoot(*w) : WindowRectInRoot(*w));
+    if (!w || !IsDrawable(hwnd)) return;
+    region.SetRect(area == DCArea::Client ? ClientRectInRoot(*w) : WindowRectInRoot(*w));
     // A child shows only inside this window's client area, so only that part of it is cut out.
     raster::Rect client = ClientRectInRoot(*w);
     for (HWND child : w->children)
@@ -84,7 +91,6 @@ raster::Region VisibleRegion(HWND hwnd, DCArea area) {
         cur = parent;
     }
     if (cur->surface) region.Intersect(cur->surface->pixels.Bounds());
-    return region;
 }
 
 HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip) {
@@ -93,7 +99,10 @@ HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip) {
     HWND root = RootOf(hwnd);
     WindowObject* r = FindWindow(root);
     if (!r || !r->surface) return nullptr;
-    raster::Region visible = VisibleRegion(hwnd, area);
+    // Worked out in memory kept between calls, as the DC copies it into its own: a paint
+    // that gets a DC each time allocates nothing for it. Nothing here sends a message.
+    static raster::Region visible;
+    VisibleRegionInto(hwnd, area, visible);
     if (clip) visible.Intersect(*clip);
     POINT o = WindowOriginInRoot(*w);
     if (area == DCArea::Client) o.x += w->client.left, o.y += w->client.top;
@@ -120,10 +129,20 @@ bool NeedsClientPaint(HWND hwnd) {
     return w && (!w->update.IsEmpty() || w->internalPaint) && IsDrawable(hwnd);
 }
 
+// Breadth first under each top-level window, as SubtreeOf lists them, in one list kept
+// between calls: the message loop asks on every turn, and nothing here sends a message.
 HWND NextWindowToPaint(HWND filter) {
-    for (HWND top : WindowManager::Instance().topLevels)
-        for (HWND h : SubtreeOf(top))
+    static std::vector<HWND> pending;
+    for (HWND top : WindowManager::Instance().topLevels) {
+        pending.assign(1, top);
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            WindowObject* w = FindWindow(pending[i]);
+            if (!w) continue;
+            const HWND h = pending[i];
             if ((!filter || h == filter || IsChild(filter, h)) && NeedsPaint(h)) return h;
+            pending.insert(pending.end(), w->children.begin(), w->children.end());
+        }
+    }
     return nullptr;
 }
 

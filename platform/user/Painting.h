@@ -20,6 +20,8 @@ void SetRedrawFlag(HWND hwnd, bool on);
 
 // The part of the root's backing surface a DC of the window may draw on.
 raster::Region VisibleRegion(HWND hwnd, DCArea area);
+// The same into `out`, in the memory it holds.
+void VisibleRegionInto(HWND hwnd, DCArea area, raster::Region& out);
 HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip);
 
 // The first window (parents before children) that waits for WM_PAINT, or null.

@@ -78,10 +78,12 @@ void SetSurfaceTitle(HWND hwnd) {
     if (w && w->surface) WindowManager::Instance().Display().SetTitle(w->surface->id, w->text);
 }
 
-// A surface is shown only once its first pixels are there to present.
+// A surface is shown only once its first pixels are there to present. The display only
+// copies pixels and queues its own events, so the list of top-level windows cannot change
+// while it is walked.
 void PresentAll() {
     WindowManager& wm = WindowManager::Instance();
-    std::vector<HWND> tops = wm.topLevels;
+    const std::vector<HWND>& tops = wm.topLevels;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         WindowObject* w = FindWindow(*it);
         if (!w || !w->surface || !w->IsVisibleFlag()) continue;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "platform/display/Display.h"
+#include "platform/display/FifoQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/WindowClass.h"
 #include "platform/user/WindowObject.h"
@@ -40,7 +40,7 @@ class WindowManager {
 
     WindowClassRegistry classes;
     std::vector<HWND> topLevels; // z-order, topmost first
-    std::deque<MSG> posted;
+    display::FifoQueue<MSG> posted;
     bool quitPosted = false;
     int quitCode = 0;
     HWND focus = nullptr;

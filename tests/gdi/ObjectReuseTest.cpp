@@ -82,6 +82,83 @@ TEST_F(ObjectReuse, AReusedBitmapIsZeroAtItsNewSize) {
     DeleteDC(dc);
 }
 
+// Leaves a deleted 8 × 6 bitmap full of opaque pixels for the next one of its size to reuse.
+void LeaveDirtyBitmap() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 8, 6);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    PatBlt(dc, 0, 0, 8, 6, WHITENESS);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+// A reused bitmap is cleared when first used, unless a fill that reaches every one of its
+// pixels comes first; whatever the first call is, no earlier pixel shows through.
+TEST_F(ObjectReuse, AReusedBitmapShowsNoEarlierPixelWhateverDrawsFirst) {
+    constexpr COLORREF kBrush = RGB(10, 20, 30);
+    struct Case {
+        const char* name;
+        RECT fill;
+        RECT clip; // empty: no clip
+        POINT origin;
+        bool hollow;
+        int filledPixels; // of the 48, all of them in the fill's rectangle
+    };
+    const Case cases[] = {
+        {"whole", {0, 0, 8, 6}, {}, {0, 0}, false, 48},
+        {"beyond every edge", {-5, -5, 20, 20}, {}, {0, 0}, false, 48},
+        {"one column short", {0, 0, 7, 6}, {}, {0, 0}, false, 42},
+        {"one row short", {0, 1, 8, 6}, {}, {0, 0}, false, 40},
+        {"clipped to half", {0, 0, 8, 6}, {0, 0, 4, 6}, {0, 0}, false, 24},
+        {"moved by the window origin", {0, 0, 8, 6}, {}, {1, 0}, false, 42},
+        {"inverted", {8, 6, 0, 0}, {}, {0, 0}, false, 0},
+        {"hollow brush", {0, 0, 8, 6}, {}, {0, 0}, true, 0},
+    };
+    for (const Case& c : cases) {
+        LeaveDirtyBitmap();
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 8, 6);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        if (c.clip.right > c.clip.left)
+            IntersectClipRect(dc, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+        SetWindowOrgEx(dc, c.origin.x, c.origin.y, nullptr);
+        HBRUSH brush = c.hollow ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)) : CreateSolidBrush(kBrush);
+        FillRect(dc, &c.fill, brush);
+        SetWindowOrgEx(dc, 0, 0, nullptr);
+        SelectClipRgn(dc, nullptr);
+        int filled = 0;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const Px p = PixelAt(dc, x, y);
+                ASSERT_TRUE(p == 0 || p == static_cast<Px>(kBrush)) << c.name << " at " << x << "," << y;
+                filled += p != 0;
+            }
+        EXPECT_EQ(filled, c.filledPixels) << c.name;
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteObject(brush);
+        DeleteDC(dc);
+    }
+}
+
+TEST_F(ObjectReuse, AReusedBitmapMadeWithBitsKeepsThem) {
+    LeaveDirtyBitmap();
+    Px bits[48];
+    for (int i = 0; i < 48; ++i)
+        bits[i] = 0x00010203u * static_cast<Px>(i + 1);
+    HBITMAP bitmap = CreateBitmap(8, 6, 1, 32, bits);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    MemoryCanvas copy(8, 6, 0xFFFFFFFF);
+    BitBlt(copy.dc(), 0, 0, 8, 6, dc, 0, 0, SRCCOPY);
+    for (int i = 0; i < 48; ++i)
+        ASSERT_EQ(copy.at(i % 8, i / 8), bits[i]) << i;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
 // The face's calls: a buffer, a DC and a brush, two blends, a stretch and a copy.
 void PaintOnce(HDC window, HDC strip) {
     HBITMAP buffer = CreateCompatibleBitmap(window, 44, 27);

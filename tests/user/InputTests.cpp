@@ -187,6 +187,7 @@ TEST_F(Input, OneMouseLeavePerTrackingRequest) {
         ClearLog();
         Move(141, 161);
         EXPECT_TRUE(Of(child, WM_MOUSELEAVE).empty());
+        EXPECT_EQ(Of(child, WM_NCHITTEST).size(), 1u); // one hit test serves the move and the leave check
         Move(c.leaveTo.x, c.leaveTo.y);
         EXPECT_EQ(Of(child, WM_MOUSELEAVE).size(), 1u);
         Move(140, 160);

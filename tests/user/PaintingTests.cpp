@@ -293,6 +293,41 @@ TEST_F(Painting, OnlyDirtyPartsArePresented) {
     EXPECT_EQ(d->ComposeScreen().At(101, 101) & 0xFFFFFF, 0x0000FFu);
 }
 
+// Draws that together make one rectangle, as a face's bands do, present as that rectangle;
+// others keep their own, so no pixel that was not drawn is presented.
+TEST_F(Painting, DrawsThatMakeOneRectanglePresentAsOne) {
+    struct Case {
+        const char* name;
+        std::vector<RECT> draws; // window coordinates, drawn in this order
+        std::vector<raster::Rect> presented;
+    };
+    const Case cases[] = {
+        {"bands side by side", {{0, 0, 4, 6}, {4, 0, 20, 6}, {20, 0, 24, 6}}, {{0, 0, 24, 6}}},
+        {"the middle last", {{0, 0, 4, 6}, {20, 0, 24, 6}, {4, 0, 20, 6}}, {{0, 0, 24, 6}}},
+        {"stacked", {{2, 0, 8, 3}, {2, 3, 8, 9}}, {{2, 0, 8, 9}}},
+        {"overlapping rows", {{0, 0, 6, 4}, {3, 0, 10, 4}}, {{0, 0, 10, 4}}},
+        {"apart", {{0, 0, 4, 4}, {5, 0, 9, 4}}, {{0, 0, 4, 4}, {5, 0, 9, 4}}},
+        {"not the same rows", {{0, 0, 4, 4}, {4, 1, 8, 4}}, {{0, 0, 4, 4}, {4, 1, 8, 4}}},
+    };
+    auto owned = std::make_unique<RecordingDisplay>();
+    RecordingDisplay* d = owned.get();
+    user::SetDisplay(std::move(owned));
+    HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 40, 40});
+    user::PumpUntilIdle();
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+    for (const Case& c : cases) {
+        d->presented.clear();
+        HDC dc = GetWindowDC(top);
+        for (const RECT& r : c.draws)
+            FillRect(dc, &r, brush);
+        ReleaseDC(top, dc);
+        user::PumpUntilIdle();
+        ASSERT_EQ(d->presented.size(), 1u) << c.name;
+        EXPECT_EQ(d->presented[0], c.presented) << c.name;
+    }
+    DeleteObject(brush);
+}
+
 TEST_F(Painting, PaintingLeavesNoGdiObjectBehind) {
     HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
     MakeChild(top, WS_VISIBLE | WS_BORDER, {5, 5, 50, 30}, 1, WS_EX_CLIENTEDGE);

@@ -169,9 +169,8 @@ void HeadlessDisplay::UpdateFocus() {
     if (top == m_focus) return;
     // Only the latest move of the focus is news: a stale FocusIn would have the window manager
     // raise a surface that lost the focus since, and two surfaces would take it from each other.
-    std::erase_if(m_queue, [](const Event& e) {
-        return e.type == EventType::FocusIn || e.type == EventType::FocusOut;
-    });
+    m_queue.EraseIf(
+        [](const Event& e) { return e.type == EventType::FocusIn || e.type == EventType::FocusOut; });
     if (m_focus) QueueSurfaceEvent(EventType::FocusOut, m_focus);
     m_focus = top;
     if (m_focus) QueueSurfaceEvent(EventType::FocusIn, m_focus);
@@ -225,11 +224,16 @@ std::vector<SurfaceId> HeadlessDisplay::ZOrder() const {
     return order;
 }
 
+// The top of ZOrder() first: popups above framed surfaces, each kind from the top of the
+// stack down. Walked in place, since every pointer event asks.
 SurfaceId HeadlessDisplay::SurfaceAt(int x, int y) const {
-    const std::vector<SurfaceId> order = ZOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const SurfaceState& state = m_surfaces.at(*it);
-        if (state.visible && !state.minimized && state.desc.windowRect.Contains(x, y)) return *it;
+    for (SurfaceKind kind : {SurfaceKind::Popup, SurfaceKind::Framed}) {
+        for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
+            const SurfaceState& state = m_surfaces.at(*it);
+            if (state.desc.kind == kind && state.visible && !state.minimized &&
+                state.desc.windowRect.Contains(x, y))
+                return *it;
+        }
     }
     return 0;
 }

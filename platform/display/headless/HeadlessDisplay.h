@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/display/Display.h"
+#include "platform/display/FifoQueue.h"
 
 namespace plush::display {
 
@@ -94,7 +94,7 @@ class HeadlessDisplay : public Display, public ScriptedInput {
     raster::Rect m_screen;
     std::map<SurfaceId, SurfaceState> m_surfaces;
     std::vector<SurfaceId> m_stack; // creation order, raised ones moved to the end
-    std::deque<Event> m_queue;
+    FifoQueue<Event> m_queue;
     std::uint64_t m_nowMs = 0;
     SurfaceId m_nextId = 1;
     SurfaceId m_capture = 0;

@@ -269,7 +269,9 @@ void SdlDisplay::Present(SurfaceId id, const raster::Surface& pixels, std::span<
     if (!target) return;
     const raster::Rect shown = raster::Intersect(ShownPart(w->desc), pixels.Bounds());
     const raster::Rect targetBounds{shown.left, shown.top, shown.left + target->w, shown.top + target->h};
-    std::vector<SDL_Rect> updated;
+    // In memory kept between presents: a repaint presents without allocating.
+    static std::vector<SDL_Rect> updated;
+    updated.clear();
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     for (const raster::Rect& r : dirty) {
         const raster::Rect part = raster::Intersect(raster::Intersect(r, shown), targetBounds);
