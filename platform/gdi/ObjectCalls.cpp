@@ -174,7 +174,7 @@ BOOL DeleteObject(HGDIOBJ object) {
     GdiObject* o = Objects().LookupAny(win32::HandleBits(object), &kind);
     if (!o || kind == OBJ_DC || kind == OBJ_MEMDC) return FALSE;
     if (o->stock) return TRUE;
-    if (IsSelected(*o)) return FALSE;
+    if (IsSelected(*o, kind)) return FALSE;
     std::unique_ptr<GdiObject> removed = Objects().Remove(win32::HandleBits(object));
     if (kind == OBJ_BITMAP)
         KeepForReuse(std::unique_ptr<BitmapObject>(static_cast<BitmapObject*>(removed.release())));

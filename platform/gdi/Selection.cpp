@@ -66,10 +66,10 @@ void ReleaseSelections(DeviceContext& dc) {
     dc.attr.bitmap = nullptr;
 }
 
-bool IsSelected(const GdiObject& object) {
+bool IsSelected(const GdiObject& object, std::uint8_t kind) {
     if (object.selections > 0) return true;
-    auto* bitmap = dynamic_cast<const BitmapObject*>(&object);
-    return bitmap && bitmap->selectedInto;
+    // The table's kind says what the object is; no cast through the class hierarchy is needed.
+    return kind == BitmapObject::kKind && static_cast<const BitmapObject&>(object).selectedInto != nullptr;
 }
 
 } // namespace plush::gdi

@@ -13,7 +13,7 @@ HGDIOBJ SelectInto(DeviceContext& dc, HDC hdc, HGDIOBJ object);
 // Drops every selection a DC holds, before it is deleted.
 void ReleaseSelections(DeviceContext& dc);
 
-// Whether an object is selected into some DC now.
-bool IsSelected(const GdiObject& object);
+// Whether an object, of the kind its table entry holds, is selected into some DC now.
+bool IsSelected(const GdiObject& object, std::uint8_t kind);
 
 } // namespace plush::gdi
