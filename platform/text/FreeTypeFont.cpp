@@ -104,8 +104,9 @@ std::shared_ptr<FreeTypeFont> FreeTypeFont::Open(const FontRequest& request, con
     }
     std::shared_ptr<FreeTypeFont> font(new FreeTypeFont(request, face, opened.face));
     opened.face = nullptr;
+    ++FreeTypeCounters().facesOpened;
     font->SetUpSize();
-    font->FillAsciiTable();
+    font->SetUpCharWidths();
     return font;
 }
 
@@ -143,28 +144,40 @@ void FreeTypeFont::SetUpSize() {
     m_metrics.charset = m_request.charset;
 }
 
-// Fills the table MeasureWidth uses for ASCII, then the metrics that depend on advances.
-void FreeTypeFont::FillAsciiTable() {
-    int widest = 0;
-    for (char32_t c = 0; c < m_ascii.size(); ++c) {
-        CodePointGlyph glyph;
-        glyph.index = FT_Get_Char_Index(m_face, c);
-        glyph.advance = LoadStyled(glyph.index) ? LoadedAdvance() : 0;
-        m_ascii[c] = glyph;
-        widest = std::max(widest, glyph.advance);
-    }
-    // Synthesised bold widens every advance; without OS/2's average width the
-    // width of 'x', which is already widened, stands in for it.
+// The average and widest advances come from the font's own tables, as the platform
+// reports them (the widest is that of the whole font, not only of ASCII), so no glyph
+// is loaded for them. Synthesised bold widens every advance. Called with the lock held.
+void FreeTypeFont::SetUpCharWidths() {
     const int boldExtra = static_cast<int>(m_boldStrength / 64);
     if (m_metrics.aveCharWidth > 0) {
         m_metrics.aveCharWidth += boldExtra;
     } else {
-        m_metrics.aveCharWidth = m_ascii['x'].advance;
+        // Without OS/2's average the width of 'x', already widened, stands in for it.
+        m_metrics.aveCharWidth = LookUp('x').advance;
     }
-    m_metrics.maxCharWidth = std::max(m_metrics.maxCharWidth + boldExtra, widest);
+    if (m_metrics.maxCharWidth > 0) {
+        m_metrics.maxCharWidth += boldExtra;
+    } else {
+        // A font that states no widest advance: the widest ASCII one.
+        for (char32_t c = 0; c < m_ascii.size(); ++c) {
+            m_metrics.maxCharWidth = std::max(m_metrics.maxCharWidth, LookUp(c).advance);
+        }
+    }
+}
+
+int FreeTypeFont::AsciiAdvance(unsigned char c, std::unique_lock<std::mutex>& lock) const {
+    const std::uint64_t packed = m_ascii[c].load(std::memory_order_acquire);
+    if (packed != 0) {
+        return static_cast<int>(packed & 0xFFFFFFFFu);
+    }
+    if (!lock.owns_lock()) {
+        lock.lock();
+    }
+    return LookUp(c).advance;
 }
 
 bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
+    ++FreeTypeCounters().glyphLoads;
     if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0 &&
         (index == 0 || FT_Load_Glyph(m_face, 0, kLoadFlags) != 0)) {
         return false;
@@ -190,15 +203,25 @@ int FreeTypeFont::LoadedAdvance() const {
 
 CodePointGlyph FreeTypeFont::LookUp(char32_t codePoint) const {
     if (codePoint < m_ascii.size()) {
-        return m_ascii[codePoint];
-    }
-    if (const CodePointGlyph* cached = m_cache.FindCodePoint(codePoint)) {
+        if (const std::uint64_t packed = m_ascii[codePoint].load(std::memory_order_acquire); packed != 0) {
+            return {static_cast<std::uint32_t>((packed & ~kAsciiFilled) >> 32),
+                    static_cast<int>(packed & 0xFFFFFFFFu)};
+        }
+    } else if (const CodePointGlyph* cached = m_cache.FindCodePoint(codePoint)) {
         return *cached;
     }
     CodePointGlyph glyph;
     glyph.index = FT_Get_Char_Index(m_face, codePoint);
     glyph.advance = LoadStyled(glyph.index) ? LoadedAdvance() : 0;
-    m_cache.AddCodePoint(codePoint, glyph);
+    if (codePoint < m_ascii.size()) {
+        // Glyph indices of a font file are 16-bit and advances are clamped to 0 or more,
+        // so both fit their halves.
+        m_ascii[codePoint].store(kAsciiFilled | std::uint64_t{glyph.index} << 32 |
+                                     static_cast<std::uint32_t>(glyph.advance),
+                                 std::memory_order_release);
+    } else {
+        m_cache.AddCodePoint(codePoint, glyph);
+    }
     return glyph;
 }
 
@@ -208,7 +231,7 @@ int FreeTypeFont::MeasureWidth(std::string_view utf8) const {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[pos]);
         if (byte < 0x80) {
-            width += m_ascii[byte].advance;
+            width += AsciiAdvance(byte, lock);
             ++pos;
             continue;
         }
@@ -229,7 +252,7 @@ std::vector<int> FreeTypeFont::PrefixWidths(std::string_view utf8) const {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[pos]);
         if (byte < 0x80) {
-            width += m_ascii[byte].advance;
+            width += AsciiAdvance(byte, lock);
             ++pos;
         } else {
             const char32_t codePoint = DecodeUtf8(utf8, pos);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 #include "platform/text/Font.h"
@@ -37,7 +38,11 @@ class FreeTypeFont final : public Font {
   private:
     FreeTypeFont(const FontRequest& request, const MappedFace& face, FT_Face ftFace);
     void SetUpSize();
-    void FillAsciiTable();
+    void SetUpCharWidths();
+
+    // The advance of an ASCII character, its glyph looked up on first use; takes the
+    // FreeType lock only then.
+    int AsciiAdvance(unsigned char c, std::unique_lock<std::mutex>& lock) const;
 
     // Call with the FreeType lock held.
     CodePointGlyph LookUp(char32_t codePoint) const;
@@ -55,7 +60,10 @@ class FreeTypeFont final : public Font {
     int m_emPixels = 0;
     long m_boldStrength = 0; // 26.6 pixels the outlines are widened by; 0 when the file is bold enough
     bool m_synthesiseItalic = false;
-    std::array<CodePointGlyph, 128> m_ascii{};
+    // ASCII glyphs by code point, filled as characters are first measured or drawn, and
+    // read without the lock: 0 until filled, then kAsciiFilled | index << 32 | advance.
+    static constexpr std::uint64_t kAsciiFilled = std::uint64_t{1} << 63;
+    mutable std::array<std::atomic<std::uint64_t>, 128> m_ascii{};
     mutable GlyphCache m_cache;
 };
 

@@ -20,4 +20,14 @@ FT_Library FreeTypeLibrary() {
     return library;
 }
 
+FreeTypeCounts& FreeTypeCounters() {
+    static FreeTypeCounts counts;
+    return counts;
+}
+
+FreeTypeCounts FreeTypeCountsNow() {
+    std::lock_guard lock(FreeTypeMutex());
+    return FreeTypeCounters();
+}
+
 } // namespace plush::text
