@@ -1,6 +1,7 @@
 // Opening a FreeType face for a request, its cell metrics, and measuring.
 #include "platform/text/FreeTypeFont.h"
 
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -196,6 +197,17 @@ bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
     return true;
 }
 
+// Light hinting leaves advances as the font's metrics give them, so the advance comes from
+// there without loading the glyph; the glyph is loaded only when it is drawn.
+int FreeTypeFont::AdvanceOf(std::uint32_t index) const {
+    FT_Fixed advance = 0; // 16.16 pixels
+    if (FT_Get_Advance(m_face, index, kLoadFlags, &advance) != 0) {
+        return LoadStyled(index) ? LoadedAdvance() : 0;
+    }
+    const FT_Pos pixels = static_cast<FT_Pos>((advance + 512) >> 10) + m_boldStrength; // 26.6
+    return std::max(0, static_cast<int>((pixels + 32) >> 6));
+}
+
 int FreeTypeFont::LoadedAdvance() const {
     const FT_Pos advance = m_face->glyph->advance.x + m_boldStrength;
     return std::max(0, static_cast<int>((advance + 32) >> 6));
@@ -212,7 +224,7 @@ CodePointGlyph FreeTypeFont::LookUp(char32_t codePoint) const {
     }
     CodePointGlyph glyph;
     glyph.index = FT_Get_Char_Index(m_face, codePoint);
-    glyph.advance = LoadStyled(glyph.index) ? LoadedAdvance() : 0;
+    glyph.advance = AdvanceOf(glyph.index);
     if (codePoint < m_ascii.size()) {
         // Glyph indices of a font file are 16-bit and advances are clamped to 0 or more,
         // so both fit their halves.

@@ -49,6 +49,7 @@ class FreeTypeFont final : public Font {
     const GlyphBitmap* Bitmap(std::uint32_t index) const;
     bool LoadStyled(std::uint32_t index) const;
     int LoadedAdvance() const; // of the glyph LoadStyled loaded last
+    int AdvanceOf(std::uint32_t index) const;
     void DrawDecorations(raster::Surface& dst, int x, int right, int baseline, raster::Pixel color,
                          const raster::Rect& clip) const;
 
