@@ -105,7 +105,7 @@ std::shared_ptr<FreeTypeFont> FreeTypeFont::Open(const FontRequest& request, con
     }
     std::shared_ptr<FreeTypeFont> font(new FreeTypeFont(request, face, opened.face));
     opened.face = nullptr;
-    ++FreeTypeCounters().facesOpened;
+    ++FontCounters().facesOpened;
     font->SetUpSize();
     font->SetUpCharWidths();
     return font;
@@ -178,7 +178,7 @@ int FreeTypeFont::AsciiAdvance(unsigned char c, std::unique_lock<std::mutex>& lo
 }
 
 bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
-    ++FreeTypeCounters().glyphLoads;
+    ++FontCounters().glyphLoads;
     if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0 &&
         (index == 0 || FT_Load_Glyph(m_face, 0, kLoadFlags) != 0)) {
         return false;

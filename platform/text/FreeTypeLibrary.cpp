@@ -20,14 +20,14 @@ FT_Library FreeTypeLibrary() {
     return library;
 }
 
-FreeTypeCounts& FreeTypeCounters() {
-    static FreeTypeCounts counts;
+FontCounts& FontCounters() {
+    static FontCounts counts;
     return counts;
 }
 
-FreeTypeCounts FreeTypeCountsNow() {
+FontCounts FontCountsNow() {
     std::lock_guard lock(FreeTypeMutex());
-    return FreeTypeCounters();
+    return FontCounters();
 }
 
 } // namespace plush::text

@@ -4,8 +4,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstddef>
 #include <mutex>
+
+#include "platform/text/FontCounts.h"
 
 namespace plush::text {
 
@@ -16,16 +17,7 @@ std::mutex& FreeTypeMutex();
 // Initialised on first use; nullptr when FreeType cannot start. Call with the lock held.
 FT_Library FreeTypeLibrary();
 
-// What FreeType has been asked to do in this process: a test can hold what start-up
-// loads against what it shows.
-struct FreeTypeCounts {
-    std::size_t facesOpened = 0; // faces opened for fonts
-    std::size_t glyphLoads = 0;  // glyphs loaded, for an advance or to be rendered
-};
-
-// The counts themselves; call with the lock held.
-FreeTypeCounts& FreeTypeCounters();
-// A copy of the counts, taken under the lock.
-FreeTypeCounts FreeTypeCountsNow();
+// The counts FontCountsNow reports; call with the lock held.
+FontCounts& FontCounters();
 
 } // namespace plush::text

@@ -10,7 +10,7 @@
 
 #include "platform/raster/Kernels.h"
 #include "platform/text/Font.h"
-#include "platform/text/FreeTypeLibrary.h"
+#include "platform/text/FontCounts.h"
 
 namespace plush::text {
 namespace {
@@ -87,18 +87,18 @@ TEST(FreeTypeFont, AdvancesAreThoseOfTheLoadedGlyphs) {
 }
 
 TEST(FreeTypeFont, GlyphsAreLoadedOnceWhenFirstDrawnAndNeverToMeasure) {
-    const FreeTypeCounts before = FreeTypeCountsNow();
+    const FontCounts before = FontCountsNow();
     const auto font = OpenFont(Request("DejaVu Sans", -19)); // a size no other test opens
-    FreeTypeCounts now = FreeTypeCountsNow();
+    FontCounts now = FontCountsNow();
     EXPECT_EQ(now.facesOpened, before.facesOpened + 1);
     EXPECT_EQ(now.glyphLoads, before.glyphLoads) << "opening a font loads no glyph";
     EXPECT_GT(font->MeasureWidth("Hello, world"), 0);
     EXPECT_EQ(font->PrefixWidths("Привет").size(), 6u);
-    EXPECT_EQ(FreeTypeCountsNow().glyphLoads, before.glyphLoads) << "measuring loads no glyph";
+    EXPECT_EQ(FontCountsNow().glyphLoads, before.glyphLoads) << "measuring loads no glyph";
     raster::Surface surface(120, 30);
     for (int pass = 0; pass < 2; ++pass)
         font->Draw(surface, 0, 0, "Hello", raster::MakePixel(0, 0, 0, 255), surface.Bounds());
-    now = FreeTypeCountsNow();
+    now = FontCountsNow();
     EXPECT_EQ(now.glyphLoads, before.glyphLoads + 4) << "H, e, l, o, each once";
     EXPECT_EQ(now.facesOpened, before.facesOpened + 1);
 }
