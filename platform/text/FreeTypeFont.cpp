@@ -2,11 +2,14 @@
 #include "platform/text/FreeTypeFont.h"
 
 #include FT_ADVANCES_H
+#include FT_SIZES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/text/FontSizing.h"
 #include "platform/text/Utf8.h"
@@ -79,54 +82,86 @@ OwnStyle StyleOf(FT_Face face) {
     return style;
 }
 
-struct FaceCloser {
-    FT_Face face;
-    ~FaceCloser() {
-        if (face != nullptr) {
-            FT_Done_Face(face);
-        }
+// Fonts of every size and style made from one file share its face: the face holds the
+// file's tables and the hinter's analysis of its glyphs, each font a size of its own.
+// The table is only used with the lock held.
+std::map<std::pair<std::string, int>, std::weak_ptr<SharedFace>>& OpenFaces() {
+    static auto* faces = new std::map<std::pair<std::string, int>, std::weak_ptr<SharedFace>>;
+    return *faces;
+}
+
+std::shared_ptr<SharedFace> FaceOf(FT_Library library, const MappedFace& mapped) {
+    std::weak_ptr<SharedFace>& entry = OpenFaces()[{mapped.path, mapped.index}];
+    if (auto open = entry.lock()) {
+        return open;
     }
-};
+    auto file = std::make_shared<SharedFace>();
+    if (FT_New_Face(library, mapped.path.c_str(), mapped.index, &file->face) != 0) {
+        file->face = nullptr;
+        OpenFaces().erase({mapped.path, mapped.index});
+        throw std::runtime_error("cannot open font file " + mapped.path);
+    }
+    if (!FT_IS_SCALABLE(file->face) || file->face->units_per_EM == 0) {
+        OpenFaces().erase({mapped.path, mapped.index});
+        throw std::runtime_error("font file is not scalable: " + mapped.path);
+    }
+    ++FontCounters().facesOpened;
+    entry = file;
+    return file;
+}
 
 } // namespace
 
+SharedFace::~SharedFace() {
+    if (face != nullptr) {
+        FT_Done_Face(face);
+    }
+}
+
 std::shared_ptr<FreeTypeFont> FreeTypeFont::Open(const FontRequest& request, const MappedFace& face) {
+    // Held apart from the lock so that a font given up half made is closed after the lock
+    // is released, as its destructor takes it.
+    std::shared_ptr<FreeTypeFont> font;
     std::lock_guard lock(FreeTypeMutex());
     FT_Library library = FreeTypeLibrary();
     if (library == nullptr) {
         throw std::runtime_error("FreeType could not be initialised");
     }
-    FaceCloser opened{nullptr};
-    if (FT_New_Face(library, face.path.c_str(), face.index, &opened.face) != 0) {
-        throw std::runtime_error("cannot open font file " + face.path);
-    }
-    if (!FT_IS_SCALABLE(opened.face) || opened.face->units_per_EM == 0) {
-        throw std::runtime_error("font file is not scalable: " + face.path);
-    }
-    std::shared_ptr<FreeTypeFont> font(new FreeTypeFont(request, face, opened.face));
-    opened.face = nullptr;
-    ++FontCounters().facesOpened;
+    font.reset(new FreeTypeFont(request, face, FaceOf(library, face)));
     font->SetUpSize();
     font->SetUpCharWidths();
     return font;
 }
 
-FreeTypeFont::FreeTypeFont(const FontRequest& request, const MappedFace& face, FT_Face ftFace)
-    : m_request(request), m_family(face.family), m_path(face.path), m_face(ftFace) {
+FreeTypeFont::FreeTypeFont(const FontRequest& request, const MappedFace& face,
+                           std::shared_ptr<SharedFace> file)
+    : m_request(request), m_family(face.family), m_path(face.path), m_file(std::move(file)),
+      m_face(m_file->face) {
     if (m_family.empty() && m_face->family_name != nullptr) {
         m_family = m_face->family_name;
+    }
+    if (FT_New_Size(m_face, &m_size) != 0) {
+        throw std::runtime_error("font file has no usable size: " + m_path);
     }
 }
 
 FreeTypeFont::~FreeTypeFont() {
     std::lock_guard lock(FreeTypeMutex());
-    FT_Done_Face(m_face);
+    FT_Done_Size(m_size);
+    m_file.reset();
+}
+
+void FreeTypeFont::UseSize() const {
+    if (m_face->size != m_size) {
+        FT_Activate_Size(m_size);
+    }
 }
 
 void FreeTypeFont::SetUpSize() {
     const OwnStyle own = StyleOf(m_face);
     const PixelSize size = ComputePixelSize(ReadDesign(m_face), m_request.height);
     m_emPixels = size.emPixels;
+    UseSize();
     if (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(m_emPixels)) != 0) {
         throw std::runtime_error("font file has no usable size: " + m_path);
     }
@@ -179,6 +214,7 @@ int FreeTypeFont::AsciiAdvance(unsigned char c, std::unique_lock<std::mutex>& lo
 
 bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
     ++FontCounters().glyphLoads;
+    UseSize();
     if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0 &&
         (index == 0 || FT_Load_Glyph(m_face, 0, kLoadFlags) != 0)) {
         return false;
@@ -201,6 +237,7 @@ bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
 // there without loading the glyph; the glyph is loaded only when it is drawn.
 int FreeTypeFont::AdvanceOf(std::uint32_t index) const {
     FT_Fixed advance = 0; // 16.16 pixels
+    UseSize();
     if (FT_Get_Advance(m_face, index, kLoadFlags, &advance) != 0) {
         return LoadStyled(index) ? LoadedAdvance() : 0;
     }

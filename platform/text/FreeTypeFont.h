@@ -13,6 +13,15 @@
 
 namespace plush::text {
 
+// One font file's FreeType face, open while any font uses it.
+struct SharedFace {
+    FT_Face face = nullptr;
+    SharedFace() = default;
+    ~SharedFace(); // call with the lock held
+    SharedFace(const SharedFace&) = delete;
+    SharedFace& operator=(const SharedFace&) = delete;
+};
+
 class FreeTypeFont final : public Font {
   public:
     // Opens the mapped file for the request; raises std::runtime_error when the
@@ -36,7 +45,7 @@ class FreeTypeFont final : public Font {
     bool SynthesisedItalic() const { return m_synthesiseItalic; }
 
   private:
-    FreeTypeFont(const FontRequest& request, const MappedFace& face, FT_Face ftFace);
+    FreeTypeFont(const FontRequest& request, const MappedFace& face, std::shared_ptr<SharedFace> file);
     void SetUpSize();
     void SetUpCharWidths();
 
@@ -45,6 +54,7 @@ class FreeTypeFont final : public Font {
     int AsciiAdvance(unsigned char c, std::unique_lock<std::mutex>& lock) const;
 
     // Call with the FreeType lock held.
+    void UseSize() const; // makes the font's size the one its shared face renders at
     CodePointGlyph LookUp(char32_t codePoint) const;
     const GlyphBitmap* Bitmap(std::uint32_t index) const;
     bool LoadStyled(std::uint32_t index) const;
@@ -57,7 +67,9 @@ class FreeTypeFont final : public Font {
     FontMetrics m_metrics;
     std::string m_family;
     std::string m_path;
-    FT_Face m_face = nullptr;
+    std::shared_ptr<SharedFace> m_file;
+    FT_Face m_face = nullptr; // the file's, shared with the other fonts made from it
+    FT_Size m_size = nullptr; // this font's own
     int m_emPixels = 0;
     long m_boldStrength = 0; // 26.6 pixels the outlines are widened by; 0 when the file is bold enough
     bool m_synthesiseItalic = false;

@@ -57,8 +57,9 @@ TEST(DemoFirstFrame, LoadsNoMoreThanItShows) {
     // Each glyph drawn is loaded once; a few more may be asked for by text that measures
     // without drawing (a space, an ellipsis).
     EXPECT_LE(after.glyphLoads - before.glyphLoads, shownCharacters + 8);
-    // The form's font and the controls' regular and bold ones.
-    EXPECT_LE(after.facesOpened - before.facesOpened, 3u);
+    // The files of the form's and the controls' fonts, each opened once: the stand-in for
+    // the classic faces, DejaVu Sans Condensed (fonts-dejavu-extra), and its bold.
+    EXPECT_LE(after.facesOpened - before.facesOpened, 2u);
     EXPECT_EQ(sdl->WindowsMade() - windowsBefore, 1u) << "only the main window is shown";
     // The drive combo's face shows one drive's icon; the others are read when the list shows them.
     EXPECT_LE(

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <string>
 
 #include "platform/raster/Kernels.h"
@@ -90,7 +91,7 @@ TEST(FreeTypeFont, GlyphsAreLoadedOnceWhenFirstDrawnAndNeverToMeasure) {
     const FontCounts before = FontCountsNow();
     const auto font = OpenFont(Request("DejaVu Sans", -19)); // a size no other test opens
     FontCounts now = FontCountsNow();
-    EXPECT_EQ(now.facesOpened, before.facesOpened + 1);
+    EXPECT_LE(now.facesOpened, before.facesOpened + 1); // none when another font has the file open
     EXPECT_EQ(now.glyphLoads, before.glyphLoads) << "opening a font loads no glyph";
     EXPECT_GT(font->MeasureWidth("Hello, world"), 0);
     EXPECT_EQ(font->PrefixWidths("Привет").size(), 6u);
@@ -100,7 +101,33 @@ TEST(FreeTypeFont, GlyphsAreLoadedOnceWhenFirstDrawnAndNeverToMeasure) {
         font->Draw(surface, 0, 0, "Hello", raster::MakePixel(0, 0, 0, 255), surface.Bounds());
     now = FontCountsNow();
     EXPECT_EQ(now.glyphLoads, before.glyphLoads + 4) << "H, e, l, o, each once";
-    EXPECT_EQ(now.facesOpened, before.facesOpened + 1);
+}
+
+// Two sizes of one file share its face; each measures and renders at its own size,
+// whichever of them used the face last.
+TEST(FreeTypeFont, FontsOfOneFileShareItsFaceAndKeepTheirSizes) {
+    const FontCounts before = FontCountsNow();
+    const auto small = OpenFont(Request("DejaVu Sans Mono", -11));
+    const auto large = OpenFont(Request("DejaVu Sans Mono", -29));
+    ASSERT_EQ(small->FilePath(), large->FilePath());
+    EXPECT_LE(FontCountsNow().facesOpened, before.facesOpened + 1);
+    // The rows with ink when `text` is drawn.
+    const auto inkedRows = [](const Font& font, const char* text) {
+        raster::Surface surface(200, 60);
+        font.Draw(surface, 1, 1, text, raster::MakePixel(0, 0, 0, 255), surface.Bounds());
+        int rows = 0;
+        for (int y = 0; y < surface.Height(); ++y)
+            rows +=
+                std::any_of(surface.Row(y), surface.Row(y) + surface.Width(), [](auto p) { return p != 0; });
+        return rows;
+    };
+    EXPECT_GT(inkedRows(*small, "Ag"), 0);
+    EXPECT_GT(inkedRows(*large, "AgWM"), small->Metrics().height);
+    // Glyphs the small font has not used yet, after the large one used the face.
+    const OwnFace own(*small, 11);
+    EXPECT_EQ(small->MeasureWidth("WM"), own.LoadedAdvance('W') + own.LoadedAdvance('M'));
+    EXPECT_LE(inkedRows(*small, "WM"), small->Metrics().height);
+    EXPECT_GT(large->MeasureWidth("WM"), 2 * small->MeasureWidth("WM"));
 }
 
 // The widest advance is the font's own (hhea), as the platform reports it, not only ASCII's.
