@@ -1,4 +1,4 @@
-// Opening a FreeType face for a request, its cell metrics, and measuring.
+// Opening a font on its file's shared FreeType face, its cell metrics, and measuring.
 #include "platform/text/FreeTypeFont.h"
 
 #include FT_ADVANCES_H

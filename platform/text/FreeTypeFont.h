@@ -1,4 +1,4 @@
-// A Font backed by one FreeType face at one pixel size, with synthesised bold
+// A Font backed by a FreeType size of its file's face, at one pixel size, with synthesised bold
 // and italic where the file lacks them.
 #pragma once
 
