@@ -130,8 +130,11 @@ std::optional<IconTheme::Theme> IconTheme::Load(const std::string& name,
         inherits = SplitList(head["Inherits"], ',');
         Theme theme{name, {}, {}};
         // A theme's icons may be spread over every base folder that has a folder of its name.
-        for (const std::string& other : m_baseDirs)
-            if (IsFolder(other + '/' + name)) theme.folders.push_back(other + '/' + name + '/');
+        for (const std::string& other : m_baseDirs) {
+            std::string folder = other;
+            folder.append("/").append(name);
+            if (IsFolder(folder)) theme.folders.push_back(folder.append("/"));
+        }
         std::vector<std::string> dirs = SplitList(head["Directories"], ',');
         for (const std::string& d : SplitList(head["ScaledDirectories"], ','))
             dirs.push_back(d);
@@ -171,7 +174,8 @@ bool IconTheme::Directory::Matches(int wanted) const {
 std::optional<std::string> IconTheme::FileIn(const Theme& theme, const std::string& dir,
                                              const std::string& name) {
     for (const std::string& folder : theme.folders) {
-        std::string file = folder + dir + '/' + name + ".png";
+        std::string file = folder;
+        file.append(dir).append("/").append(name).append(".png");
         if (IsFile(file)) return file;
     }
     return std::nullopt;
