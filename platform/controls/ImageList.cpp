@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
@@ -21,6 +22,20 @@ struct ImageListObject {
     int cx = 0;
     int cy = 0;
     std::vector<Surface> images;
+    // Beside each image: what makes its pixels while they are still to be made.
+    std::vector<std::function<Surface()>> deferred;
+
+    const Surface& Image(std::size_t i) {
+        if (deferred[i]) {
+            Surface made = std::exchange(deferred[i], nullptr)();
+            if (made.Width() == cx && made.Height() == cy) images[i] = std::move(made);
+        }
+        return images[i];
+    }
+    void Push(Surface image, std::function<Surface()> make = nullptr) {
+        images.push_back(std::move(image));
+        deferred.push_back(std::move(make));
+    }
 };
 
 constexpr std::uint8_t kImageListKind = 1;
@@ -44,7 +59,10 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT, int initial, int) {
     auto object = std::make_unique<ImageListObject>();
     object->cx = cx;
     object->cy = cy;
-    if (initial > 0 && initial < 256) object->images.reserve(static_cast<std::size_t>(initial));
+    if (initial > 0 && initial < 256) {
+        object->images.reserve(static_cast<std::size_t>(initial));
+        object->deferred.reserve(static_cast<std::size_t>(initial));
+    }
     return plush::win32::HandleFromBits<HIMAGELIST>(Table().Add(kImageListKind, std::move(object)));
 }
 
@@ -76,15 +94,16 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP) {
     for (int left = 0; left + object->cx <= strip->Width(); left += object->cx) {
         Surface one(object->cx, object->cy);
         plush::raster::Copy(one, 0, 0, *strip, {left, 0, left + object->cx, object->cy}, one.Bounds());
-        object->images.push_back(std::move(one));
+        object->Push(std::move(one));
     }
     return first;
 }
 
 BOOL ImageList_Draw(HIMAGELIST list, int i, HDC dc, int x, int y, UINT) {
-    const ImageListObject* object = Find(list);
+    ImageListObject* object = Find(list);
     if (!object || i < 0 || i >= static_cast<int>(object->images.size())) return FALSE;
-    const Surface& image = object->images[static_cast<std::size_t>(i)];
+    const Surface& image = object->Image(static_cast<std::size_t>(i));
+    if (image.IsEmpty()) return FALSE;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = image.Width();
@@ -110,8 +129,21 @@ namespace plush::controls {
 int ImageListAddSurface(HIMAGELIST list, const raster::Surface& image) {
     ImageListObject* object = Find(list);
     if (!object || image.Width() != object->cx || image.Height() != object->cy) return -1;
-    object->images.push_back(image);
+    object->Push(image);
     return static_cast<int>(object->images.size()) - 1;
+}
+
+int ImageListAddDeferred(HIMAGELIST list, std::function<raster::Surface()> make) {
+    ImageListObject* object = Find(list);
+    if (!object || !make) return -1;
+    object->Push(Surface(), std::move(make));
+    return static_cast<int>(object->images.size()) - 1;
+}
+
+int ImageListMadeCount(HIMAGELIST list) {
+    const ImageListObject* object = Find(list);
+    if (!object) return 0;
+    return static_cast<int>(std::count(object->deferred.begin(), object->deferred.end(), nullptr));
 }
 
 std::size_t LiveImageListCount() {

@@ -2,6 +2,8 @@
 // handles are checked values; a stale or forged one makes every call fail.
 #pragma once
 
+#include <functional>
+
 #include "platform/raster/Surface.h"
 #include "platform/win32/Types.h"
 
@@ -33,6 +35,12 @@ namespace plush::controls {
 
 // Appends one premultiplied image of exactly the list's size; -1 otherwise.
 int ImageListAddSurface(HIMAGELIST list, const raster::Surface& image);
+// Appends an image whose pixels `make` gives when the image is first drawn, so a list
+// that stands for many icons reads only those that are shown. An image `make` gives of
+// another size draws nothing. Returns its index, or -1.
+int ImageListAddDeferred(HIMAGELIST list, std::function<raster::Surface()> make);
+// Images whose pixels have been made, deferred ones once drawn; for tests.
+int ImageListMadeCount(HIMAGELIST list);
 // Image lists alive now.
 std::size_t LiveImageListCount();
 

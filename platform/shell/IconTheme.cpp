@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
+
+#include <sys/stat.h>
 
 #include "platform/raster/Codecs.h"
 #include "platform/raster/Kernels.h"
@@ -64,9 +65,15 @@ int ToInt(const std::map<std::string, std::string>& keys, const char* key, int f
     return end != it->second.c_str() && v > 0 && v < 100000 ? static_cast<int>(v) : fallback;
 }
 
-bool IsFile(const fs::path& p) {
-    std::error_code error;
-    return fs::is_regular_file(p, error);
+// Plain stat calls: a look-up probes many paths, most of them missing.
+bool IsFile(const std::string& p) {
+    struct stat info {};
+    return ::stat(p.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsFolder(const std::string& p) {
+    struct stat info {};
+    return ::stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace
@@ -82,26 +89,32 @@ std::vector<std::string> IconTheme::DefaultBaseDirs() {
 }
 
 IconTheme::IconTheme(std::vector<std::string> baseDirs, const std::string& themeName)
-    : m_baseDirs(std::move(baseDirs)) {
-    // Depth first along Inherits, each theme once, hicolor after all others.
-    std::set<std::string> seen;
-    std::vector<std::string> pending{themeName};
-    while (!pending.empty()) {
-        const std::string name = pending.front();
-        pending.erase(pending.begin());
-        if (name == "hicolor" || !seen.insert(name).second) continue;
+    : m_baseDirs(std::move(baseDirs)), m_pending{themeName} {}
+
+const IconTheme::Theme* IconTheme::ThemeAt(std::size_t position) const {
+    while (position >= m_chain.size()) {
+        if (m_pending.empty()) {
+            if (m_hicolorRead) return nullptr;
+            m_hicolorRead = true;
+            std::vector<std::string> none;
+            if (auto hicolor = Load("hicolor", none)) m_chain.push_back(std::move(*hicolor));
+            continue;
+        }
+        const std::string name = m_pending.front();
+        m_pending.erase(m_pending.begin());
+        if (name == "hicolor" || std::find(m_seen.begin(), m_seen.end(), name) != m_seen.end()) continue;
+        m_seen.push_back(name);
         std::vector<std::string> inherits;
         if (auto theme = Load(name, inherits)) m_chain.push_back(std::move(*theme));
-        pending.insert(pending.begin(), inherits.begin(), inherits.end());
+        m_pending.insert(m_pending.begin(), inherits.begin(), inherits.end());
     }
-    std::vector<std::string> none;
-    if (auto hicolor = Load("hicolor", none)) m_chain.push_back(std::move(*hicolor));
+    return &m_chain[position];
 }
 
 std::vector<std::string> IconTheme::Chain() const {
     std::vector<std::string> names;
-    for (const Theme& t : m_chain)
-        names.push_back(t.name);
+    for (std::size_t i = 0; const Theme* t = ThemeAt(i); ++i)
+        names.push_back(t->name);
     return names;
 }
 
@@ -111,11 +124,17 @@ std::optional<IconTheme::Theme> IconTheme::Load(const std::string& name,
     if (name.empty() || name.find('/') != std::string::npos || name == "..") return std::nullopt;
     for (const std::string& base : m_baseDirs) {
         const fs::path index = fs::path(base) / name / "index.theme";
-        if (!IsFile(index)) continue;
+        if (!IsFile(index.string())) continue;
         IniSections ini = ReadIni(index);
         auto& head = ini["Icon Theme"];
         inherits = SplitList(head["Inherits"], ',');
-        Theme theme{name, {}};
+        Theme theme{name, {}, {}};
+        // A theme's icons may be spread over every base folder that has a folder of its name.
+        for (const std::string& other : m_baseDirs) {
+            std::string folder = other;
+            folder.append("/").append(name);
+            if (IsFolder(folder)) theme.folders.push_back(folder.append("/"));
+        }
         std::vector<std::string> dirs = SplitList(head["Directories"], ',');
         for (const std::string& d : SplitList(head["ScaledDirectories"], ','))
             dirs.push_back(d);
@@ -152,11 +171,12 @@ bool IconTheme::Directory::Matches(int wanted) const {
     }
 }
 
-std::optional<std::string> IconTheme::FileIn(const std::string& theme, const std::string& dir,
-                                             const std::string& name) const {
-    for (const std::string& base : m_baseDirs) {
-        const fs::path file = fs::path(base) / theme / dir / (name + ".png");
-        if (IsFile(file)) return file.string();
+std::optional<std::string> IconTheme::FileIn(const Theme& theme, const std::string& dir,
+                                             const std::string& name) {
+    for (const std::string& folder : theme.folders) {
+        std::string file = folder;
+        file.append(dir).append("/").append(name).append(".png");
+        if (IsFile(file)) return file;
     }
     return std::nullopt;
 }
@@ -165,7 +185,7 @@ std::optional<raster::Surface> IconTheme::FindIn(const Theme& theme, const std::
                                                  int size) const {
     for (const Directory& d : theme.directories)
         if (d.Matches(size))
-            if (auto file = FileIn(theme.name, d.path, name))
+            if (auto file = FileIn(theme, d.path, name))
                 if (auto icon = LoadIconFile(*file, size)) return icon;
     // The nearest larger picture, shrunk: smaller ones would only blur when grown.
     std::vector<const Directory*> larger;
@@ -173,16 +193,16 @@ std::optional<raster::Surface> IconTheme::FindIn(const Theme& theme, const std::
         if (d.scale == 1 && d.type != Directory::Type::Scalable && d.size > size) larger.push_back(&d);
     std::stable_sort(larger.begin(), larger.end(), [](auto* a, auto* b) { return a->size < b->size; });
     for (const Directory* d : larger)
-        if (auto file = FileIn(theme.name, d->path, name))
+        if (auto file = FileIn(theme, d->path, name))
             if (auto icon = LoadIconFile(*file, size)) return icon;
     return std::nullopt;
 }
 
 std::optional<raster::Surface> IconTheme::Find(const std::vector<std::string>& names, int size) const {
     if (size <= 0) return std::nullopt;
-    for (const Theme& theme : m_chain)
+    for (std::size_t i = 0; const Theme* theme = ThemeAt(i); ++i)
         for (const std::string& name : names)
-            if (auto icon = FindIn(theme, name, size)) return icon;
+            if (auto icon = FindIn(*theme, name, size)) return icon;
     return std::nullopt;
 }
 

@@ -17,6 +17,7 @@ class IconTheme {
     // The theme the shell takes its icons from when nothing else is asked for.
     static constexpr const char* kDefaultTheme = "Adwaita";
 
+    // Nothing is read yet: each theme of the chain is read when a look-up first reaches it.
     IconTheme(std::vector<std::string> baseDirs, const std::string& themeName);
 
     // The first of the names that a theme of the chain has, as a premultiplied
@@ -24,7 +25,7 @@ class IconTheme {
     // larger one shrunk with a filter. Nothing when no theme has any of them.
     std::optional<raster::Surface> Find(const std::vector<std::string>& names, int size) const;
 
-    // The themes looked in, in order (those that have an index.theme).
+    // The themes looked in, in order (those that have an index.theme); reads them all.
     std::vector<std::string> Chain() const;
 
   private:
@@ -42,15 +43,23 @@ class IconTheme {
     struct Theme {
         std::string name;
         std::vector<Directory> directories;
+        std::vector<std::string> folders; // base/name for each base folder that has the theme
     };
 
+    // The chain's theme at `position`, read when first asked for; null past the chain's end.
+    const Theme* ThemeAt(std::size_t position) const;
     std::optional<Theme> Load(const std::string& name, std::vector<std::string>& inherits) const;
     std::optional<raster::Surface> FindIn(const Theme& theme, const std::string& name, int size) const;
-    std::optional<std::string> FileIn(const std::string& theme, const std::string& dir,
-                                      const std::string& name) const;
+    static std::optional<std::string> FileIn(const Theme& theme, const std::string& dir,
+                                             const std::string& name);
 
     std::vector<std::string> m_baseDirs;
-    std::vector<Theme> m_chain;
+    // The chain so far, and what is still to be read: depth first along Inherits, each
+    // theme once, hicolor after all others.
+    mutable std::vector<Theme> m_chain;
+    mutable std::vector<std::string> m_pending;
+    mutable std::vector<std::string> m_seen;
+    mutable bool m_hicolorRead = false;
 };
 
 // A decoded PNG scaled to size × size and premultiplied; nothing when the file is unusable.

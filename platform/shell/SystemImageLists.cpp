@@ -1,7 +1,8 @@
 // Filling the system image lists: each kind's icon from the icon theme, or of
-// our own drawing where no theme has one.
+// our own drawing where no theme has one, read when it is first drawn.
 #include "platform/shell/SystemImageLists.h"
 
+#include <memory>
 #include <optional>
 
 #include "platform/controls/ImageList.h"
@@ -18,12 +19,14 @@ struct ListState {
     bool withheld = false;
     std::optional<std::vector<std::string>> baseDirs;
     std::string themeName = IconTheme::kDefaultTheme;
+    std::shared_ptr<const IconTheme> theme; // shared by both lists, read as they need it
 
     // The lists live until the image-list table goes at exit.
     void Drop() {
         if (small) ImageList_Destroy(small);
         if (large) ImageList_Destroy(large);
         small = large = nullptr;
+        theme.reset();
     }
 };
 
@@ -32,12 +35,16 @@ ListState& State() {
     return state;
 }
 
-HIMAGELIST MakeList(const IconTheme& theme, int size) {
+// A list stands for every kind, but a window shows few of them: each icon is read from
+// the theme, and the theme's files, when it is first drawn.
+HIMAGELIST MakeList(const std::shared_ptr<const IconTheme>& theme, int size) {
     HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR32, kDriveKindCount, 0);
     for (int k = 0; k < kDriveKindCount; ++k) {
         const auto kind = static_cast<DriveKind>(k);
-        std::optional<raster::Surface> icon = theme.Find(IconNames(kind), size);
-        plush::controls::ImageListAddSurface(list, icon ? *icon : DrawnDriveIcon(kind, size));
+        plush::controls::ImageListAddDeferred(list, [theme, kind, size] {
+            std::optional<raster::Surface> icon = theme->Find(IconNames(kind), size);
+            return icon ? std::move(*icon) : DrawnDriveIcon(kind, size);
+        });
     }
     return list;
 }
@@ -65,12 +72,12 @@ const std::vector<std::string>& IconNames(DriveKind kind) {
 HIMAGELIST SystemImageList(bool small) {
     ListState& s = State();
     if (s.withheld) return nullptr;
-    if (!s.small) {
-        const IconTheme theme(s.baseDirs ? *s.baseDirs : IconTheme::DefaultBaseDirs(), s.themeName);
-        s.small = MakeList(theme, kSmallIconSize);
-        s.large = MakeList(theme, kLargeIconSize);
-    }
-    return small ? s.small : s.large;
+    if (!s.theme)
+        s.theme =
+            std::make_shared<IconTheme>(s.baseDirs ? *s.baseDirs : IconTheme::DefaultBaseDirs(), s.themeName);
+    HIMAGELIST& list = small ? s.small : s.large;
+    if (!list) list = MakeList(s.theme, small ? kSmallIconSize : kLargeIconSize);
+    return list;
 }
 
 void SetIconThemeSource(std::vector<std::string> baseDirs, std::string themeName) {

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <tuple>
 
 namespace plush::text {
 namespace {
@@ -148,7 +151,9 @@ const char* LanguageForCharset(std::uint8_t charset) {
     }
 }
 
-std::optional<MappedFace> MatchInstalledFont(const FontRequest& request) {
+namespace {
+
+std::optional<MappedFace> MatchUncached(const FontRequest& request) {
     for (const std::string& standIn : StandInFaces(request.face)) {
         FontRequest asked = request;
         asked.face = standIn;
@@ -157,6 +162,47 @@ std::optional<MappedFace> MatchInstalledFont(const FontRequest& request) {
         }
     }
     return MatchPattern(request);
+}
+
+} // namespace
+
+// fontconfig's answer depends only on what the pattern asks (not on the height, underline
+// or strike-out), and a match costs a walk over every installed font, so each request is
+// matched once and its answer kept for the process.
+struct MatchCache {
+    using Key = std::tuple<std::string, int, bool, std::uint8_t>;
+    // Forms name few faces; a flood of names only costs the matches again.
+    static constexpr std::size_t kMaxAnswers = 1024;
+
+    std::mutex mutex;
+    std::map<Key, std::optional<MappedFace>> answers;
+    std::size_t matched = 0;
+};
+
+MatchCache& Matches() {
+    static MatchCache cache;
+    return cache;
+}
+
+std::optional<MappedFace> MatchInstalledFont(const FontRequest& request) {
+    MatchCache& cache = Matches();
+    const MatchCache::Key key{request.face, NormalisedWeight(request.weight), request.italic,
+                              request.charset};
+    std::lock_guard lock(cache.mutex);
+    if (const auto found = cache.answers.find(key); found != cache.answers.end()) {
+        return found->second;
+    }
+    if (cache.answers.size() >= MatchCache::kMaxAnswers) {
+        cache.answers.clear();
+    }
+    ++cache.matched;
+    return cache.answers.emplace(key, MatchUncached(request)).first->second;
+}
+
+std::size_t MatchedRequestCount() {
+    MatchCache& cache = Matches();
+    std::lock_guard lock(cache.mutex);
+    return cache.matched;
 }
 
 MappedFace FallbackFace(const FontRequest& request) {

@@ -2,6 +2,7 @@
 // substitution, with DejaVu Sans as the fallback that is always there.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,10 @@ struct MappedFace {
 // fontconfig's best match for the request, or nothing when fontconfig
 // cannot answer. The one configuration of the process is loaded on first use.
 // A classic interface face is first asked for as its stand-ins, in order.
+// Requests that differ only in height, underline or strike-out share one match.
 std::optional<MappedFace> MatchInstalledFont(const FontRequest& request);
+// The requests fontconfig has been asked to match so far; for tests.
+std::size_t MatchedRequestCount();
 
 // The installed faces of similar width that stand in for a classic interface
 // face ("MS Sans Serif", "Tahoma", "Segoe UI" …), best first; empty for other faces.

@@ -1,11 +1,15 @@
-// Opening a FreeType face for a request, its cell metrics, and measuring.
+// Opening a font on its file's shared FreeType face, its cell metrics, and measuring.
 #include "platform/text/FreeTypeFont.h"
 
+#include FT_ADVANCES_H
+#include FT_SIZES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/text/FontSizing.h"
 #include "platform/text/Utf8.h"
@@ -78,53 +82,86 @@ OwnStyle StyleOf(FT_Face face) {
     return style;
 }
 
-struct FaceCloser {
-    FT_Face face;
-    ~FaceCloser() {
-        if (face != nullptr) {
-            FT_Done_Face(face);
-        }
+// Fonts of every size and style made from one file share its face: the face holds the
+// file's tables and the hinter's analysis of its glyphs, each font a size of its own.
+// The table is only used with the lock held.
+std::map<std::pair<std::string, int>, std::weak_ptr<SharedFace>>& OpenFaces() {
+    static auto* faces = new std::map<std::pair<std::string, int>, std::weak_ptr<SharedFace>>;
+    return *faces;
+}
+
+std::shared_ptr<SharedFace> FaceOf(FT_Library library, const MappedFace& mapped) {
+    std::weak_ptr<SharedFace>& entry = OpenFaces()[{mapped.path, mapped.index}];
+    if (auto open = entry.lock()) {
+        return open;
     }
-};
+    auto file = std::make_shared<SharedFace>();
+    if (FT_New_Face(library, mapped.path.c_str(), mapped.index, &file->face) != 0) {
+        file->face = nullptr;
+        OpenFaces().erase({mapped.path, mapped.index});
+        throw std::runtime_error("cannot open font file " + mapped.path);
+    }
+    if (!FT_IS_SCALABLE(file->face) || file->face->units_per_EM == 0) {
+        OpenFaces().erase({mapped.path, mapped.index});
+        throw std::runtime_error("font file is not scalable: " + mapped.path);
+    }
+    ++FontCounters().facesOpened;
+    entry = file;
+    return file;
+}
 
 } // namespace
 
+SharedFace::~SharedFace() {
+    if (face != nullptr) {
+        FT_Done_Face(face);
+    }
+}
+
 std::shared_ptr<FreeTypeFont> FreeTypeFont::Open(const FontRequest& request, const MappedFace& face) {
+    // Held apart from the lock so that a font given up half made is closed after the lock
+    // is released, as its destructor takes it.
+    std::shared_ptr<FreeTypeFont> font;
     std::lock_guard lock(FreeTypeMutex());
     FT_Library library = FreeTypeLibrary();
     if (library == nullptr) {
         throw std::runtime_error("FreeType could not be initialised");
     }
-    FaceCloser opened{nullptr};
-    if (FT_New_Face(library, face.path.c_str(), face.index, &opened.face) != 0) {
-        throw std::runtime_error("cannot open font file " + face.path);
-    }
-    if (!FT_IS_SCALABLE(opened.face) || opened.face->units_per_EM == 0) {
-        throw std::runtime_error("font file is not scalable: " + face.path);
-    }
-    std::shared_ptr<FreeTypeFont> font(new FreeTypeFont(request, face, opened.face));
-    opened.face = nullptr;
+    font.reset(new FreeTypeFont(request, face, FaceOf(library, face)));
     font->SetUpSize();
-    font->FillAsciiTable();
+    font->SetUpCharWidths();
     return font;
 }
 
-FreeTypeFont::FreeTypeFont(const FontRequest& request, const MappedFace& face, FT_Face ftFace)
-    : m_request(request), m_family(face.family), m_path(face.path), m_face(ftFace) {
+FreeTypeFont::FreeTypeFont(const FontRequest& request, const MappedFace& face,
+                           std::shared_ptr<SharedFace> file)
+    : m_request(request), m_family(face.family), m_path(face.path), m_file(std::move(file)),
+      m_face(m_file->face) {
     if (m_family.empty() && m_face->family_name != nullptr) {
         m_family = m_face->family_name;
+    }
+    if (FT_New_Size(m_face, &m_size) != 0) {
+        throw std::runtime_error("font file has no usable size: " + m_path);
     }
 }
 
 FreeTypeFont::~FreeTypeFont() {
     std::lock_guard lock(FreeTypeMutex());
-    FT_Done_Face(m_face);
+    FT_Done_Size(m_size);
+    m_file.reset();
+}
+
+void FreeTypeFont::UseSize() const {
+    if (m_face->size != m_size) {
+        FT_Activate_Size(m_size);
+    }
 }
 
 void FreeTypeFont::SetUpSize() {
     const OwnStyle own = StyleOf(m_face);
     const PixelSize size = ComputePixelSize(ReadDesign(m_face), m_request.height);
     m_emPixels = size.emPixels;
+    UseSize();
     if (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(m_emPixels)) != 0) {
         throw std::runtime_error("font file has no usable size: " + m_path);
     }
@@ -143,28 +180,41 @@ void FreeTypeFont::SetUpSize() {
     m_metrics.charset = m_request.charset;
 }
 
-// Fills the table MeasureWidth uses for ASCII, then the metrics that depend on advances.
-void FreeTypeFont::FillAsciiTable() {
-    int widest = 0;
-    for (char32_t c = 0; c < m_ascii.size(); ++c) {
-        CodePointGlyph glyph;
-        glyph.index = FT_Get_Char_Index(m_face, c);
-        glyph.advance = LoadStyled(glyph.index) ? LoadedAdvance() : 0;
-        m_ascii[c] = glyph;
-        widest = std::max(widest, glyph.advance);
-    }
-    // Synthesised bold widens every advance; without OS/2's average width the
-    // width of 'x', which is already widened, stands in for it.
+// The average and widest advances come from the font's own tables, as the platform
+// reports them (the widest is that of the whole font, not only of ASCII), so no glyph
+// is loaded for them. Synthesised bold widens every advance. Called with the lock held.
+void FreeTypeFont::SetUpCharWidths() {
     const int boldExtra = static_cast<int>(m_boldStrength / 64);
     if (m_metrics.aveCharWidth > 0) {
         m_metrics.aveCharWidth += boldExtra;
     } else {
-        m_metrics.aveCharWidth = m_ascii['x'].advance;
+        // Without OS/2's average the width of 'x', already widened, stands in for it.
+        m_metrics.aveCharWidth = LookUp('x').advance;
     }
-    m_metrics.maxCharWidth = std::max(m_metrics.maxCharWidth + boldExtra, widest);
+    if (m_metrics.maxCharWidth > 0) {
+        m_metrics.maxCharWidth += boldExtra;
+    } else {
+        // A font that states no widest advance: the widest ASCII one.
+        for (char32_t c = 0; c < m_ascii.size(); ++c) {
+            m_metrics.maxCharWidth = std::max(m_metrics.maxCharWidth, LookUp(c).advance);
+        }
+    }
+}
+
+int FreeTypeFont::AsciiAdvance(unsigned char c, std::unique_lock<std::mutex>& lock) const {
+    const std::uint64_t packed = m_ascii[c].load(std::memory_order_acquire);
+    if (packed != 0) {
+        return static_cast<int>(packed & 0xFFFFFFFFu);
+    }
+    if (!lock.owns_lock()) {
+        lock.lock();
+    }
+    return LookUp(c).advance;
 }
 
 bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
+    ++FontCounters().glyphLoads;
+    UseSize();
     if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0 &&
         (index == 0 || FT_Load_Glyph(m_face, 0, kLoadFlags) != 0)) {
         return false;
@@ -183,6 +233,18 @@ bool FreeTypeFont::LoadStyled(std::uint32_t index) const {
     return true;
 }
 
+// Light hinting leaves advances as the font's metrics give them, so the advance comes from
+// there without loading the glyph; the glyph is loaded only when it is drawn.
+int FreeTypeFont::AdvanceOf(std::uint32_t index) const {
+    FT_Fixed advance = 0; // 16.16 pixels
+    UseSize();
+    if (FT_Get_Advance(m_face, index, kLoadFlags, &advance) != 0) {
+        return LoadStyled(index) ? LoadedAdvance() : 0;
+    }
+    const FT_Pos pixels = static_cast<FT_Pos>((advance + 512) >> 10) + m_boldStrength; // 26.6
+    return std::max(0, static_cast<int>((pixels + 32) >> 6));
+}
+
 int FreeTypeFont::LoadedAdvance() const {
     const FT_Pos advance = m_face->glyph->advance.x + m_boldStrength;
     return std::max(0, static_cast<int>((advance + 32) >> 6));
@@ -190,15 +252,25 @@ int FreeTypeFont::LoadedAdvance() const {
 
 CodePointGlyph FreeTypeFont::LookUp(char32_t codePoint) const {
     if (codePoint < m_ascii.size()) {
-        return m_ascii[codePoint];
-    }
-    if (const CodePointGlyph* cached = m_cache.FindCodePoint(codePoint)) {
+        if (const std::uint64_t packed = m_ascii[codePoint].load(std::memory_order_acquire); packed != 0) {
+            return {static_cast<std::uint32_t>((packed & ~kAsciiFilled) >> 32),
+                    static_cast<int>(packed & 0xFFFFFFFFu)};
+        }
+    } else if (const CodePointGlyph* cached = m_cache.FindCodePoint(codePoint)) {
         return *cached;
     }
     CodePointGlyph glyph;
     glyph.index = FT_Get_Char_Index(m_face, codePoint);
-    glyph.advance = LoadStyled(glyph.index) ? LoadedAdvance() : 0;
-    m_cache.AddCodePoint(codePoint, glyph);
+    glyph.advance = AdvanceOf(glyph.index);
+    if (codePoint < m_ascii.size()) {
+        // Glyph indices of a font file are 16-bit and advances are clamped to 0 or more,
+        // so both fit their halves.
+        m_ascii[codePoint].store(kAsciiFilled | std::uint64_t{glyph.index} << 32 |
+                                     static_cast<std::uint32_t>(glyph.advance),
+                                 std::memory_order_release);
+    } else {
+        m_cache.AddCodePoint(codePoint, glyph);
+    }
     return glyph;
 }
 
@@ -208,7 +280,7 @@ int FreeTypeFont::MeasureWidth(std::string_view utf8) const {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[pos]);
         if (byte < 0x80) {
-            width += m_ascii[byte].advance;
+            width += AsciiAdvance(byte, lock);
             ++pos;
             continue;
         }
@@ -229,7 +301,7 @@ std::vector<int> FreeTypeFont::PrefixWidths(std::string_view utf8) const {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[pos]);
         if (byte < 0x80) {
-            width += m_ascii[byte].advance;
+            width += AsciiAdvance(byte, lock);
             ++pos;
         } else {
             const char32_t codePoint = DecodeUtf8(utf8, pos);

@@ -20,4 +20,14 @@ FT_Library FreeTypeLibrary() {
     return library;
 }
 
+FontCounts& FontCounters() {
+    static FontCounts counts;
+    return counts;
+}
+
+FontCounts FontCountsNow() {
+    std::lock_guard lock(FreeTypeMutex());
+    return FontCounters();
+}
+
 } // namespace plush::text

@@ -6,6 +6,8 @@
 
 #include <mutex>
 
+#include "platform/text/FontCounts.h"
+
 namespace plush::text {
 
 // FreeType objects are not safe to use from several threads at once, so
@@ -14,5 +16,8 @@ std::mutex& FreeTypeMutex();
 
 // Initialised on first use; nullptr when FreeType cannot start. Call with the lock held.
 FT_Library FreeTypeLibrary();
+
+// The counts FontCountsNow reports; call with the lock held.
+FontCounts& FontCounters();
 
 } // namespace plush::text

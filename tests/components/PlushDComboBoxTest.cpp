@@ -259,7 +259,7 @@ TEST_F(PlushDrives, SwitchingStyleResizesTheRowsAlreadyListed) {
 }
 
 // The style already held does nothing at all: no row heights, not even a fresh
-// read of the icon size (which would make the system image lists again).
+// read of the icon size (which would make a system image list again).
 TEST_F(PlushDrives, TheStyleAlreadyHeldDoesNothing) {
     auto* c = MakeLoaded();
     OpenAndClose(c);
@@ -269,8 +269,8 @@ TEST_F(PlushDrives, TheStyleAlreadyHeldDoesNothing) {
     c->SetIconStyle(isSmall);
     EXPECT_EQ(controls::LiveImageListCount(), lists);
     EXPECT_EQ(RowHeights(c), (std::vector<int>{30, 22, 22, 22}));
-    c->SetIconStyle(isLarge);
-    EXPECT_EQ(controls::LiveImageListCount(), lists + 2);
+    c->SetIconStyle(isLarge); // the large list alone is made
+    EXPECT_EQ(controls::LiveImageListCount(), lists + 1);
 }
 
 TEST_F(PlushDrives, BeforeTheListHasShownHeightsHaveNoReceiver) {

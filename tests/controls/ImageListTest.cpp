@@ -112,3 +112,35 @@ TEST_F(ImageListTest, BadArgumentsFail) {
     EXPECT_FALSE(ImageList_Destroy(gone));
     EXPECT_EQ(ImageList_GetImageCount(gone), 0);
 }
+
+// A deferred image is made once, when first drawn, and then draws as an added one;
+// one made at the wrong size draws nothing, and is not asked for again.
+TEST_F(ImageListTest, DeferredImagesAreMadeWhenFirstDrawn) {
+    int made = 0, wrong = 0;
+    EXPECT_EQ(controls::ImageListAddDeferred(list,
+                                             [&] {
+                                                 ++made;
+                                                 return Sample();
+                                             }),
+              0);
+    EXPECT_EQ(controls::ImageListAddDeferred(list,
+                                             [&] {
+                                                 ++wrong;
+                                                 return raster::Surface(5, 3);
+                                             }),
+              1);
+    EXPECT_EQ(controls::ImageListAddDeferred(list, nullptr), -1);
+    EXPECT_EQ(ImageList_GetImageCount(list), 2);
+    EXPECT_EQ(controls::ImageListMadeCount(list), 0);
+    EXPECT_EQ(made, 0);
+    MemoryCanvas canvas(4, 3, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(ImageList_Draw(list, 0, canvas.dc(), 0, 0, ILD_TRANSPARENT));
+        EXPECT_FALSE(ImageList_Draw(list, 1, canvas.dc(), 0, 0, ILD_TRANSPARENT));
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(controls::ImageListMadeCount(list), 2);
+    EXPECT_EQ(canvas.at(0, 1), 0xFFFF0000u);
+    EXPECT_EQ(canvas.at(2, 1), 0u);
+}

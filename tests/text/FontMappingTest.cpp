@@ -78,6 +78,33 @@ TEST(FontMapping, ClassicInterfaceFacesGetANarrowFaceWithTheFallbacksCell) {
     EXPECT_TRUE(StandInFaces("DejaVu Sans").empty());
 }
 
+// What fontconfig is asked does not hold the height or the decorations: such requests share
+// one match, others are matched on their own.
+TEST(FontMapping, EachRequestIsMatchedOnce) {
+    const std::size_t before = MatchedRequestCount();
+    FontRequest request = Request("Liberation Serif");
+    const auto first = MatchInstalledFont(request);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_EQ(std::filesystem::path(first->path).filename(), "LiberationSerif-Regular.ttf")
+        << "install fonts-liberation (scripts/deps.sh)";
+    for (int height : {-9, -14, 20}) {
+        request.height = height;
+        request.underline = height > 0;
+        const auto again = MatchInstalledFont(request);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->path, first->path);
+        EXPECT_EQ(OpenFont(request)->FilePath(), first->path);
+    }
+    EXPECT_LE(MatchedRequestCount(), before + 1);
+    const auto bold = MatchInstalledFont(Request("Liberation Serif", 700));
+    ASSERT_TRUE(bold.has_value());
+    EXPECT_NE(bold->path, first->path);
+    request.charset = 204; // RUSSIAN_CHARSET: a request for coverage of Cyrillic
+    MatchInstalledFont(request);
+    EXPECT_LE(MatchedRequestCount(), before + 3);
+    EXPECT_GE(MatchedRequestCount(), before + 2);
+}
+
 TEST(FontMapping, BoldAndItalicRequestsPickThoseFiles) {
     // DejaVu Sans's oblique file comes in fonts-dejavu-extra, the others in fonts-dejavu-core.
     const auto bold = OpenFont(Request("DejaVu Sans", 700));

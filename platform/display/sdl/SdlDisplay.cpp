@@ -90,19 +90,25 @@ raster::Rect SdlDisplay::ShownPart(const SurfaceDesc& desc) {
     return desc.clientRect;
 }
 
+// Each move or resize waits for the X server to answer, so only what differs from where
+// SDL last heard the window is (which costs no round trip) is sent.
 void SdlDisplay::PlaceWindow(const Window& w) {
     if (!w.window) return;
     const raster::Rect screen = ScreenPartOf(w.desc, ShownPart(w.desc));
-    SDL_SetWindowPosition(w.window, screen.left, screen.top);
-    SDL_SetWindowSize(w.window, std::max(1, screen.Width()), std::max(1, screen.Height()));
+    const raster::Rect now = ScreenRectOf(w.window);
+    if (screen.left != now.left || screen.top != now.top)
+        SDL_SetWindowPosition(w.window, screen.left, screen.top);
+    const int width = std::max(1, screen.Width()), height = std::max(1, screen.Height());
+    if (width != now.Width() || height != now.Height()) SDL_SetWindowSize(w.window, width, height);
 }
 
-SDL_Window* SdlDisplay::MakeWindow(const SurfaceDesc& desc) const {
+SDL_Window* SdlDisplay::MakeWindow(const SurfaceDesc& desc) {
     const raster::Rect screen = ScreenPartOf(desc, ShownPart(desc));
     SDL_Window* window =
         SDL_CreateWindow(desc.title.c_str(), screen.left, screen.top, std::max(1, screen.Width()),
                          std::max(1, screen.Height()), WindowFlags(desc));
     if (!window) return nullptr;
+    ++m_windowsMade;
     if (m_icon && desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(window, m_icon);
     ApplySizeLimits(window, desc);
     return window;
@@ -299,9 +305,11 @@ raster::Rect SdlDisplay::ScreenRect() const {
 }
 
 raster::Rect SdlDisplay::WorkArea() const {
-    SDL_Rect r{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return ScreenRect();
-    return FromSdl(r);
+    if (!m_workArea) {
+        SDL_Rect r{0, 0, 0, 0};
+        m_workArea = SDL_GetDisplayUsableBounds(0, &r) != 0 ? ScreenRect() : FromSdl(r);
+    }
+    return *m_workArea;
 }
 
 void SdlDisplay::CaptureMouse(SurfaceId id) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class SdlDisplay : public Display {
     // For timing start-up: the process ends as soon as the first framed window is shown with
     // its first frame presented.
     void ExitAfterFirstFrame() { m_exitAfterFirstFrame = true; }
+    // SDL windows made so far: a popup's only once it is first shown; for tests.
+    std::size_t WindowsMade() const { return m_windowsMade; }
     // A framed surface's SDL window is its client area (the system draws the frame), so only
     // the client part of the pixels is shown; a popup is shown whole.
     void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) override;
@@ -69,7 +72,7 @@ class SdlDisplay : public Display {
     SdlDisplay() = default;
 
     Window* Find(SurfaceId id);
-    SDL_Window* MakeWindow(const SurfaceDesc& desc) const;
+    SDL_Window* MakeWindow(const SurfaceDesc& desc);
     bool EnsureWindow(Window& w);
     SurfaceId SurfaceOfWindow(std::uint32_t windowId) const;
     // The part of the window's pixels its SDL window shows, in window coordinates.
@@ -102,6 +105,10 @@ class SdlDisplay : public Display {
     std::map<CursorShape, SDL_Cursor*> m_cursors; // system cursors, made on first use
     CursorShape m_cursorShape = CursorShape::Arrow;
     bool m_exitAfterFirstFrame = false;
+    // The work area costs a round trip to the X server, and every top-level window made asks
+    // for it: it is read once between two reads of the event queue, where a change would show.
+    mutable std::optional<raster::Rect> m_workArea;
+    std::size_t m_windowsMade = 0;
 };
 
 } // namespace plush::display

@@ -213,6 +213,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
 }
 
 bool SdlDisplay::PollEvent(Event& event) {
+    m_workArea.reset();
     SDL_Event in;
     while (SDL_PollEvent(&in)) {
         if (Translate(in, event)) return true;
@@ -221,6 +222,7 @@ bool SdlDisplay::PollEvent(Event& event) {
 }
 
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
+    m_workArea.reset();
     SDL_Event in;
     if (timeoutMs < 0) {
         while (SDL_WaitEvent(&in)) {
