@@ -43,6 +43,12 @@ void ResetPixels(TopLevelSurface& s, const WindowObject& w) {
     s.pixels.Reset(std::min(w.Width(), kLargestSurfaceSide), std::min(w.Height(), kLargestSurfaceSide));
 }
 
+// Pixels are held only from the window's first showing: hidden popups (drop-down lists,
+// dialogs not yet opened) cost no memory before they appear, and a hidden window draws nothing.
+bool NeedsPixels(const TopLevelSurface& s, const WindowObject& w) {
+    return w.IsVisibleFlag() && s.pixels.IsEmpty() && w.Width() > 0 && w.Height() > 0;
+}
+
 } // namespace
 
 void CreateTopLevelSurface(HWND hwnd) {
@@ -50,7 +56,7 @@ void CreateTopLevelSurface(HWND hwnd) {
     if (!w || w->surface) return;
     auto s = std::make_unique<TopLevelSurface>();
     s->id = WindowManager::Instance().Display().CreateSurface(DescribeSurface(*w));
-    ResetPixels(*s, *w);
+    if (NeedsPixels(*s, *w)) ResetPixels(*s, *w);
     w->surface = std::move(s);
 }
 
@@ -61,7 +67,7 @@ void SyncTopLevelSurface(HWND hwnd, bool sized, bool raised) {
     TopLevelSurface& s = *w->surface;
     d.SetSurfaceRect(s.id, {w->rect.left, w->rect.top, w->rect.right, w->rect.bottom},
                      {w->client.left, w->client.top, w->client.right, w->client.bottom});
-    if (sized) {
+    if ((sized && !s.pixels.IsEmpty()) || NeedsPixels(s, *w)) {
         ResetPixels(s, *w);
         s.dirty.clear();
         s.AddDirty(s.pixels.Bounds());
