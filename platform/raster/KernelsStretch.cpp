@@ -10,6 +10,7 @@
 
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsScratch.h"
+#include "platform/raster/KernelsSimdInternal.h"
 
 namespace plush::raster {
 
@@ -17,6 +18,9 @@ namespace {
 
 using detail::AxisMap;
 using detail::PlaneMap;
+
+// Scaled copies this large write their destination with streaming stores, as CopyBlock does.
+constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
 
 void GatherRow(Pixel* __restrict dst, const Pixel* __restrict src, const int* __restrict columns, int n) {
     int k = 0;
@@ -54,6 +58,108 @@ void StretchNearest(Surface& dst, const Surface& src, const PlaneMap& plane) {
         }
         previous = d;
     }
+}
+
+// One axis of a nearest-pixel shrink by a whole factor: destination positions dstBegin …
+// dstBegin+count−1 show the source positions pick, pick+step, …, with no table.
+struct SteppedAxis {
+    int dstBegin = 0;
+    int count = 0;
+    int pick = 0;
+    int step = 1;
+};
+
+// The axis when it shrinks by a whole factor (or keeps its size), not mirrored, and every group it
+// draws lies wholly inside the source: each group is then step source positions and shows its
+// last one (`last`) or its first. False otherwise; the tables take those cases.
+bool SteppedAxisOf(const detail::AxisGeometry& a, bool last, SteppedAxis& out) {
+    if (a.dstExtent <= 0 || a.srcExtent <= 0 || a.srcExtent % a.dstExtent != 0) return false;
+    const std::int64_t step = a.srcExtent / a.dstExtent;
+    const std::int64_t low = std::max<std::int64_t>(a.dstStart, a.dstLow);
+    const std::int64_t high = std::min<std::int64_t>(a.dstStart + a.dstExtent, a.dstHigh);
+    if (low >= high) return false;
+    // Group i is the source positions srcStart + step·i … srcStart + step·(i+1) − 1.
+    const std::int64_t firstGroup = a.srcStart + step * (low - a.dstStart);
+    const std::int64_t pastLastGroup = a.srcStart + step * (high - a.dstStart);
+    if (firstGroup < 0 || pastLastGroup > a.srcSize) return false;
+    out.dstBegin = static_cast<int>(low);
+    out.count = static_cast<int>(high - low);
+    out.pick = static_cast<int>(firstGroup + (last ? step - 1 : 0));
+    out.step = static_cast<int>(step);
+    return true;
+}
+
+#if defined(__SSE2__)
+// Large destinations are written around the cache: nothing reads them back soon.
+struct StreamStore {
+    static void Put(Pixel* p, __m128i v) { _mm_stream_si128(reinterpret_cast<__m128i*>(p), v); }
+};
+struct CachedStore {
+    static void Put(Pixel* p, __m128i v) { detail::simd::StoreAligned(p, v); }
+};
+
+// Every second pixel from src[1] on, the second of each pair: two unaligned loads and one
+// shuffle per four pixels. dst is 16-byte aligned.
+template <typename Store> int GatherOddAligned(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(src + 2 * k));
+        const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(src + 2 * k + 4));
+        const __m128 c = _mm_loadu_ps(reinterpret_cast<const float*>(src + 2 * k + 8));
+        const __m128 d = _mm_loadu_ps(reinterpret_cast<const float*>(src + 2 * k + 12));
+        Store::Put(dst + k, _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))));
+        Store::Put(dst + k + 4, _mm_castps_si128(_mm_shuffle_ps(c, d, _MM_SHUFFLE(3, 1, 3, 1))));
+    }
+    for (; k + 4 <= n; k += 4) {
+        const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(src + 2 * k));
+        const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(src + 2 * k + 4));
+        Store::Put(dst + k, _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))));
+    }
+    return k;
+}
+#endif
+
+// dst[k] = pairs[2k + 1]: halving a row, the last column of each pair.
+template <bool kStream> void GatherOdd(Pixel* __restrict dst, const Pixel* __restrict pairs, int n) {
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k < n && (reinterpret_cast<std::uintptr_t>(dst + k) & 15) != 0; ++k)
+        dst[k] = pairs[2 * k + 1];
+    if constexpr (kStream) {
+        k += GatherOddAligned<StreamStore>(dst + k, pairs + 2 * k, n - k);
+    } else {
+        k += GatherOddAligned<CachedStore>(dst + k, pairs + 2 * k, n - k);
+    }
+#endif
+    for (; k < n; ++k)
+        dst[k] = pairs[2 * k + 1];
+}
+
+// Nearest-pixel shrinking by whole factors on both axes: rows between the ones shown are never read.
+void StretchStepped(Surface& dst, const Surface& src, const SteppedAxis& x, const SteppedAxis& y) {
+    const std::size_t bytes =
+        static_cast<std::size_t>(x.count) * static_cast<std::size_t>(y.count) * sizeof(Pixel);
+    const bool stream = bytes >= kStreamingBytes;
+    Pixel* d = dst.Row(y.dstBegin) + x.dstBegin;
+    const std::ptrdiff_t dstPitch = dst.Width();
+    for (int j = 0; j < y.count; ++j, d += dstPitch) {
+        const Pixel* s = src.Row(y.pick + j * y.step) + x.pick;
+        if (x.step == 2) {
+            if (stream) {
+                GatherOdd<true>(d, s - 1, x.count);
+            } else {
+                GatherOdd<false>(d, s - 1, x.count);
+            }
+        } else if (x.step == 1) {
+            std::memcpy(d, s, static_cast<std::size_t>(x.count) * sizeof(Pixel));
+        } else {
+            for (int k = 0; k < x.count; ++k)
+                d[k] = s[static_cast<std::ptrdiff_t>(k) * x.step];
+        }
+    }
+#if defined(__SSE2__)
+    if (stream) _mm_sfence();
+#endif
 }
 
 struct ColumnRange {
@@ -132,6 +238,23 @@ void Stretch(Surface& dst, const Extent& dstExt, const Surface& src, const Exten
     if (mode == StretchMode::Bilinear) {
         detail::StretchFiltered(dst, dstExt, src, srcExt, clip);
         return;
+    }
+    if (mode == StretchMode::DeleteScans && !src.IsEmpty()) {
+        // Shrinking by whole factors (the common halving of images) needs no tables: the last
+        // column of each group and its first row are at a constant step.
+        const Rect area = detail::ClipToSurface(dst, clip);
+        SteppedAxis x;
+        SteppedAxis y;
+        if (!area.IsEmpty() &&
+            SteppedAxisOf(
+                {dstExt.x, dstExt.width, srcExt.x, srcExt.width, area.left, area.right, src.Width()}, true,
+                x) &&
+            SteppedAxisOf(
+                {dstExt.y, dstExt.height, srcExt.y, srcExt.height, area.top, area.bottom, src.Height()},
+                false, y)) {
+            StretchStepped(dst, src, x, y);
+            return;
+        }
     }
     const PlaneMap plane = detail::MapPlane(dst, dstExt, src, srcExt, clip);
     if (plane.IsEmpty()) return;

@@ -141,5 +141,22 @@ TEST(KernelWidthTable, NearestStretchesMatchTheReferenceAtEveryWidthAndStart) {
     }
 }
 
+// Halving where the source ends inside the last group (on either axis, at either end): those
+// groups show their pixels inside the source, or nothing when none is.
+TEST(KernelWidthTable, HalvingWithGroupsCutByTheSourceEdges) {
+    test::CaseRandom random(20);
+    const Surface src = random.Surface(15, 9, [&] { return random.Bits(); });
+    const Extent cases[] = {{0, 0, 16, 8}, {-1, 0, 16, 8}, {0, 0, 16, 10}, {0, -1, 14, 10}, {-2, -2, 18, 12}};
+    for (const Extent& srcExt : cases) {
+        const Surface start = random.Surface(10, 7, [&] { return random.Bits(); });
+        const Extent dstExt{1, 1, srcExt.width / 2, srcExt.height / 2};
+        Surface actual = start;
+        Surface expected = start;
+        Stretch(actual, dstExt, src, srcExt, StretchMode::DeleteScans, kNoClip);
+        test::RefStretch(expected, dstExt, src, srcExt, StretchMode::DeleteScans, kNoClip);
+        ASSERT_TRUE(SameSurface(actual, expected)) << test::Describe(srcExt);
+    }
+}
+
 } // namespace
 } // namespace plush::raster
