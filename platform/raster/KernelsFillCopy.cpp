@@ -1,6 +1,7 @@
 // Fill and unscaled Copy: one row operation per scan line, whole-surface spans in one go.
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsSimdInternal.h"
@@ -27,10 +28,6 @@ void FillRow(Pixel* p, std::size_t n, Pixel value) {
     for (; i < n; ++i)
         p[i] = value;
 }
-
-// Copies too big for the cache write around it, as a bulk memcpy does: no read of
-// the destination lines before they are overwritten.
-constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
 
 void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
     std::size_t i = 0;
@@ -63,6 +60,27 @@ Span64 ClipAxis(Span64 src, std::int64_t offset, int srcSize, int dstLow, int ds
 
 } // namespace
 
+namespace {
+std::size_t& StreamingThreshold() {
+    static std::size_t bytes = [] {
+        const long cache = sysconf(_SC_LEVEL3_CACHE_SIZE);
+        const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+        constexpr std::size_t kAtLeast = std::size_t{4} << 20;
+        if (cache <= 0 || cpus <= 0) return kAtLeast;
+        return std::max(kAtLeast, static_cast<std::size_t>(cache / cpus) * 3 / 4);
+    }();
+    return bytes;
+}
+} // namespace
+
+std::size_t StreamingBytes() {
+    return StreamingThreshold();
+}
+
+void SetStreamingBytes(std::size_t bytes) {
+    StreamingThreshold() = bytes;
+}
+
 bool ClipUnscaled(const Surface& dst, std::int64_t dstX, std::int64_t dstY, const Surface& src, Span64 srcX,
                   Span64 srcY, const Rect& clip, UnscaledArea& out) {
     const Rect area = ClipToSurface(dst, clip);
@@ -88,7 +106,7 @@ void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& a) {
             std::memcpy(dst.Row(a.dstTop), src.Row(a.srcTop), rowBytes * static_cast<std::size_t>(a.height));
             return;
         }
-        if (rowBytes * static_cast<std::size_t>(a.height) >= kStreamingBytes) {
+        if (rowBytes * static_cast<std::size_t>(a.height) >= StreamingBytes()) {
             for (int j = 0; j < a.height; ++j)
                 StreamRow(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft,
                           static_cast<std::size_t>(a.width));

@@ -43,6 +43,13 @@ struct UnscaledArea {
 bool ClipUnscaled(const Surface& dst, std::int64_t dstX, std::int64_t dstY, const Surface& src, Span64 srcX,
                   Span64 srcY, const Rect& clip, UnscaledArea& out);
 
+// Writes at least this large go around the cache with streaming stores: no read of the
+// destination lines before they are overwritten. It is the share of the last-level cache that
+// one processor can count on (as glibc's memcpy reckons it): below it, the cache is faster.
+std::size_t StreamingBytes();
+// Tests set it low to run the streaming loops on small blocks.
+void SetStreamingBytes(std::size_t bytes);
+
 // Copies a clipped block; dst and src may be the same surface, overlapping.
 void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& area);
 

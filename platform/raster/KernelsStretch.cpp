@@ -19,9 +19,6 @@ namespace {
 using detail::AxisMap;
 using detail::PlaneMap;
 
-// Scaled copies this large write their destination with streaming stores, as CopyBlock does.
-constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
-
 void GatherRow(Pixel* __restrict dst, const Pixel* __restrict src, const int* __restrict columns, int n) {
     int k = 0;
     for (; k + 4 <= n; k += 4) {
@@ -139,7 +136,7 @@ template <bool kStream> void GatherOdd(Pixel* __restrict dst, const Pixel* __res
 void StretchStepped(Surface& dst, const Surface& src, const SteppedAxis& x, const SteppedAxis& y) {
     const std::size_t bytes =
         static_cast<std::size_t>(x.count) * static_cast<std::size_t>(y.count) * sizeof(Pixel);
-    const bool stream = bytes >= kStreamingBytes;
+    const bool stream = bytes >= detail::StreamingBytes();
     Pixel* d = dst.Row(y.dstBegin) + x.dstBegin;
     const std::ptrdiff_t dstPitch = dst.Width();
     for (int j = 0; j < y.count; ++j, d += dstPitch) {

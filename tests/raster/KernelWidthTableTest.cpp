@@ -60,6 +60,16 @@ template <typename Body> void BothWays(Body body) {
     detail::UseAvx2(before);
 }
 
+// Runs the body once with the cache-friendly stores and once with streaming stores for every block.
+template <typename Body> void BothStores(Body body) {
+    const std::size_t before = detail::StreamingBytes();
+    for (std::size_t threshold : {before, std::size_t{0}}) {
+        detail::SetStreamingBytes(threshold);
+        body(threshold == 0 ? "streaming" : "cached");
+    }
+    detail::SetStreamingBytes(before);
+}
+
 // A destination wider than the block, so the block starts at `offset` and pixels around it show strays.
 constexpr int kSlack = 5;
 
@@ -89,20 +99,23 @@ TEST(KernelWidthTable, BlendsMatchTheReferenceAtEveryWidthAndStart) {
 }
 
 TEST(KernelWidthTable, CopiesMatchTheReferenceAtEveryWidthAndStart) {
-    test::CaseRandom random(18);
-    for (int width : Widths()) {
-        for (int offset = 0; offset < 4; ++offset) {
-            const Surface src = random.Surface(width + kSlack, 5, [&] { return random.Bits(); });
-            const Surface start = random.Surface(width + kSlack, 6, [&] { return random.Bits(); });
-            const int srcOffset = (offset + 3) % 4;
-            const Rect srcRect{srcOffset, 1, srcOffset + width, 5};
-            Surface actual = start;
-            Surface expected = start;
-            Copy(actual, offset, 2, src, srcRect, kNoClip);
-            test::RefCopy(expected, offset, 2, src, srcRect, kNoClip);
-            ASSERT_TRUE(SameSurface(actual, expected)) << "width " << width << " offset " << offset;
+    BothStores([](const char* stores) {
+        test::CaseRandom random(18);
+        for (int width : Widths()) {
+            for (int offset = 0; offset < 4; ++offset) {
+                const Surface src = random.Surface(width + kSlack, 5, [&] { return random.Bits(); });
+                const Surface start = random.Surface(width + kSlack, 6, [&] { return random.Bits(); });
+                const int srcOffset = (offset + 3) % 4;
+                const Rect srcRect{srcOffset, 1, srcOffset + width, 5};
+                Surface actual = start;
+                Surface expected = start;
+                Copy(actual, offset, 2, src, srcRect, kNoClip);
+                test::RefCopy(expected, offset, 2, src, srcRect, kNoClip);
+                ASSERT_TRUE(SameSurface(actual, expected))
+                    << stores << " width " << width << " offset " << offset;
+            }
         }
-    }
+    });
 }
 
 // Enlarging and shrinking by whole and uneven factors, mirrored too, at every narrow width.
@@ -112,33 +125,36 @@ TEST(KernelWidthTable, NearestStretchesMatchTheReferenceAtEveryWidthAndStart) {
         int denominator;
     };
     const Scale scales[] = {{2, 1}, {3, 1}, {18, 1}, {5, 3}, {1, 2}, {1, 3}, {2, 5}, {1, 1}};
-    test::CaseRandom random(19);
-    for (int width : Widths()) {
-        for (const Scale& scale : scales) {
-            for (int offset = 0; offset < 4; ++offset) {
-                const int from = std::max(1, width * scale.denominator / scale.numerator);
-                const int fromRows = 2 * scale.denominator;
-                const int rows = 2 * scale.numerator;
-                const Surface src =
-                    random.Surface(from + offset + kSlack, fromRows + 1, [&] { return random.Bits(); });
-                const Surface start =
-                    random.Surface(width + offset + kSlack, rows + 2, [&] { return random.Bits(); });
-                const bool mirrored = offset == 3;
-                const Extent dstExt =
-                    mirrored ? Extent{offset + width - 1, 1, -width, rows} : Extent{offset, 1, width, rows};
-                const Extent srcExt{(offset + 1) % 4, 1, from, fromRows};
-                for (StretchMode mode : {StretchMode::DeleteScans, StretchMode::AndPixels}) {
-                    Surface actual = start;
-                    Surface expected = start;
-                    Stretch(actual, dstExt, src, srcExt, mode, kNoClip);
-                    test::RefStretch(expected, dstExt, src, srcExt, mode, kNoClip);
-                    ASSERT_TRUE(SameSurface(actual, expected))
-                        << "width " << width << " from " << from << " x " << fromRows << " to " << rows
-                        << " rows, offset " << offset << " mode " << static_cast<int>(mode);
+    BothStores([&](const char* stores) {
+        test::CaseRandom random(19);
+        for (int width : Widths()) {
+            for (const Scale& scale : scales) {
+                for (int offset = 0; offset < 4; ++offset) {
+                    const int from = std::max(1, width * scale.denominator / scale.numerator);
+                    const int fromRows = 2 * scale.denominator;
+                    const int rows = 2 * scale.numerator;
+                    const Surface src =
+                        random.Surface(from + offset + kSlack, fromRows + 1, [&] { return random.Bits(); });
+                    const Surface start =
+                        random.Surface(width + offset + kSlack, rows + 2, [&] { return random.Bits(); });
+                    const bool mirrored = offset == 3;
+                    const Extent dstExt = mirrored ? Extent{offset + width - 1, 1, -width, rows}
+                                                   : Extent{offset, 1, width, rows};
+                    const Extent srcExt{(offset + 1) % 4, 1, from, fromRows};
+                    for (StretchMode mode : {StretchMode::DeleteScans, StretchMode::AndPixels}) {
+                        Surface actual = start;
+                        Surface expected = start;
+                        Stretch(actual, dstExt, src, srcExt, mode, kNoClip);
+                        test::RefStretch(expected, dstExt, src, srcExt, mode, kNoClip);
+                        ASSERT_TRUE(SameSurface(actual, expected))
+                            << "width " << width << " from " << from << " x " << fromRows << " to " << rows
+                            << " rows, offset " << offset << " mode " << static_cast<int>(mode) << ", "
+                            << stores;
+                    }
                 }
             }
         }
-    }
+    });
 }
 
 // Halving where the source ends inside the last group (on either axis, at either end): those
