@@ -1,6 +1,9 @@
 // Fill and unscaled Copy: one row operation per scan line, whole-surface spans in one go.
 #include <algorithm>
 #include <cstring>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <unistd.h>
 
 #include "platform/raster/KernelsInternal.h"
@@ -48,6 +51,56 @@ void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
     for (; i < n; ++i)
         dst[i] = src[i];
 }
+
+#if defined(__SSE2__)
+// A row of four or more pixels four at a time; the last four may overlap the block before them.
+void CopyNarrowRow(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    const __m128i last = simd::Load(src + n - 4);
+    for (int i = 0; i < n - 4; i += 4)
+        simd::Store(dst + i, simd::Load(src + i));
+    simd::Store(dst + n - 4, last);
+}
+#endif
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define PLUSH_HAVE_AVX2_COPY 1
+// A row of eight or more pixels, 32-byte blocks stored at aligned addresses from the first
+// boundary on; the ragged ends are one unaligned block each, overlapping their neighbours.
+__attribute__((target("avx2"))) void CopyRowAvx2(Pixel* __restrict dst, const Pixel* __restrict src,
+                                                 std::size_t n) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8));
+    std::size_t i = ((32 - (reinterpret_cast<std::uintptr_t>(dst) & 31)) & 31) / sizeof(Pixel);
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
+    }
+    for (; i + 8 <= n; i += 8)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i),
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), first);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
+}
+
+// Narrow rows of eight or more pixels, eight at a time; the last eight may overlap the block before.
+__attribute__((target("avx2"))) void CopyNarrowRowsAvx2(Pixel* __restrict dst, std::ptrdiff_t dstPitch,
+                                                        const Pixel* __restrict src, std::ptrdiff_t srcPitch,
+                                                        int n, int rows) {
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch) {
+        const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8));
+        for (int i = 0; i < n - 8; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
+    }
+}
+#endif
 
 // One axis: source positions [src.begin, src.end) move by `offset`; the destination
 // range that survives the source size and the allowed destination range.
@@ -115,8 +168,32 @@ void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& a) {
 #endif
             return;
         }
-        for (int j = 0; j < a.height; ++j)
-            std::memcpy(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft, rowBytes);
+        Pixel* d = dst.Row(a.dstTop) + a.dstLeft;
+        const Pixel* s = src.Row(a.srcTop) + a.srcLeft;
+        const std::ptrdiff_t dstPitch = dst.Width();
+        const std::ptrdiff_t srcPitch = src.Width();
+#if defined(PLUSH_HAVE_AVX2_COPY)
+        if (a.width >= 8 && a.width < 64 && UsesAvx2()) {
+            CopyNarrowRowsAvx2(d, dstPitch, s, srcPitch, a.width, a.height);
+            return;
+        }
+#endif
+#if defined(__SSE2__)
+        if (a.width >= 4 && a.width < 64) {
+            for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
+                CopyNarrowRow(d, s, a.width);
+            return;
+        }
+#endif
+#if defined(PLUSH_HAVE_AVX2_COPY)
+        if (a.width >= 8 && UsesAvx2()) {
+            for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
+                CopyRowAvx2(d, s, static_cast<std::size_t>(a.width));
+            return;
+        }
+#endif
+        for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
+            std::memcpy(d, s, rowBytes);
         return;
     }
     // Same surface: rows go in the order that reads each source row before it is
