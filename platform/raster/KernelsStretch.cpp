@@ -6,6 +6,7 @@
 // pixel whose group lies wholly outside the source is left unchanged.
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/raster/KernelsInternal.h"
@@ -159,6 +160,86 @@ void StretchStepped(Surface& dst, const Surface& src, const SteppedAxis& x, cons
 #endif
 }
 
+// A run of destination pixels that all show one source column.
+struct Run {
+    int count = 0;
+    int column = 0;
+};
+
+// Runs this long or longer are filled, not gathered pixel by pixel.
+constexpr std::int64_t kShortestRun = 4;
+
+// The destination columns of an axis that enlarges at least kShortestRun times, not mirrored,
+// as runs from dstBegin on. Index i shows k = floor(((2i+1)·S − 1) / (2D)), so the first
+// index that shows k is floor((2kD + S) / (2S)). False for other axes, and when nothing is drawn.
+bool RunsOf(const detail::AxisGeometry& a, int& dstBegin, detail::ScratchVector<Run>& runs, int& runCount) {
+    const std::int64_t d = a.dstExtent;
+    const std::int64_t s = a.srcExtent;
+    if (d <= 0 || s <= 0 || d < kShortestRun * s) return false;
+    const std::int64_t low = std::max<std::int64_t>(a.dstStart, a.dstLow);
+    const std::int64_t high = std::min<std::int64_t>(a.dstStart + d, a.dstHigh);
+    if (low >= high) return false;
+    const std::int64_t iLow = low - a.dstStart;
+    const std::int64_t iHigh = high - a.dstStart;
+    const std::int64_t kMin = std::max<std::int64_t>(0, -a.srcStart);
+    const std::int64_t kMax = std::min<std::int64_t>(s - 1, a.srcSize - 1 - a.srcStart);
+    const std::int64_t kFirst = std::max(kMin, ((2 * iLow + 1) * s - 1) / (2 * d));
+    const std::int64_t kLast = std::min(kMax, ((2 * iHigh - 1) * s - 1) / (2 * d));
+    if (kFirst > kLast) return false;
+    const auto firstIndex = [&](std::int64_t k) {
+        return std::clamp((2 * k * d + s) / (2 * s), iLow, iHigh);
+    };
+    runs.resize(static_cast<std::size_t>(kLast - kFirst + 1));
+    runCount = 0;
+    std::int64_t begin = firstIndex(kFirst);
+    dstBegin = static_cast<int>(a.dstStart + begin);
+    for (std::int64_t k = kFirst; k <= kLast; ++k) {
+        const std::int64_t end = firstIndex(k + 1);
+        runs[static_cast<std::size_t>(runCount++)] = {static_cast<int>(end - begin),
+                                                      static_cast<int>(a.srcStart + k)};
+        begin = end;
+    }
+    return true;
+}
+
+void FillRuns(Pixel* d, const Pixel* row, const Run* runs, int runCount) {
+    for (int r = 0; r < runCount; ++r) {
+        const Pixel value = row[runs[r].column];
+        const int n = runs[r].count;
+        int i = 0;
+#if defined(__SSE2__)
+        if (n >= 4) {
+            const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+            for (; i + 4 <= n; i += 4)
+                detail::simd::Store(d + i, four);
+            // The ragged end as one more block that overlaps the last: the same value either way.
+            detail::simd::Store(d + n - 4, four);
+            i = n;
+        }
+#endif
+        for (; i < n; ++i)
+            d[i] = value;
+        d += n;
+    }
+}
+
+// Enlarging columns by kShortestRun or more: each source pixel fills its run; the rows come
+// from the table of the other axis, repeated rows copied from the row above.
+void StretchRuns(Surface& dst, const Surface& src, int dstLeft, const Run* runs, int runCount, int width,
+                 const AxisMap& y) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+    const Pixel* previous = nullptr;
+    for (int j = 0; j < y.Size(); ++j) {
+        Pixel* d = dst.Row(y.dstBegin + j) + dstLeft;
+        if (previous != nullptr && y.first[j] == y.first[j - 1]) {
+            std::memcpy(d, previous, rowBytes);
+        } else {
+            FillRuns(d, src.Row(y.first[j]), runs, runCount);
+        }
+        previous = d;
+    }
+}
+
 struct ColumnRange {
     int low = INT_MAX;
     int high = INT_MIN;
@@ -251,6 +332,28 @@ void Stretch(Surface& dst, const Extent& dstExt, const Surface& src, const Exten
                 false, y)) {
             StretchStepped(dst, src, x, y);
             return;
+        }
+    }
+    {
+        // Widely enlarged columns (a skin's edge drawn along a face) fill runs with no column table.
+        const Rect area = detail::ClipToSurface(dst, clip);
+        if (!area.IsEmpty() && !src.IsEmpty()) {
+            int dstLeft = 0;
+            int runCount = 0;
+            detail::ScratchVector<Run> runs(0);
+            const bool rowsSingle =
+                std::abs(std::int64_t{dstExt.height}) >= std::abs(std::int64_t{srcExt.height});
+            if ((mode == StretchMode::DeleteScans || rowsSingle) &&
+                RunsOf({dstExt.x, dstExt.width, srcExt.x, srcExt.width, area.left, area.right, src.Width()},
+                       dstLeft, runs, runCount)) {
+                const AxisMap y = detail::MapAxis(
+                    {dstExt.y, dstExt.height, srcExt.y, srcExt.height, area.top, area.bottom, src.Height()});
+                int width = 0;
+                for (int r = 0; r < runCount; ++r)
+                    width += runs[static_cast<std::size_t>(r)].count;
+                if (!y.IsEmpty()) StretchRuns(dst, src, dstLeft, runs.data(), runCount, width, y);
+                return;
+            }
         }
     }
     const PlaneMap plane = detail::MapPlane(dst, dstExt, src, srcExt, clip);

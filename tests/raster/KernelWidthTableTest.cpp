@@ -174,5 +174,29 @@ TEST(KernelWidthTable, HalvingWithGroupsCutByTheSourceEdges) {
     }
 }
 
+// Wide enlarging where the source rectangle runs past the source's edges, or the clip cuts
+// runs: columns outside the source leave their destination pixels as they were.
+TEST(KernelWidthTable, EnlargingRunsCutByTheSourceEdgesAndTheClip) {
+    test::CaseRandom random(21);
+    const Surface src = random.Surface(5, 3, [&] { return random.Bits(); });
+    const Extent srcCases[] = {{0, 0, 5, 3}, {-2, 0, 7, 3}, {2, 0, 6, 3}, {-1, -1, 8, 5}, {4, 1, 3, 1}};
+    const Rect clips[] = {kNoClip, {3, 0, 40, 9}, {0, 2, 17, 5}};
+    for (const Extent& srcExt : srcCases) {
+        for (const Rect& clip : clips) {
+            for (StretchMode mode : {StretchMode::DeleteScans, StretchMode::OrPixels}) {
+                const Surface start = random.Surface(60, 12, [&] { return random.Bits(); });
+                const Extent dstExt{1, 1, srcExt.width * 7 + 2, srcExt.height * 2};
+                Surface actual = start;
+                Surface expected = start;
+                Stretch(actual, dstExt, src, srcExt, mode, clip);
+                test::RefStretch(expected, dstExt, src, srcExt, mode, clip);
+                ASSERT_TRUE(SameSurface(actual, expected))
+                    << test::Describe(srcExt) << " clip " << test::Describe(clip) << " mode "
+                    << static_cast<int>(mode);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace plush::raster
