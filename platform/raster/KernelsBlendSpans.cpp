@@ -195,10 +195,38 @@ int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constant
     return BlendPerPixelLoop<SourceScale::None>(dst, src, n, constantAlpha);
 }
 
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+// The constant blend eight pixels a step, the SSE2 arithmetic on both halves at once.
+// Returns how many pixels it did (a multiple of eight).
+__attribute__((target("avx2"))) int BlendConstantAvx2(Pixel* dst, const Pixel* src, int n,
+                                                      std::uint8_t constantAlpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i f = _mm256_set1_epi16(constantAlpha);
+    const __m256i g = _mm256_set1_epi16(static_cast<short>(255 - constantAlpha));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        const __m256i dv = _mm256_loadu_si256(d);
+        const __m256i low =
+            Div255Avx2(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), f),
+                                        _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), g)));
+        const __m256i high =
+            Div255Avx2(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), f),
+                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), g)));
+        _mm256_storeu_si256(d, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+#endif
+
 int BlendConstantSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
     const __m128i f = _mm_set1_epi16(constantAlpha);
     const __m128i g = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
     int i = 0;
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+    if (HasAvx2()) i = BlendConstantAvx2(dst, src, n, constantAlpha);
+#endif
     for (; i + 4 <= n; i += 4)
         simd::StoreAligned(dst + i, simd::Mix(simd::Load(src + i), simd::LoadAligned(dst + i), f, f, g, g));
     return i;
