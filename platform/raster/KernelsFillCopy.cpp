@@ -53,12 +53,32 @@ void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
 }
 
 #if defined(__SSE2__)
-// A row of four or more pixels four at a time; the last four may overlap the block before them.
+// The first and the last k blocks of four pixels of a row of 4k … 8k pixels: every pixel in one
+// or two of them. Written out, not as a loop, which the compiler would turn into a call to memcpy.
+template <int k> void CopyEnds(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    __m128i head[k];
+    __m128i tail[k];
+    for (int b = 0; b < k; ++b) {
+        head[b] = simd::Load(src + 4 * b);
+        tail[b] = simd::Load(src + n - 4 * (k - b));
+    }
+    for (int b = 0; b < k; ++b) {
+        simd::Store(dst + 4 * b, head[b]);
+        simd::Store(dst + n - 4 * (k - b), tail[b]);
+    }
+}
+
+// A row of 4 … 63 pixels.
 void CopyNarrowRow(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
-    const __m128i last = simd::Load(src + n - 4);
-    for (int i = 0; i < n - 4; i += 4)
-        simd::Store(dst + i, simd::Load(src + i));
-    simd::Store(dst + n - 4, last);
+    if (n <= 8) {
+        CopyEnds<1>(dst, src, n);
+    } else if (n <= 16) {
+        CopyEnds<2>(dst, src, n);
+    } else if (n <= 32) {
+        CopyEnds<4>(dst, src, n);
+    } else {
+        CopyEnds<8>(dst, src, n);
+    }
 }
 #endif
 
@@ -88,16 +108,33 @@ __attribute__((target("avx2"))) void CopyRowAvx2(Pixel* __restrict dst, const Pi
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
 }
 
-// Narrow rows of eight or more pixels, eight at a time; the last eight may overlap the block before.
+// The first and the last k blocks of eight pixels of a row of 8k … 16k pixels, as CopyEnds.
+template <int k>
+__attribute__((target("avx2"))) void CopyEndsAvx2(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    __m256i head[k];
+    __m256i tail[k];
+    for (int b = 0; b < k; ++b) {
+        head[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8 * b));
+        tail[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8 * (k - b)));
+    }
+    for (int b = 0; b < k; ++b) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 8 * b), head[b]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8 * (k - b)), tail[b]);
+    }
+}
+
+// Rows of 8 … 63 pixels.
 __attribute__((target("avx2"))) void CopyNarrowRowsAvx2(Pixel* __restrict dst, std::ptrdiff_t dstPitch,
                                                         const Pixel* __restrict src, std::ptrdiff_t srcPitch,
                                                         int n, int rows) {
     for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch) {
-        const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8));
-        for (int i = 0; i < n - 8; i += 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
+        if (n <= 16) {
+            CopyEndsAvx2<1>(dst, src, n);
+        } else if (n <= 32) {
+            CopyEndsAvx2<2>(dst, src, n);
+        } else {
+            CopyEndsAvx2<4>(dst, src, n);
+        }
     }
 }
 #endif

@@ -99,22 +99,24 @@ TEST(KernelWidthTable, BlendsMatchTheReferenceAtEveryWidthAndStart) {
 }
 
 TEST(KernelWidthTable, CopiesMatchTheReferenceAtEveryWidthAndStart) {
-    BothStores([](const char* stores) {
-        test::CaseRandom random(18);
-        for (int width : Widths()) {
-            for (int offset = 0; offset < 4; ++offset) {
-                const Surface src = random.Surface(width + kSlack, 5, [&] { return random.Bits(); });
-                const Surface start = random.Surface(width + kSlack, 6, [&] { return random.Bits(); });
-                const int srcOffset = (offset + 3) % 4;
-                const Rect srcRect{srcOffset, 1, srcOffset + width, 5};
-                Surface actual = start;
-                Surface expected = start;
-                Copy(actual, offset, 2, src, srcRect, kNoClip);
-                test::RefCopy(expected, offset, 2, src, srcRect, kNoClip);
-                ASSERT_TRUE(SameSurface(actual, expected))
-                    << stores << " width " << width << " offset " << offset;
+    BothWays([](const char* loops) {
+        BothStores([&](const char* stores) {
+            test::CaseRandom random(18);
+            for (int width : Widths()) {
+                for (int offset = 0; offset < 4; ++offset) {
+                    const Surface src = random.Surface(width + kSlack, 5, [&] { return random.Bits(); });
+                    const Surface start = random.Surface(width + kSlack, 6, [&] { return random.Bits(); });
+                    const int srcOffset = (offset + 3) % 4;
+                    const Rect srcRect{srcOffset, 1, srcOffset + width, 5};
+                    Surface actual = start;
+                    Surface expected = start;
+                    Copy(actual, offset, 2, src, srcRect, kNoClip);
+                    test::RefCopy(expected, offset, 2, src, srcRect, kNoClip);
+                    ASSERT_TRUE(SameSurface(actual, expected))
+                        << loops << ", " << stores << " width " << width << " offset " << offset;
+                }
             }
-        }
+        });
     });
 }
 
