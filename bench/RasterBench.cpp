@@ -348,6 +348,23 @@ bool RegisterAll() {
         Register(Name("Coverage", "ours", size), [size](benchmark::State& s) { CoverageOurs(s, size); });
         Register(Name("Coverage", "pixman", size), [size](benchmark::State& s) { CoveragePixman(s, size); });
     }
+    // The closed face of the combo: two narrow blends of skin, its edge strips stretched
+    // along the face, and two copies, each at the size the face paints it.
+    for (Size size : {Size{20, 27}, Size{24, 27}}) {
+        const BlendOp over{255, true};
+        Register(Name("BlendSkin", "ours", size),
+                 [=](benchmark::State& s) { BlendOurs(s, size, SkinLike, over); });
+        Register(Name("BlendSkin", "pixman", size),
+                 [=](benchmark::State& s) { BlendPixman(s, size, SkinLike, over); });
+    }
+    for (Size size : {Size{14, 27}, Size{24, 27}}) {
+        Register(Name("Copy", "ours", size), [size](benchmark::State& s) { CopyOurs(s, size); });
+        Register(Name("Copy", "memcpy", size), [size](benchmark::State& s) { CopyMemcpy(s, size); });
+    }
+    const Size strip{107, 6};
+    const Size edge{6, 6};
+    Register(Name("Stretch", "ours", strip), [=](benchmark::State& s) { StretchOurs(s, strip, edge); });
+    Register(Name("Stretch", "pixman", strip), [=](benchmark::State& s) { StretchPixman(s, strip, edge); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Blend: source-over with per-pixel or constant alpha, scaled by the nearest-pixel
 // rule (the last column and first row of a shrinking group).
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsScratch.h"
@@ -47,8 +48,16 @@ void Blend(Surface& dst, const Extent& dstExt, const Surface& src, const Extent&
         if (!detail::ClipUnscaled(dst, dstExt.x, dstExt.y, src, detail::Covered(srcExt.x, srcExt.width),
                                   detail::Covered(srcExt.y, srcExt.height), clip, a))
             return;
-        for (int j = 0; j < a.height; ++j)
-            BlendRow(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft, a.width, op, work);
+        Pixel* d = dst.Row(a.dstTop) + a.dstLeft;
+        const Pixel* s = src.Row(a.srcTop) + a.srcLeft;
+        const std::ptrdiff_t dstPitch = dst.Width();
+        const std::ptrdiff_t srcPitch = src.Width();
+        if (work == Work::BlendRows && op.perPixelAlpha) {
+            detail::BlendRowsPerPixel(d, dstPitch, s, srcPitch, a.width, a.height, op.constantAlpha);
+            return;
+        }
+        for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
+            BlendRow(d, s, a.width, op, work);
         return;
     }
     const detail::PlaneMap plane = detail::MapPlane(dst, dstExt, src, srcExt, clip);

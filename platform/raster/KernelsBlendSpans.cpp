@@ -49,6 +49,10 @@ Pixel MixPixel(Pixel s, Pixel d, std::uint32_t f) {
 
 #if defined(__SSE2__)
 
+// Spans narrower than this (skin parts, borders) go block by block from their first pixel:
+// aligning their destination first would cost more than the few split blocks it saves.
+constexpr int kNarrowSpan = 64;
+
 // The vector loops take a 16-byte aligned dst and return how many pixels they did.
 // sA = 255 leaves nothing of d, s = 0 leaves d as it is: four pixels at a time skip the arithmetic.
 enum class SourceScale { None, ByConstant };
@@ -124,11 +128,61 @@ __attribute__((target("avx2"))) int BlendOverAvx2(Pixel* dst, const Pixel* src, 
     return i;
 }
 
+// Source-over of eight pixels, every lane by the arithmetic (exact for opaque and clear ones too).
+__attribute__((target("avx2"))) inline __m256i Over8(__m256i s, __m256i dv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_srli_epi32(s, 24);
+    const __m256i inverse =
+        _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)));
+    const __m256i low = Div255Avx2(
+        _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_unpacklo_epi32(inverse, inverse)));
+    const __m256i high = Div255Avx2(
+        _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_unpackhi_epi32(inverse, inverse)));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(low, high));
+}
+
+// A narrow span of eight or more pixels, eight at a time from its first pixel; the last eight
+// (overlapping the block before them) are worked out before anything is written.
+__attribute__((target("avx2"))) void OverNarrowAvx2(Pixel* dst, const Pixel* src, int n) {
+    const __m256i ones = _mm256_set1_epi8(-1);
+    const __m256i last = Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8)),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + n - 8)));
+    for (int i = 0; i < n - 8; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        const auto opaque = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, ones)));
+        if ((opaque & 0x88888888u) == 0x88888888u) {
+            _mm256_storeu_si256(d, s);
+        } else if (!_mm256_testz_si256(s, s)) {
+            _mm256_storeu_si256(d, Over8(s, _mm256_loadu_si256(d)));
+        }
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
+}
+
+// Set before main from the processor; tests turn it off to run the baseline loops.
+bool g_useAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+
 bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return g_useAvx2;
 }
 #endif
+
+// A narrow span of four or more pixels, four at a time from its first pixel, as OverNarrowAvx2.
+void OverNarrowSse2(Pixel* dst, const Pixel* src, int n) {
+    const __m128i ones = _mm_set1_epi8(-1);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i last = simd::Over(simd::Load(src + n - 4), simd::Load(dst + n - 4));
+    for (int i = 0; i < n - 4; i += 4) {
+        const __m128i s = simd::Load(src + i);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, ones)) & 0x8888) == 0x8888) {
+            simd::Store(dst + i, s);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) != 0xFFFF) {
+            simd::Store(dst + i, simd::Over(s, simd::Load(dst + i)));
+        }
+    }
+    simd::Store(dst + n - 4, last);
+}
 
 int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
     if (constantAlpha != 255) return BlendPerPixelLoop<SourceScale::ByConstant>(dst, src, n, constantAlpha);
@@ -141,10 +195,38 @@ int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constant
     return BlendPerPixelLoop<SourceScale::None>(dst, src, n, constantAlpha);
 }
 
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+// The constant blend eight pixels a step, the SSE2 arithmetic on both halves at once.
+// Returns how many pixels it did (a multiple of eight).
+__attribute__((target("avx2"))) int BlendConstantAvx2(Pixel* dst, const Pixel* src, int n,
+                                                      std::uint8_t constantAlpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i f = _mm256_set1_epi16(constantAlpha);
+    const __m256i g = _mm256_set1_epi16(static_cast<short>(255 - constantAlpha));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        const __m256i dv = _mm256_loadu_si256(d);
+        const __m256i low =
+            Div255Avx2(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), f),
+                                        _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), g)));
+        const __m256i high =
+            Div255Avx2(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), f),
+                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), g)));
+        _mm256_storeu_si256(d, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+#endif
+
 int BlendConstantSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
     const __m128i f = _mm_set1_epi16(constantAlpha);
     const __m128i g = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
     int i = 0;
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+    if (HasAvx2()) i = BlendConstantAvx2(dst, src, n, constantAlpha);
+#endif
     for (; i + 4 <= n; i += 4)
         simd::StoreAligned(dst + i, simd::Mix(simd::Load(src + i), simd::LoadAligned(dst + i), f, f, g, g));
     return i;
@@ -203,8 +285,34 @@ template <typename Block, typename Loop> void VectorSpan(Pixel* dst, int n, Bloc
 
 } // namespace
 
+void UseAvx2(bool on) {
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+    g_useAvx2 = on && __builtin_cpu_supports("avx2");
+#else
+    (void)on;
+#endif
+}
+
+bool UsesAvx2() {
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+    return g_useAvx2;
+#else
+    return false;
+#endif
+}
+
 void BlendSpanPerPixel(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
 #if defined(__SSE2__)
+    if (n >= 4 && n < kNarrowSpan && constantAlpha == 255) {
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+        if (n >= 8 && HasAvx2()) {
+            OverNarrowAvx2(dst, src, n);
+            return;
+        }
+#endif
+        OverNarrowSse2(dst, src, n);
+        return;
+    }
     if (n >= 4) {
         const __m128i factor = _mm_set1_epi16(constantAlpha);
         VectorSpan(
@@ -220,6 +328,27 @@ void BlendSpanPerPixel(Pixel* dst, const Pixel* src, int n, std::uint8_t constan
 #endif
     for (int i = 0; i < n; ++i)
         dst[i] = OverPixel(constantAlpha == 255 ? src[i] : Scale(src[i], constantAlpha), dst[i]);
+}
+
+void BlendRowsPerPixel(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
+                       int rows, std::uint8_t constantAlpha) {
+#if defined(__SSE2__)
+    // Narrow blocks pick their loop once for all rows: at such widths the choice costs as much as a block.
+    if (n >= 4 && n < kNarrowSpan && constantAlpha == 255) {
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+        if (n >= 8 && HasAvx2()) {
+            for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+                OverNarrowAvx2(dst, src, n);
+            return;
+        }
+#endif
+        for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+            OverNarrowSse2(dst, src, n);
+        return;
+    }
+#endif
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        BlendSpanPerPixel(dst, src, n, constantAlpha);
 }
 
 void BlendSpanConstant(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {

@@ -1,6 +1,10 @@
 // Fill and unscaled Copy: one row operation per scan line, whole-surface spans in one go.
 #include <algorithm>
 #include <cstring>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+#include <unistd.h>
 
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsSimdInternal.h"
@@ -28,10 +32,6 @@ void FillRow(Pixel* p, std::size_t n, Pixel value) {
         p[i] = value;
 }
 
-// Copies too big for the cache write around it, as a bulk memcpy does: no read of
-// the destination lines before they are overwritten.
-constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
-
 void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
     std::size_t i = 0;
 #if defined(__SSE2__)
@@ -52,6 +52,93 @@ void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
         dst[i] = src[i];
 }
 
+#if defined(__SSE2__)
+// The first and the last k blocks of four pixels of a row of 4k … 8k pixels: every pixel in one
+// or two of them. Written out, not as a loop, which the compiler would turn into a call to memcpy.
+template <int k> void CopyEnds(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    __m128i head[k];
+    __m128i tail[k];
+    for (int b = 0; b < k; ++b) {
+        head[b] = simd::Load(src + 4 * b);
+        tail[b] = simd::Load(src + n - 4 * (k - b));
+    }
+    for (int b = 0; b < k; ++b) {
+        simd::Store(dst + 4 * b, head[b]);
+        simd::Store(dst + n - 4 * (k - b), tail[b]);
+    }
+}
+
+// A row of 4 … 63 pixels.
+void CopyNarrowRow(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    if (n <= 8) {
+        CopyEnds<1>(dst, src, n);
+    } else if (n <= 16) {
+        CopyEnds<2>(dst, src, n);
+    } else if (n <= 32) {
+        CopyEnds<4>(dst, src, n);
+    } else {
+        CopyEnds<8>(dst, src, n);
+    }
+}
+#endif
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define PLUSH_HAVE_AVX2_COPY 1
+// A row of eight or more pixels, 32-byte blocks stored at aligned addresses from the first
+// boundary on; the ragged ends are one unaligned block each, overlapping their neighbours.
+__attribute__((target("avx2"))) void CopyRowAvx2(Pixel* __restrict dst, const Pixel* __restrict src,
+                                                 std::size_t n) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8));
+    std::size_t i = ((32 - (reinterpret_cast<std::uintptr_t>(dst) & 31)) & 31) / sizeof(Pixel);
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
+    }
+    for (; i + 8 <= n; i += 8)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i),
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), first);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
+}
+
+// The first and the last k blocks of eight pixels of a row of 8k … 16k pixels, as CopyEnds.
+template <int k>
+__attribute__((target("avx2"))) void CopyEndsAvx2(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    __m256i head[k];
+    __m256i tail[k];
+    for (int b = 0; b < k; ++b) {
+        head[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8 * b));
+        tail[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8 * (k - b)));
+    }
+    for (int b = 0; b < k; ++b) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 8 * b), head[b]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8 * (k - b)), tail[b]);
+    }
+}
+
+// Rows of 8 … 63 pixels.
+__attribute__((target("avx2"))) void CopyNarrowRowsAvx2(Pixel* __restrict dst, std::ptrdiff_t dstPitch,
+                                                        const Pixel* __restrict src, std::ptrdiff_t srcPitch,
+                                                        int n, int rows) {
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch) {
+        if (n <= 16) {
+            CopyEndsAvx2<1>(dst, src, n);
+        } else if (n <= 32) {
+            CopyEndsAvx2<2>(dst, src, n);
+        } else {
+            CopyEndsAvx2<4>(dst, src, n);
+        }
+    }
+}
+#endif
+
 // One axis: source positions [src.begin, src.end) move by `offset`; the destination
 // range that survives the source size and the allowed destination range.
 Span64 ClipAxis(Span64 src, std::int64_t offset, int srcSize, int dstLow, int dstHigh) {
@@ -62,6 +149,27 @@ Span64 ClipAxis(Span64 src, std::int64_t offset, int srcSize, int dstLow, int ds
 }
 
 } // namespace
+
+namespace {
+std::size_t& StreamingThreshold() {
+    static std::size_t bytes = [] {
+        const long cache = sysconf(_SC_LEVEL3_CACHE_SIZE);
+        const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+        constexpr std::size_t kAtLeast = std::size_t{4} << 20;
+        if (cache <= 0 || cpus <= 0) return kAtLeast;
+        return std::max(kAtLeast, static_cast<std::size_t>(cache / cpus) * 3 / 4);
+    }();
+    return bytes;
+}
+} // namespace
+
+std::size_t StreamingBytes() {
+    return StreamingThreshold();
+}
+
+void SetStreamingBytes(std::size_t bytes) {
+    StreamingThreshold() = bytes;
+}
 
 bool ClipUnscaled(const Surface& dst, std::int64_t dstX, std::int64_t dstY, const Surface& src, Span64 srcX,
                   Span64 srcY, const Rect& clip, UnscaledArea& out) {
@@ -88,7 +196,7 @@ void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& a) {
             std::memcpy(dst.Row(a.dstTop), src.Row(a.srcTop), rowBytes * static_cast<std::size_t>(a.height));
             return;
         }
-        if (rowBytes * static_cast<std::size_t>(a.height) >= kStreamingBytes) {
+        if (rowBytes * static_cast<std::size_t>(a.height) >= StreamingBytes()) {
             for (int j = 0; j < a.height; ++j)
                 StreamRow(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft,
                           static_cast<std::size_t>(a.width));
@@ -97,8 +205,32 @@ void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& a) {
 #endif
             return;
         }
-        for (int j = 0; j < a.height; ++j)
-            std::memcpy(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft, rowBytes);
+        Pixel* d = dst.Row(a.dstTop) + a.dstLeft;
+        const Pixel* s = src.Row(a.srcTop) + a.srcLeft;
+        const std::ptrdiff_t dstPitch = dst.Width();
+        const std::ptrdiff_t srcPitch = src.Width();
+#if defined(PLUSH_HAVE_AVX2_COPY)
+        if (a.width >= 8 && a.width < 64 && UsesAvx2()) {
+            CopyNarrowRowsAvx2(d, dstPitch, s, srcPitch, a.width, a.height);
+            return;
+        }
+#endif
+#if defined(__SSE2__)
+        if (a.width >= 4 && a.width < 64) {
+            for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
+                CopyNarrowRow(d, s, a.width);
+            return;
+        }
+#endif
+#if defined(PLUSH_HAVE_AVX2_COPY)
+        if (a.width >= 8 && UsesAvx2()) {
+            for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
+                CopyRowAvx2(d, s, static_cast<std::size_t>(a.width));
+            return;
+        }
+#endif
+        for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
+            std::memcpy(d, s, rowBytes);
         return;
     }
     // Same surface: rows go in the order that reads each source row before it is

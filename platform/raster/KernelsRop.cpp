@@ -203,7 +203,13 @@ void StretchRop(Surface& dst, const Extent& dstExt, const Surface& src, const Ex
     };
     const int left = origin(dstExt.x, plane.x.dstBegin), top = origin(dstExt.y, plane.y.dstBegin);
     const int skipX = plane.x.dstBegin - left, skipY = plane.y.dstBegin - top;
-    Surface block(skipX + plane.x.Size(), skipY + plane.y.Size());
+    // The block's memory stays with the thread for the next call, up to a size worth keeping.
+    constexpr std::int64_t kKeptPixels = std::int64_t{1} << 20;
+    thread_local Surface kept;
+    Surface local;
+    const int blockWidth = skipX + plane.x.Size(), blockHeight = skipY + plane.y.Size();
+    Surface& block = std::int64_t{blockWidth} * blockHeight <= kKeptPixels ? kept : local;
+    block.Reset(blockWidth, blockHeight);
     const Extent shifted{dstExt.x - left, dstExt.y - top, dstExt.width, dstExt.height};
     Stretch(block, shifted, src, srcExt, mode, block.Bounds());
     CombineAny(dst, plane.x.dstBegin, plane.y.dstBegin, block, skipX, skipY, plane.x.Size(), plane.y.Size(),

@@ -48,6 +48,7 @@ template <class T> class ScratchVector {
     ScratchVector(const ScratchVector&) = delete;
     ScratchVector& operator=(const ScratchVector&) = delete;
 
+    void resize(std::size_t n) { m_v.resize(n); }
     T* data() { return m_v.data(); }
     T& operator[](std::size_t i) { return m_v[i]; }
 

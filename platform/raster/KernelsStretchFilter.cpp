@@ -8,15 +8,32 @@
 #include <cmath>
 
 #include "platform/raster/KernelsInternal.h"
+#include "platform/raster/KernelsScratch.h"
 
 namespace plush::raster::detail {
 
 namespace {
 
-// Per destination position dstBegin + j: taps offsets[j] … offsets[j+1]−1.
+// Per destination position dstBegin + j: taps offsets[j] … offsets[j+1]−1. The vectors' memory
+// comes from and goes back to the thread's scratch pool.
 struct FilterTaps {
+    FilterTaps()
+        : offsets(ScratchPool<int>::Take()), positions(ScratchPool<int>::Take()),
+          weights(ScratchPool<float>::Take()) {
+        offsets.push_back(0);
+    }
+    FilterTaps(FilterTaps&&) = default;
+    FilterTaps(const FilterTaps&) = delete;
+    FilterTaps& operator=(const FilterTaps&) = delete;
+    FilterTaps& operator=(FilterTaps&&) = delete;
+    ~FilterTaps() {
+        ScratchPool<float>::Give(weights);
+        ScratchPool<int>::Give(positions);
+        ScratchPool<int>::Give(offsets);
+    }
+
     int dstBegin = 0;
-    std::vector<int> offsets{0};
+    std::vector<int> offsets;
     std::vector<int> positions;
     std::vector<float> weights;
 
@@ -71,7 +88,7 @@ FilterTaps FilterAxis(const AxisGeometry& axis) {
     const std::int64_t kMax = std::min(s - 1, axis.srcExtent > 0 ? srcLast - axis.srcStart : axis.srcStart);
     if (low >= high || kMin > kMax) return result;
 
-    std::vector<Tap> taps;
+    std::vector<Tap> taps = ScratchPool<Tap>::Take();
     bool started = false;
     for (std::int64_t x = low; x < high; ++x) {
         const std::int64_t i = axis.dstExtent > 0 ? x - axis.dstStart : axis.dstStart - x;
@@ -94,6 +111,7 @@ FilterTaps FilterAxis(const AxisGeometry& axis) {
     // Trailing positions without taps draw nothing.
     while (result.Size() > 0 && result.offsets[result.Size()] == result.offsets[result.Size() - 1])
         result.offsets.pop_back();
+    ScratchPool<Tap>::Give(taps);
     return result;
 }
 
@@ -117,10 +135,10 @@ void StretchFiltered(Surface& dst, const Extent& dstExt, const Surface& src, con
     const auto [lowIt, highIt] = std::minmax_element(xs.positions.begin(), xs.positions.end());
     const int colLow = *lowIt;
     const std::size_t width = static_cast<std::size_t>(*highIt - colLow + 1);
-    std::vector<float> line(width * 4);
+    ScratchVector<float> line(width * 4);
     for (int j = 0; j < ys.Size(); ++j) {
         if (ys.offsets[j] == ys.offsets[j + 1]) continue;
-        std::fill(line.begin(), line.end(), 0.0f);
+        std::fill_n(line.data(), width * 4, 0.0f);
         for (int t = ys.offsets[j]; t < ys.offsets[j + 1]; ++t) {
             const Pixel* s = src.Row(ys.positions[t]) + colLow;
             const float w = ys.weights[t];
