@@ -247,9 +247,51 @@ std::uint32_t FourBytes(const std::uint8_t* p) {
     return four;
 }
 
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+// Text coverage eight pixels a step: the SSE2 mix on both halves at once, blocks with no
+// coverage left alone and fully covered ones stored as the colour. Returns how many pixels
+// it did (a multiple of eight).
+__attribute__((target("avx2"))) int BlendCoverageAvx2(Pixel* dst, const std::uint8_t* coverage, int n,
+                                                      Pixel color) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i colors = _mm256_set1_epi32(static_cast<int>(color));
+    const __m256i colorLow = _mm256_unpacklo_epi8(colors, zero);
+    const __m256i colorHigh = _mm256_unpackhi_epi8(colors, zero);
+    const __m256i c255 = _mm256_set1_epi16(255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, coverage + i, sizeof eight);
+        if (eight == 0) continue;
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        if (eight == ~std::uint64_t{0}) {
+            _mm256_storeu_si256(d, colors);
+            continue;
+        }
+        // One coverage per 32-bit lane, then doubled into both 16-bit halves: c c | c c ...
+        const __m256i per = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+        const __m256i pairs = _mm256_or_si256(per, _mm256_slli_epi32(per, 16));
+        const __m256i fLow = _mm256_unpacklo_epi32(pairs, pairs);
+        const __m256i fHigh = _mm256_unpackhi_epi32(pairs, pairs);
+        const __m256i dv = _mm256_loadu_si256(d);
+        const __m256i low = Div255Avx2(_mm256_add_epi16(
+            _mm256_mullo_epi16(colorLow, fLow),
+            _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(c255, fLow))));
+        const __m256i high = Div255Avx2(_mm256_add_epi16(
+            _mm256_mullo_epi16(colorHigh, fHigh),
+            _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(c255, fHigh))));
+        _mm256_storeu_si256(d, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+#endif
+
 int BlendCoverageSse2(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
     const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
     int i = 0;
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+    if (HasAvx2()) i = BlendCoverageAvx2(dst, coverage, n, color);
+#endif
     for (; i + 4 <= n; i += 4) {
         const std::uint32_t four = FourBytes(coverage + i);
         if (four == 0) continue;

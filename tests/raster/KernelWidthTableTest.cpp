@@ -1,5 +1,5 @@
 // The row loops at every narrow width and start position, with and without the AVX2 loops:
-// blends, copies and nearest-pixel stretches against the naive reference, pixel for pixel.
+// blends, text coverage, copies and nearest-pixel stretches against the naive reference, pixel for pixel.
 #include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
@@ -93,6 +93,40 @@ TEST(KernelWidthTable, BlendsMatchTheReferenceAtEveryWidthAndStart) {
                         << loops << " width " << width << " offset " << offset << " alpha "
                         << int{op.constantAlpha} << (op.perPixelAlpha ? " per pixel" : " constant");
                 }
+            }
+        }
+    });
+}
+
+// Text coverage in runs of none, full and partial, so that eight-pixel blocks of every kind land
+// at every position.
+TEST(KernelWidthTable, CoverageMatchesTheReferenceAtEveryWidthAndStart) {
+    BothWays([](const char* loops) {
+        test::CaseRandom random(19);
+        for (int width : Widths()) {
+            for (int offset = 0; offset < 4; ++offset) {
+                constexpr int kRows = 3;
+                std::vector<std::uint8_t> mask(static_cast<std::size_t>(width) * kRows);
+                int left = 0;
+                int kind = 0;
+                for (std::uint8_t& m : mask) {
+                    if (left-- <= 0) {
+                        left = random.Between(0, 11);
+                        kind = random.Between(0, 2);
+                    }
+                    m = static_cast<std::uint8_t>(kind == 0 ? 0 : (kind == 1 ? 255 : random.Between(1, 254)));
+                }
+                const Pixel color = MakePixel(static_cast<std::uint8_t>(random.Between(0, 255)),
+                                              static_cast<std::uint8_t>(random.Between(0, 255)),
+                                              static_cast<std::uint8_t>(random.Between(0, 255)), 255);
+                const Surface start =
+                    random.Surface(width + kSlack, kRows + 2, [&] { return random.Bits(); });
+                Surface actual = start;
+                Surface expected = start;
+                BlendCoverage(actual, offset, 1, mask.data(), width, kRows, width, color, kNoClip);
+                test::RefBlendCoverage(expected, offset, 1, mask.data(), width, kRows, width, color, kNoClip);
+                ASSERT_TRUE(SameSurface(actual, expected))
+                    << loops << " width " << width << " offset " << offset;
             }
         }
     });
