@@ -2,62 +2,13 @@
 // row's text has been drawn, drawing its rows again makes no heap allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "components/PlushComboBox.h"
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
-
-namespace {
-
-// Every operator new in this program counts here; the test reads the count around the rows.
-std::atomic<long> g_allocations{0};
-
-// Out of line, so the compiler never sees new's memory handed straight to free.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-// The library's temporary buffers (stable_sort) ask for memory without exceptions.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    Release(p);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
+#include "tests/support/AllocationCount.h"
 
 namespace plush::components::test {
 namespace {
@@ -95,11 +46,11 @@ TEST_F(ListRowAllocations, RowsDrawnAgainAllocateNothing) {
     MemoryCanvas canvas(101, 20, 0xFF000000);
     for (int row = 0; row < 3; ++row)
         DrawRow(*combo, canvas.dc(), row);
-    const long before = g_allocations.load();
+    const long before = plush::test::AllocationsSoFar();
     for (int pass = 0; pass < 5; ++pass)
         for (int row = 0; row < 3; ++row)
             DrawRow(*combo, canvas.dc(), row);
-    EXPECT_EQ(g_allocations.load() - before, 0) << "heap allocations in 15 rows";
+    EXPECT_EQ(plush::test::AllocationsSoFar() - before, 0) << "heap allocations in 15 rows";
 }
 
 } // namespace

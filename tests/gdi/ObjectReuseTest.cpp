@@ -3,44 +3,8 @@
 // no heap allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/gdi/GdiFixture.h"
-
-namespace {
-
-// Every operator new in this program counts here; the tests read the count around a call.
-std::atomic<long> g_allocations{0};
-
-// Out of line, so the compiler never sees new's memory handed straight to free.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
+#include "tests/support/AllocationCount.h"
 
 namespace plush::gdi::test {
 namespace {
@@ -183,10 +147,10 @@ TEST_F(ObjectReuse, AfterTheFirstPaintTheFacesCallsAllocateNothing) {
     MemoryCanvas window(145, 27, 0xFF000000);
     MemoryCanvas strip(24, 108, 0x80402010);
     PaintOnce(window.dc(), strip.dc());
-    const long before = g_allocations.load();
+    const long before = plush::test::AllocationsSoFar();
     for (int i = 0; i < 10; ++i)
         PaintOnce(window.dc(), strip.dc());
-    EXPECT_EQ(g_allocations.load() - before, 0) << "heap allocations in 10 paints";
+    EXPECT_EQ(plush::test::AllocationsSoFar() - before, 0) << "heap allocations in 10 paints";
 }
 
 } // namespace

@@ -2,53 +2,28 @@
 // come from the thread's scratch pool, and the table-free paths need none.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <climits>
-#include <cstdlib>
 #include <functional>
-#include <new>
+#include <memory>
 #include <vector>
 
 #include "platform/raster/Kernels.h"
 #include "tests/raster/KernelRandomCases.h"
-
-namespace {
-
-// Every operator new in this program counts here; the test reads the count around a call.
-std::atomic<long> g_allocations{0};
-
-// Out of line, so the compiler never sees new's memory handed straight to free.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
+#include "tests/support/AllocationCount.h"
 
 namespace plush::raster {
 namespace {
 
 constexpr Rect kNoClip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+
+// The count the tests below rely on sees allocations at all.
+TEST(KernelAllocation, TheCountSeesAnAllocation) {
+    const long before = plush::test::AllocationsSoFar();
+    auto held = std::make_unique<std::vector<int>>(3);
+    const long after = plush::test::AllocationsSoFar();
+    EXPECT_EQ(held->size(), 3u); // used, so the allocations cannot be left out
+    EXPECT_GE(after - before, 2);
+}
 
 TEST(KernelAllocation, ASecondCallOfTheSameSizeAllocatesNothing) {
     test::CaseRandom random(31);
@@ -117,9 +92,9 @@ TEST(KernelAllocation, ASecondCallOfTheSameSizeAllocatesNothing) {
     };
     for (const Call& call : calls) {
         call.run();
-        const long before = g_allocations.load();
+        const long before = plush::test::AllocationsSoFar();
         call.run();
-        EXPECT_EQ(g_allocations.load() - before, 0) << call.name;
+        EXPECT_EQ(plush::test::AllocationsSoFar() - before, 0) << call.name;
     }
 }
 

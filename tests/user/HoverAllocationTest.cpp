@@ -1,45 +1,9 @@
 // The pointer path of a hover, from the display event to the presented pixels, makes no heap
 // allocation once it has run: routing, hit tests, leave tracking, the window DC, a paint
 // buffer made and deleted each time, the damage and the present.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "UserTestSupport.h"
 #include "platform/gdi/Gdi.h"
-
-namespace {
-
-// Every operator new in this program counts here; the test reads the count around the moves.
-std::atomic<long> g_allocations{0};
-
-// Out of line, so the compiler never sees new's memory handed straight to free.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
+#include "tests/support/AllocationCount.h"
 
 namespace plush::test {
 namespace {
@@ -87,10 +51,10 @@ TEST_F(HoverAllocation, AMoveThatRepaintsAllocatesNothingAfterTheFirst) {
     for (int i = 0; i < 4; ++i)
         move(i);
     ClearLog();
-    const long before = g_allocations.load();
+    const long before = plush::test::AllocationsSoFar();
     for (int i = 0; i < 20; ++i)
         move(i);
-    EXPECT_EQ(g_allocations.load() - before, 0) << "heap allocations in 20 moves";
+    EXPECT_EQ(plush::test::AllocationsSoFar() - before, 0) << "heap allocations in 20 moves";
     EXPECT_EQ(repaints, 24);
     hook = nullptr;
 }
