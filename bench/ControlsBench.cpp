@@ -1,7 +1,9 @@
 // The combo box at different list lengths: filling a new list from empty, opening a
 // list for the first time until it is painted, selecting a row, opening and closing the
 // list, scrolling it to the end and back, and finding the row at a position. Sizes run
-// from 10^3 to 10^6 rows, so the time per row can be read as a curve.
+// from 10^3 to 10^6 rows, so the time per row can be read as a curve. The first opening runs
+// twice: with the caches as the fill left them, and after one eviction pass that is the same
+// for every size (bench/CacheState.h), which leaves only what grows with the row count.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/CacheState.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/RowHeights.h"
 #include "platform/controls/StandardClasses.h"
@@ -105,13 +108,16 @@ long MinorFaults() {
     return usage.ru_minflt;
 }
 
-void ComboFirstOpen(benchmark::State& state, DWORD kind) {
+enum class Caches { AsTheFillLeftThem, Evicted };
+
+void ComboFirstOpen(benchmark::State& state, DWORD kind, Caches caches) {
     const long rows = static_cast<long>(state.range(0));
     long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Form form(rows, kind);
+            if (caches == Caches::Evicted) plush::bench::EvictCaches();
             const long before = MinorFaults();
             state.ResumeTiming();
             SendMessageA(form.combo, CB_SHOWDROPDOWN, TRUE, 0);
@@ -124,24 +130,21 @@ void ComboFirstOpen(benchmark::State& state, DWORD kind) {
     state.counters["page_faults"] =
         benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
-void BM_ComboFirstOpen_Variable(benchmark::State& state) {
-    ComboFirstOpen(state, kOwnerDrawVariable);
+bool RegisterFirstOpens() {
+    for (auto [name, kind] : {std::pair{"variable", kOwnerDrawVariable}, std::pair{"text", kText}})
+        for (auto [suffix, caches] :
+             {std::pair{"", Caches::AsTheFillLeftThem}, std::pair{"-evicted", Caches::Evicted}})
+            benchmark::RegisterBenchmark((std::string("ComboFirstOpen/ours/") + name + suffix).c_str(),
+                                         [kind = kind, caches = caches](benchmark::State& state) {
+                                             ComboFirstOpen(state, kind, caches);
+                                         })
+                ->RangeMultiplier(10)
+                ->Range(1000, 1000000)
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(5);
+    return true;
 }
-BENCHMARK(BM_ComboFirstOpen_Variable)
-    ->Name("ComboFirstOpen/ours/variable")
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(5);
-void BM_ComboFirstOpen_Text(benchmark::State& state) {
-    ComboFirstOpen(state, kText);
-}
-BENCHMARK(BM_ComboFirstOpen_Text)
-    ->Name("ComboFirstOpen/ours/text")
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(5);
+const bool kFirstOpensRegistered = RegisterFirstOpens();
 
 // Selecting a row anywhere in a closed list; and the same with the face repainted after it.
 void BM_ComboSelect(benchmark::State& state) {
