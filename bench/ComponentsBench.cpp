@@ -130,6 +130,13 @@ template <class Combo> void ComboFill(benchmark::State& state) {
 
 enum class Caches { AsTheFillLeftThem, Evicted };
 
+// The measured step in a function of its own, for a profiler to count alone
+// (valgrind --tool=callgrind --toggle-collect='*OpenUntilPainted*').
+[[gnu::noinline]] void OpenUntilPainted(TCustomComboBox& combo) {
+    combo.SetDroppedDown(true);
+    plush::user::PumpUntilIdle();
+}
+
 // The first opening of the list until it is painted; the fill is not timed.
 template <class Combo> void ComboFirstOpen(benchmark::State& state, Caches caches) {
     const long rows = static_cast<long>(state.range(0));
@@ -141,8 +148,7 @@ template <class Combo> void ComboFirstOpen(benchmark::State& state, Caches cache
             plush::user::PumpUntilIdle();
             if (caches == Caches::Evicted) plush::bench::EvictCaches();
             state.ResumeTiming();
-            f.combo->SetDroppedDown(true);
-            plush::user::PumpUntilIdle();
+            OpenUntilPainted(*f.combo);
             state.PauseTiming();
             if (!f.combo->DroppedDown()) state.SkipWithError("the list did not open");
             f.combo->SetDroppedDown(false);

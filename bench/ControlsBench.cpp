@@ -110,6 +110,13 @@ long MinorFaults() {
 
 enum class Caches { AsTheFillLeftThem, Evicted };
 
+// The measured step in a function of its own, for a profiler to count alone
+// (valgrind --tool=callgrind --toggle-collect='*OpenUntilPainted*').
+[[gnu::noinline]] void OpenUntilPainted(HWND combo) {
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    plush::user::PumpUntilIdle();
+}
+
 void ComboFirstOpen(benchmark::State& state, DWORD kind, Caches caches) {
     const long rows = static_cast<long>(state.range(0));
     long faults = 0;
@@ -120,8 +127,7 @@ void ComboFirstOpen(benchmark::State& state, DWORD kind, Caches caches) {
             if (caches == Caches::Evicted) plush::bench::EvictCaches();
             const long before = MinorFaults();
             state.ResumeTiming();
-            SendMessageA(form.combo, CB_SHOWDROPDOWN, TRUE, 0);
-            plush::user::PumpUntilIdle();
+            OpenUntilPainted(form.combo);
             state.PauseTiming();
             faults += MinorFaults() - before;
         }
