@@ -66,9 +66,14 @@ std::size_t RowHeights::RowAt(std::int64_t offset) const {
     // Node 2^k holds the sum of the first 2^k rows. Doubling k until that sum passes the offset
     // bounds the answer below 2^k; the search then starts there instead of at the tree's top
     // node, so a row near the top costs a few neighbouring nodes at any length of the list.
-    std::size_t bound = 1;
-    while (bound <= n && m_tree[bound] <= offset)
-        bound <<= 1;
+    // An offset past the first 1024 rows searches from the top node, as it did.
+    constexpr std::size_t kNearTop = 1024;
+    std::size_t bound = n + 1;
+    if (n < kNearTop || m_tree[kNearTop] > offset) {
+        bound = 1;
+        while (bound <= n && m_tree[bound] <= offset)
+            bound <<= 1;
+    }
     // Binary lifting below the bound: the largest count of rows whose total height is <= offset.
     std::size_t pos = 0;
     std::int64_t rest = offset;
