@@ -52,7 +52,12 @@ struct Form {
             SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
         plush::user::PumpUntilIdle();
     }
-    ~Form() { plush::user::ResetForTests(); }
+    // Destroyed first: resetting the window manager alone drops the windows without telling
+    // their controls, whose records (and rows) would stay behind from one form to the next.
+    ~Form() {
+        DestroyWindow(parent);
+        plush::user::ResetForTests();
+    }
     HWND List() const {
         COMBOBOXINFO info{sizeof info, {}, {}, 0, nullptr, nullptr, nullptr};
         GetComboBoxInfo(combo, &info);
