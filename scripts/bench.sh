@@ -43,4 +43,4 @@ peak() {
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 bench/table.py "$out/bench.json" "$out/startup.json" "$out/memory.txt" \
-  "$load_before / $load_after" | tee "$out/table.txt"
+  "$load_before / $load_after" "$(nproc)" | tee "$out/table.txt"
