@@ -74,6 +74,12 @@ benchmark::Counter PerRow(long rows) {
                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The measured step of a fill, for a profiler to count alone (--toggle-collect='*AddRows*').
+[[gnu::noinline]] void AddRows(HWND combo, long rows) {
+    for (long i = 0; i < rows; ++i)
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+}
+
 // Filling a new combo from empty to N rows; the combo's making and its teardown are not timed.
 void ComboFill(benchmark::State& state, DWORD kind) {
     const long rows = static_cast<long>(state.range(0));
@@ -82,8 +88,7 @@ void ComboFill(benchmark::State& state, DWORD kind) {
         {
             Form form(0, kind);
             state.ResumeTiming();
-            for (long i = 0; i < rows; ++i)
-                SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+            AddRows(form.combo, rows);
             state.PauseTiming();
         }
         state.ResumeTiming();
