@@ -157,7 +157,8 @@ bool RegisterFirstOpens() {
                 ->RangeMultiplier(10)
                 ->Range(1000, 1000000)
                 ->Unit(benchmark::kMicrosecond)
-                ->Iterations(5);
+                // From a cold cache an opening varies more: ten make a steadier repetition.
+                ->Iterations(caches == Caches::Evicted ? 10 : 5);
     return true;
 }
 const bool kFirstOpensRegistered = RegisterFirstOpens();
