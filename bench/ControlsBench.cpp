@@ -1,7 +1,9 @@
 // The combo box at different list lengths: filling a new list from empty, opening a
 // list for the first time until it is painted, selecting a row, opening and closing the
 // list, scrolling it to the end and back, and finding the row at a position. Sizes run
-// from 10^3 to 10^6 rows, so the time per row can be read as a curve.
+// from 10^3 to 10^6 rows, so the time per row can be read as a curve. The first opening runs
+// twice: with the caches as the fill left them, and after one eviction pass that is the same
+// for every size (bench/CacheState.h), which leaves only what grows with the row count.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/CacheState.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/RowHeights.h"
 #include "platform/controls/StandardClasses.h"
@@ -49,7 +52,12 @@ struct Form {
             SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
         plush::user::PumpUntilIdle();
     }
-    ~Form() { plush::user::ResetForTests(); }
+    // Destroyed first: resetting the window manager alone drops the windows without telling
+    // their controls, whose records (and rows) would stay behind from one form to the next.
+    ~Form() {
+        DestroyWindow(parent);
+        plush::user::ResetForTests();
+    }
     HWND List() const {
         COMBOBOXINFO info{sizeof info, {}, {}, 0, nullptr, nullptr, nullptr};
         GetComboBoxInfo(combo, &info);
@@ -66,6 +74,12 @@ benchmark::Counter PerRow(long rows) {
                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The measured step of a fill, for a profiler to count alone (--toggle-collect='*AddRows*').
+[[gnu::noinline]] void AddRows(HWND combo, long rows) {
+    for (long i = 0; i < rows; ++i)
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+}
+
 // Filling a new combo from empty to N rows; the combo's making and its teardown are not timed.
 void ComboFill(benchmark::State& state, DWORD kind) {
     const long rows = static_cast<long>(state.range(0));
@@ -74,8 +88,7 @@ void ComboFill(benchmark::State& state, DWORD kind) {
         {
             Form form(0, kind);
             state.ResumeTiming();
-            for (long i = 0; i < rows; ++i)
-                SendMessageA(form.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+            AddRows(form.combo, rows);
             state.PauseTiming();
         }
         state.ResumeTiming();
@@ -105,17 +118,26 @@ long MinorFaults() {
     return usage.ru_minflt;
 }
 
-void ComboFirstOpen(benchmark::State& state, DWORD kind) {
+enum class Caches { AsTheFillLeftThem, Evicted };
+
+// The measured step in a function of its own, for a profiler to count alone
+// (valgrind --tool=callgrind --toggle-collect='*OpenUntilPainted*').
+[[gnu::noinline]] void OpenUntilPainted(HWND combo) {
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    plush::user::PumpUntilIdle();
+}
+
+void ComboFirstOpen(benchmark::State& state, DWORD kind, Caches caches) {
     const long rows = static_cast<long>(state.range(0));
     long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Form form(rows, kind);
+            if (caches == Caches::Evicted) plush::bench::EvictCaches();
             const long before = MinorFaults();
             state.ResumeTiming();
-            SendMessageA(form.combo, CB_SHOWDROPDOWN, TRUE, 0);
-            plush::user::PumpUntilIdle();
+            OpenUntilPainted(form.combo);
             state.PauseTiming();
             faults += MinorFaults() - before;
         }
@@ -124,24 +146,22 @@ void ComboFirstOpen(benchmark::State& state, DWORD kind) {
     state.counters["page_faults"] =
         benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
-void BM_ComboFirstOpen_Variable(benchmark::State& state) {
-    ComboFirstOpen(state, kOwnerDrawVariable);
+bool RegisterFirstOpens() {
+    for (auto [name, kind] : {std::pair{"variable", kOwnerDrawVariable}, std::pair{"text", kText}})
+        for (auto [suffix, caches] :
+             {std::pair{"", Caches::AsTheFillLeftThem}, std::pair{"-evicted", Caches::Evicted}})
+            benchmark::RegisterBenchmark((std::string("ComboFirstOpen/ours/") + name + suffix).c_str(),
+                                         [kind = kind, caches = caches](benchmark::State& state) {
+                                             ComboFirstOpen(state, kind, caches);
+                                         })
+                ->RangeMultiplier(10)
+                ->Range(1000, 1000000)
+                ->Unit(benchmark::kMicrosecond)
+                // From a cold cache an opening varies more: ten make a steadier repetition.
+                ->Iterations(caches == Caches::Evicted ? 10 : 5);
+    return true;
 }
-BENCHMARK(BM_ComboFirstOpen_Variable)
-    ->Name("ComboFirstOpen/ours/variable")
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(5);
-void BM_ComboFirstOpen_Text(benchmark::State& state) {
-    ComboFirstOpen(state, kText);
-}
-BENCHMARK(BM_ComboFirstOpen_Text)
-    ->Name("ComboFirstOpen/ours/text")
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(5);
+const bool kFirstOpensRegistered = RegisterFirstOpens();
 
 // Selecting a row anywhere in a closed list; and the same with the face repainted after it.
 void BM_ComboSelect(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """One table of ratios from a Google Benchmark JSON (medians of repetitions) and a hyperfine
-JSON of the start-up pair: measure, ours, anchor, ratio (our time / the anchor's), runs, load.
+JSON of the start-up pair: measure, ours, anchor, ratio (our time / the anchor's), runs, and the
+machine's load before and after the run with its number of CPUs; then the lists' curves, rows
+against time per row, for adding and for the first opening.
 
 Benchmarks are named <Measure>/<impl>/<case>; `ours` (or `gdi`) is ours, every other impl of
 the same measure and case is an anchor. Measures with a `per_row` counter are curves: each
@@ -48,6 +50,7 @@ def medians(path):
 
 def main():
     bench_json, startup_json, memory, load = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+    cpus = sys.argv[5] if len(sys.argv) > 5 else None
     context, results = medians(bench_json)
     rows = []  # (measure, ours, anchor, ratio, runs)
     groups = {}
@@ -107,22 +110,67 @@ def main():
     header = ("measure", "ours", "anchor", "ratio", "runs")
     line = lambda r: "  ".join(str(c).ljust(widths[i]) if i == 0 else str(c).rjust(widths[i])
                                for i, c in enumerate(r))
-    print(f"machine load (1/5/15 min averages, before and after): {load}")
-    print(f"cpus: {context.get('num_cpus', '?')}, {context.get('mhz_per_cpu', '?')} MHz; "
+    print(f"machine load (1/5/15 min averages) before the run / after it: {load}")
+    print(f"cpus: {cpus or context.get('num_cpus', '?')}, {context.get('mhz_per_cpu', '?')} MHz; "
           f"Google Benchmark library built as {context.get('library_build_type', '?')} (ours: CMake's build type)")
     print(line(header))
     print(line(tuple("-" * w for w in widths)))
     for r in rows:
         print(line(r))
     print()
-    print("curves (rows: time per row)")
-    for (measure, impl), points in sorted(curves.items()):
-        print(f"  {measure} {impl}: " + ", ".join(f"{n}: {fmt_time(r['per_row_ns'])}" for n, r in points))
+    print_curves(curves, sized)
+
+
+# Curve names for people: the benchmark's measure and kind.
+KINDS = {"variable": "owner-drawn variable (COMBOBOX)", "text": "text (COMBOBOX)",
+         "TPlushComboBox": "text combo (TPlushComboBox)", "TPlushIComboBox": "picture combo (TPlushIComboBox)"}
+
+
+def kind_name(kind):
+    base, _, suffix = kind.partition("-")
+    name = KINDS.get(base, base)
+    return f"{name}, caches evicted first" if suffix == "evicted" else name
+
+
+def print_curves(curves, sized):
+    """Rows against time per row: one line per curve, one column per size."""
+    lines = []  # (name, {rows: per-row ns}, {rows: whole ns} or None)
+    for (measure, kind), points in sorted(curves.items()):
+        lines.append((f"adding, {kind_name(kind)}", {n: r["per_row_ns"] for n, r in points}, None))
     for (measure, kind), points in sorted(sized.items()):
         if measure == "ComboFirstOpen":
-            print(f"  {measure} {kind}: " + ", ".join(
-                f"{n}: {fmt_time(r['ns'])} ({fmt_time(r['ns'] / n)}/row)" for n, r in points))
-
+            lines.append((f"first opening, {kind_name(kind)}", {n: r["ns"] / n for n, r in points},
+                          {n: r["ns"] for n, r in points}))
+    if not lines:
+        return
+    sizes = sorted({n for _, per_row, _ in lines for n in per_row})
+    print("curves: time per row (adding: filling from empty; first opening: the opening until painted, "
+          "divided by the rows, its whole time in brackets)")
+    head = ["curve"] + [f"{n} rows" for n in sizes] + ["growth"]
+    table = []
+    for name, per_row, whole in lines:
+        cells = [name]
+        for n in sizes:
+            if n not in per_row:
+                cells.append("-")
+            elif whole is None:
+                cells.append(fmt_time(per_row[n]))
+            else:
+                cells.append(f"{fmt_time(per_row[n])} ({fmt_time(whole[n])})")
+        # Adding: time per row at the largest size beside 10^4; opening: the whole time beside the smallest.
+        if whole is None and len(sizes) > 1:
+            base = 10000 if 10000 in per_row and sizes[-1] > 10000 else sizes[0]
+            cells.append(f"{per_row[sizes[-1]] / per_row[base]:.3f} ({sizes[-1]} / {base})"
+                         if sizes[-1] in per_row else "-")
+        elif whole is not None and len(whole) > 1:
+            first, last = min(whole), max(whole)
+            cells.append(f"{whole[last] / whole[first]:.3f} ({last} / {first})")
+        else:
+            cells.append("-")
+        table.append(cells)
+    widths = [max(len(r[i]) for r in table + [head]) for i in range(len(head))]
+    for r in [head, ["-" * w for w in widths]] + table:
+        print("  ".join(c.ljust(widths[i]) if i == 0 else c.rjust(widths[i]) for i, c in enumerate(r)))
 
 if __name__ == "__main__":
     main()

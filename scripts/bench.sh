@@ -3,6 +3,8 @@
 # repetitions interleaved, medians), then the start-up pair under a private Xvfb, timed with
 # hyperfine: the bare SDL2 program of bench/startup and the demo, both ending at their first
 # presented frame; peak memory beside it. BENCH_ARGS go to plush_bench (e.g. a filter).
+# Each repetition of a benchmark that sets no iterations of its own runs for BENCH_MIN_TIME
+# (0.2 s): seven of them give a steady median, and the whole run stays within a few minutes.
 set -euo pipefail
 build=${1:-build}
 out=$build/bench-results
@@ -13,7 +15,7 @@ done
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # shellcheck disable=SC2086
-"$build/bin/plush_bench" --benchmark_repetitions="${BENCH_REPETITIONS:-7}" \
+"$build/bin/plush_bench" --benchmark_repetitions="${BENCH_REPETITIONS:-7}" --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=false \
   --benchmark_out="$out/bench.json" --benchmark_out_format=json ${BENCH_ARGS:-} > "$out/bench.txt"
 
@@ -43,4 +45,4 @@ peak() {
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 bench/table.py "$out/bench.json" "$out/startup.json" "$out/memory.txt" \
-  "$load_before / $load_after" | tee "$out/table.txt"
+  "$load_before / $load_after" "$(nproc)" | tee "$out/table.txt"

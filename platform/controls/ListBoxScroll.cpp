@@ -41,7 +41,8 @@ int ListBox::RowAtPoint(POINT p) const {
 int ListBox::MaxTop() const {
     std::int64_t beyond = m_heights.Total() - ClientHeight();
     if (beyond <= 0) return 0;
-    return static_cast<int>(std::min(m_heights.FirstRowFrom(beyond), m_rows.size() - 1));
+    return static_cast<int>(
+        std::min(m_heights.FirstRowFitting(m_rows.size(), ClientHeight()), m_rows.size() - 1));
 }
 
 // The rows that fit from the top row down; at least one.
@@ -66,7 +67,7 @@ void ListBox::EnsureVisible(int row) {
     std::int64_t limit = m_heights.Top(static_cast<std::size_t>(m_top)) + ClientHeight();
     if (bottom <= limit) return;
     // The top row that puts this row's bottom at the client's bottom.
-    std::size_t top = m_heights.FirstRowFrom(bottom - ClientHeight());
+    std::size_t top = m_heights.FirstRowFitting(static_cast<std::size_t>(row) + 1, ClientHeight());
     SetTop(std::min(static_cast<int>(top), row));
 }
 

@@ -1,6 +1,7 @@
 // Prefix sums of row heights in a Fenwick tree.
 #include "platform/controls/RowHeights.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace plush::controls {
@@ -61,10 +62,22 @@ std::int64_t RowHeights::Top(std::size_t row) const {
 
 std::size_t RowHeights::RowAt(std::int64_t offset) const {
     if (offset < 0) return 0;
-    // Binary lifting: the largest count of rows whose total height is <= offset.
-    std::size_t n = m_heights.size(), pos = 0;
+    const std::size_t n = m_heights.size();
+    // Node 2^k holds the sum of the first 2^k rows. Doubling k until that sum passes the offset
+    // bounds the answer below 2^k; the search then starts there instead of at the tree's top
+    // node, so a row near the top costs a few neighbouring nodes at any length of the list.
+    // An offset past the first 1024 rows searches from the top node, as it did.
+    constexpr std::size_t kNearTop = 1024;
+    std::size_t bound = n + 1;
+    if (n < kNearTop || m_tree[kNearTop] > offset) {
+        bound = 1;
+        while (bound <= n && m_tree[bound] <= offset)
+            bound <<= 1;
+    }
+    // Binary lifting below the bound: the largest count of rows whose total height is <= offset.
+    std::size_t pos = 0;
     std::int64_t rest = offset;
-    for (std::size_t step = n ? std::bit_floor(n) : 0; step; step >>= 1) {
+    for (std::size_t step = bound > n ? (n ? std::bit_floor(n) : 0) : bound >> 1; step; step >>= 1) {
         if (pos + step <= n && m_tree[pos + step] <= rest) {
             pos += step;
             rest -= m_tree[pos];
@@ -77,6 +90,22 @@ std::size_t RowHeights::FirstRowFrom(std::int64_t offset) const {
     if (offset <= 0) return 0;
     std::size_t row = RowAt(offset - 1);
     return row < m_heights.size() ? row + 1 : row;
+}
+
+std::size_t RowHeights::FirstRowFitting(std::size_t end, std::int64_t height) const {
+    end = std::min(end, m_heights.size());
+    // A page of rows is short: a few cache lines of heights. Rows of no height could make the
+    // walk as long as the list, so it gives up after a bound and asks the tree.
+    constexpr std::size_t kWalk = 128;
+    if (height >= 0) {
+        std::size_t row = end;
+        std::int64_t sum = 0;
+        for (std::size_t steps = 0; steps < kWalk; ++steps) {
+            if (row == 0 || sum + m_heights[row - 1] > height) return row;
+            sum += m_heights[--row];
+        }
+    }
+    return FirstRowFrom(Top(end) - height);
 }
 
 void RowHeights::Rebuild() {

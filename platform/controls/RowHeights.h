@@ -1,5 +1,6 @@
 // The heights of a list's rows kept as prefix sums (a Fenwick tree), so that a
 // row's position and the row at a position are found without walking the list.
+// Heights are never negative, so the sums only grow from row to row.
 #pragma once
 
 #include <cstddef>
@@ -26,9 +27,14 @@ class RowHeights {
     std::int64_t Top(std::size_t row) const;
     std::int64_t Total() const { return m_total; }
     // The row that covers `offset` (relative to row 0's top); Count() past the end.
+    // O(log r) for the answer r: rows near the top read only the first nodes of the tree.
     std::size_t RowAt(std::int64_t offset) const;
     // The first row whose top is at or after `offset`.
     std::size_t FirstRowFrom(std::int64_t offset) const;
+    // The first row of the longest run of rows ending before `end` whose heights add up to
+    // at most `height`: FirstRowFrom(Top(end) - height), found by walking back over the last
+    // rows' heights, which lie side by side, rather than down the tree.
+    std::size_t FirstRowFitting(std::size_t end, std::int64_t height) const;
 
   private:
     void Rebuild();

@@ -172,7 +172,8 @@ TEST(RowHeights, TotalFollowsEveryChange) {
     EXPECT_EQ(heights.Total(), 9);
 }
 
-// The prefix sums against a plain running sum, through appends, inserts, erases and changes.
+// The prefix sums against a plain running sum, through appends, inserts, erases and changes;
+// rows of no height come in runs, some longer than the walk back over the last rows goes.
 TEST(RowHeights, MatchesAPlainSum) {
     std::mt19937 random(4);
     controls::RowHeights heights;
@@ -191,13 +192,24 @@ TEST(RowHeights, MatchesAPlainSum) {
         }
         return plain.size();
     };
+    auto firstRowFrom = [&](std::int64_t offset) {
+        std::size_t row = 0;
+        while (row < plain.size() && top(row) < offset)
+            ++row;
+        return row;
+    };
     for (int step = 0; step < 3000; ++step) {
         int op = static_cast<int>(random() % 10);
         int h = static_cast<int>(random() % 40) + 1;
         std::size_t at = plain.empty() ? 0 : random() % plain.size();
-        if (op < 5 || plain.empty()) {
-            heights.Append(h);
-            plain.push_back(h);
+        if (step % 500 == 250) {
+            for (int i = 0; i < 300; ++i) { // a run of empty rows, longer than any walk back
+                heights.Append(0);
+                plain.push_back(0);
+            }
+        } else if (op < 5 || plain.empty()) {
+            heights.Append(random() % 8 ? h : 0);
+            plain.push_back(heights.HeightOf(heights.Count() - 1));
         } else if (op < 7) {
             heights.Insert(at, h);
             plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(at), h);
@@ -214,7 +226,14 @@ TEST(RowHeights, MatchesAPlainSum) {
         std::int64_t offset =
             static_cast<std::int64_t>(random() % static_cast<unsigned>(top(plain.size()) + 5));
         ASSERT_EQ(heights.RowAt(offset), rowAt(offset)) << "step " << step << " offset " << offset;
+        ASSERT_EQ(heights.FirstRowFrom(offset), firstRowFrom(offset)) << "step " << step;
+        // A page's worth of height, less or more than the rows above `probe` take.
+        const std::int64_t page = static_cast<std::int64_t>(random() % 400) - 5;
+        ASSERT_EQ(heights.FirstRowFitting(probe, page), firstRowFrom(top(probe) - page))
+            << "step " << step << " end " << probe << " height " << page;
     }
+    // Past the end, the walk starts at the last row.
+    ASSERT_EQ(heights.FirstRowFitting(plain.size() + 7, 50), firstRowFrom(top(plain.size()) - 50));
 }
 
 TEST_F(ListBoxTest, StaleHandlesFailSafely) {
