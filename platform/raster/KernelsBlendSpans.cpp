@@ -248,41 +248,58 @@ std::uint32_t FourBytes(const std::uint8_t* p) {
 }
 
 #if defined(PLUSH_HAVE_AVX2_BLEND)
-// Text coverage eight pixels a step: the SSE2 mix on both halves at once, blocks with no
-// coverage left alone and fully covered ones stored as the colour. Returns how many pixels
-// it did (a multiple of eight).
+// Eight pixels of text coverage: d255(color · c + d · (255 − c)), the SSE2 mix on both halves
+// at once.
+__attribute__((target("avx2"))) inline __m256i CoverageMix8(__m256i colors, __m256i dv, std::uint64_t eight) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255 = _mm256_set1_epi16(255);
+    // One coverage per 32-bit lane, then doubled into both 16-bit halves: c c | c c ...
+    const __m256i per = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+    const __m256i pairs = _mm256_or_si256(per, _mm256_slli_epi32(per, 16));
+    const __m256i fLow = _mm256_unpacklo_epi32(pairs, pairs);
+    const __m256i fHigh = _mm256_unpackhi_epi32(pairs, pairs);
+    const __m256i low = Div255Avx2(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(colors, zero), fLow),
+                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(c255, fLow))));
+    const __m256i high = Div255Avx2(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(colors, zero), fHigh),
+                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(c255, fHigh))));
+    return _mm256_packus_epi16(low, high);
+}
+
+// Blocks with no coverage are left alone and fully covered ones stored as the colour.
+__attribute__((target("avx2"))) inline void CoverageBlock8(Pixel* dst, const std::uint8_t* coverage,
+                                                           __m256i colors) {
+    std::uint64_t eight;
+    std::memcpy(&eight, coverage, sizeof eight);
+    if (eight == 0) return;
+    auto* d = reinterpret_cast<__m256i*>(dst);
+    _mm256_storeu_si256(d, eight == ~std::uint64_t{0} ? colors
+                                                      : CoverageMix8(colors, _mm256_loadu_si256(d), eight));
+}
+
+// Text coverage eight pixels a step. Returns how many pixels it did (a multiple of eight).
 __attribute__((target("avx2"))) int BlendCoverageAvx2(Pixel* dst, const std::uint8_t* coverage, int n,
                                                       Pixel color) {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i colors = _mm256_set1_epi32(static_cast<int>(color));
-    const __m256i colorLow = _mm256_unpacklo_epi8(colors, zero);
-    const __m256i colorHigh = _mm256_unpackhi_epi8(colors, zero);
-    const __m256i c255 = _mm256_set1_epi16(255);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, coverage + i, sizeof eight);
-        if (eight == 0) continue;
-        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
-        if (eight == ~std::uint64_t{0}) {
-            _mm256_storeu_si256(d, colors);
-            continue;
-        }
-        // One coverage per 32-bit lane, then doubled into both 16-bit halves: c c | c c ...
-        const __m256i per = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
-        const __m256i pairs = _mm256_or_si256(per, _mm256_slli_epi32(per, 16));
-        const __m256i fLow = _mm256_unpacklo_epi32(pairs, pairs);
-        const __m256i fHigh = _mm256_unpackhi_epi32(pairs, pairs);
-        const __m256i dv = _mm256_loadu_si256(d);
-        const __m256i low = Div255Avx2(_mm256_add_epi16(
-            _mm256_mullo_epi16(colorLow, fLow),
-            _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(c255, fLow))));
-        const __m256i high = Div255Avx2(_mm256_add_epi16(
-            _mm256_mullo_epi16(colorHigh, fHigh),
-            _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(c255, fHigh))));
-        _mm256_storeu_si256(d, _mm256_packus_epi16(low, high));
-    }
+    for (; i + 8 <= n; i += 8)
+        CoverageBlock8(dst + i, coverage + i, colors);
     return i;
+}
+
+// A glyph run's row of eight or more pixels, eight at a time from its first pixel; the last
+// eight (overlapping the block before them) are worked out before anything is written.
+__attribute__((target("avx2"))) void CoverageNarrowAvx2(Pixel* dst, const std::uint8_t* coverage, int n,
+                                                        Pixel color) {
+    const __m256i colors = _mm256_set1_epi32(static_cast<int>(color));
+    std::uint64_t eight;
+    std::memcpy(&eight, coverage + n - 8, sizeof eight);
+    auto* lastDst = reinterpret_cast<__m256i*>(dst + n - 8);
+    const __m256i last = CoverageMix8(colors, _mm256_loadu_si256(lastDst), eight);
+    for (int i = 0; i < n - 8; i += 8)
+        CoverageBlock8(dst + i, coverage + i, colors);
+    _mm256_storeu_si256(lastDst, last);
 }
 #endif
 
@@ -409,6 +426,12 @@ void BlendSpanConstant(Pixel* dst, const Pixel* src, int n, std::uint8_t constan
 }
 
 void BlendSpanCoverage(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
+#if defined(PLUSH_HAVE_AVX2_BLEND)
+    if (n >= 8 && n < kNarrowSpan && HasAvx2()) {
+        CoverageNarrowAvx2(dst, coverage, n, color);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     if (n >= 4) {
         const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
