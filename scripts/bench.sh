@@ -28,9 +28,11 @@ trap 'kill $xvfb 2> /dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 
+# No shell between hyperfine and the programs (-N); SDL's own set-up varies by tens of
+# milliseconds from run to run, so the medians come from 200 runs each.
 bare="$build/bin/bare_sdl"
 demo="$build/bin/plushdemo --exit-after-first-frame"
-hyperfine --style basic --warmup 3 --runs "${STARTUP_RUNS:-40}" --export-json "$out/startup.json" \
+hyperfine --style basic -N --warmup 5 --runs "${STARTUP_RUNS:-200}" --export-json "$out/startup.json" \
   -n bare "$bare" -n demo "$demo" > "$out/startup.txt"
 
 # Peak resident memory in KiB: the median of five runs of each.

@@ -283,8 +283,9 @@ void SdlDisplay::Present(SurfaceId id, const raster::Surface& pixels, std::span<
         const raster::Rect part = raster::Intersect(raster::Intersect(r, shown), targetBounds);
         if (part.IsEmpty()) continue;
         const SDL_Rect local{part.left - shown.left, part.top - shown.top, part.Width(), part.Height()};
-        auto* dst = static_cast<std::uint8_t*>(target->pixels) + local.y * target->pitch +
-                    local.x * target->format->BytesPerPixel;
+        auto* dst = static_cast<std::uint8_t*>(target->pixels) +
+                    static_cast<std::ptrdiff_t>(local.y) * target->pitch +
+                    static_cast<std::ptrdiff_t>(local.x) * target->format->BytesPerPixel;
         SDL_ConvertPixels(local.w, local.h, SDL_PIXELFORMAT_ARGB8888, pixels.Row(part.top) + part.left,
                           pixels.Width() * 4, target->format->format, dst, target->pitch);
         updated.push_back(local);
