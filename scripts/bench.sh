@@ -28,12 +28,31 @@ trap 'kill $xvfb 2> /dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 
-# No shell between hyperfine and the programs (-N); SDL's own set-up varies by tens of
-# milliseconds from run to run, so the medians come from 200 runs each.
+# No shell between hyperfine and the programs (-N). SDL's own set-up varies by tens of
+# milliseconds from run to run, and the machine drifts over a minute: the pair is timed in ten
+# blocks of 20 runs each, the order swapped from block to block, and the medians are taken
+# over all 200 runs of each program.
 bare="$build/bin/bare_sdl"
 demo="$build/bin/plushdemo --exit-after-first-frame"
-hyperfine --style basic -N --warmup 5 --runs "${STARTUP_RUNS:-200}" --export-json "$out/startup.json" \
-  -n bare "$bare" -n demo "$demo" > "$out/startup.txt"
+blocks=${STARTUP_BLOCKS:-10}
+: > "$out/startup.txt"
+for block in $(seq "$blocks"); do
+  if [ $((block % 2)) -eq 1 ]; then order=(-n bare "$bare" -n demo "$demo"); else order=(-n demo "$demo" -n bare "$bare"); fi
+  hyperfine --style basic -N --warmup 3 --runs "${STARTUP_RUNS:-20}" --export-json "$out/startup-$block.json" \
+    "${order[@]}" >> "$out/startup.txt"
+done
+python3 - "$out" "$blocks" << 'PY'
+import json, statistics, sys
+out, blocks = sys.argv[1], int(sys.argv[2])
+times = {}
+for block in range(1, blocks + 1):
+    with open(f"{out}/startup-{block}.json") as f:
+        for r in json.load(f)["results"]:
+            times.setdefault(r["command"], []).extend(r["times"])
+results = [{"command": c, "median": statistics.median(t), "times": t} for c, t in times.items()]
+with open(f"{out}/startup.json", "w") as f:
+    json.dump({"results": results}, f)
+PY
 
 # Peak resident memory in KiB: the median of five runs of each.
 peak() {
