@@ -86,6 +86,10 @@ class TCustomPlushComboBox : public TCustomComboBox {
     // the font's colour, on one line, centred and cut with an ellipsis.
     void FillListRow(HDC DC, const RECT& Rect, UINT ItemID) const;
     void DrawRowText(HDC DC, RECT Rect, int ItemIndex);
+    // A highlighted row shows the item skin, cut in three across a row of the skin's height or
+    // in nine over rows whose heights differ; any other row its list colour.
+    enum class TRowSkinCut { ThreeSlice, NineSlice };
+    void PaintRowBackground(HDC DC, const RECT& Rect, UINT ItemID, bool Selected, TRowSkinCut Cut) const;
 
     // The bitmaps painting and measuring read: the prototype's while there is one.
     TBitmap* EffectiveEditBitmap() const;

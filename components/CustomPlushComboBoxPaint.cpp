@@ -6,6 +6,7 @@
 #include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
 #include "platform/user/UserGuards.h"
+#include "skin/SkinSlicing.h"
 
 namespace {
 
@@ -53,6 +54,20 @@ void TCustomPlushComboBox::FillListRow(HDC DC, const RECT& Rect, UINT ItemID) co
     const TColor color = (ItemID & 1) != 0 ? FListColor1 : FListColor2;
     plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
     FillRect(DC, &Rect, brush);
+}
+
+void TCustomPlushComboBox::PaintRowBackground(HDC DC, const RECT& Rect, UINT ItemID, bool Selected,
+                                              TRowSkinCut Cut) const {
+    if (!Selected) return FillListRow(DC, Rect, ItemID);
+    TBitmap* skin = EffectiveItemBitmap();
+    HDC source = skin->Canvas()->Handle();
+    if (Cut == TRowSkinCut::ThreeSlice) {
+        DrawThreeSlice(DC, Rect.left, Rect.top, Rect.right - Rect.left, source, 0, 0, skin->Width(),
+                       skin->Height(), FItemMargin);
+    } else {
+        DrawNineSlice(DC, Rect.left, Rect.top, Rect.right - Rect.left, Rect.bottom - Rect.top, source, 0, 0,
+                      skin->Width(), skin->Height(), FItemMargin, FItemMargin, true);
+    }
 }
 
 void TCustomPlushComboBox::DrawRowText(HDC DC, RECT Rect, int ItemIndex) {

@@ -5,7 +5,6 @@
 #include "components/PlushCComboBox.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiGuards.h"
-#include "skin/SkinSlicing.h"
 
 namespace {
 
@@ -33,13 +32,7 @@ void TPlushCComboBox::DrawPlushItem(TMessage& Message) {
         PaintBorder();
         return;
     }
-    if (selected) {
-        TBitmap* skin = EffectiveItemBitmap();
-        DrawThreeSlice(dc, r.left, r.top, r.right - r.left, skin->Canvas()->Handle(), 0, 0, skin->Width(),
-                       skin->Height(), FItemMargin);
-    } else {
-        FillListRow(dc, r, item.itemID);
-    }
+    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::ThreeSlice);
     const int index = static_cast<int>(item.itemID);
     // A row the list does not hold (the list may change under an open drop-down) has no colour.
     if (index >= 0 && index < Items()->Count()) {

@@ -7,7 +7,6 @@
 #include "platform/gdi/GdiGuards.h"
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/MetaClass.h"
-#include "skin/SkinSlicing.h"
 
 namespace {
 
@@ -36,13 +35,7 @@ void TPlushComboBox::DrawPlushItem(TMessage& Message) {
         PaintBorder();
         return;
     }
-    if (selected) {
-        TBitmap* skin = EffectiveItemBitmap();
-        DrawThreeSlice(dc, r.left, r.top, r.right - r.left, skin->Canvas()->Handle(), 0, 0, skin->Width(),
-                       skin->Height(), FItemMargin);
-    } else {
-        FillListRow(dc, r, item.itemID);
-    }
+    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::ThreeSlice);
     RECT text = r;
     text.left += kTextInset;
     text.right -= kTextInset;

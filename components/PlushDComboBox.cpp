@@ -11,7 +11,6 @@
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/win32/Controls.h"
-#include "skin/SkinSlicing.h"
 
 namespace {
 
@@ -106,17 +105,12 @@ void TPlushDComboBox::DrawPlushItem(TMessage& Message) {
     const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
     HDC dc = item.hDC;
     const RECT& r = item.rcItem;
-    if (selected && !edit) {
-        TBitmap* skin = EffectiveItemBitmap();
-        DrawNineSlice(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, skin->Canvas()->Handle(), 0, 0,
-                      skin->Width(), skin->Height(), FItemMargin, FItemMargin, true);
-    } else if (edit) {
+    if (edit) {
         // The closed face is the frame's to paint, icon and text included.
         PaintBorder();
         return;
-    } else {
-        FillListRow(dc, r, item.itemID);
     }
+    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::NineSlice);
     if (item.itemID < static_cast<UINT>(Items()->Count()))
         DrawDriveIcon(dc, r.left + kIconInset, r.top + kIconInset, static_cast<int>(item.itemID),
                       FIconStyle == isSmall ? SHGFI_SMALLICON : 0);

@@ -11,7 +11,6 @@
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/graphics/TGraphic.h"
-#include "skin/SkinSlicing.h"
 
 namespace {
 
@@ -77,14 +76,8 @@ void TPlushIComboBox::DrawPlushItem(TMessage& Message) {
         PaintBorder();
         return;
     }
-    if (selected) {
-        // Rows differ in height, so the skin's edges stretch with the row.
-        TBitmap* skin = EffectiveItemBitmap();
-        DrawNineSlice(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, skin->Canvas()->Handle(), 0, 0,
-                      skin->Width(), skin->Height(), FItemMargin, FItemMargin, true);
-    } else {
-        FillListRow(dc, r, item.itemID);
-    }
+    // Rows differ in height, so the skin's edges stretch with the row.
+    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::NineSlice);
     r.left += kTextInset;
     r.right -= kTextInset;
 
