@@ -28,19 +28,6 @@ constexpr int kTextInset = 3;
 constexpr int kPictureTop = 3;
 constexpr int kPictureGap = 2;
 
-// A canvas drawing on a DC it does not own, for one row: what it selected into the
-// DC goes back when the row is done.
-class [[nodiscard]] ScopedCanvasAttach {
-  public:
-    ScopedCanvasAttach(TCanvas& canvas, HDC dc) : m_canvas(canvas) { m_canvas.SetHandle(dc); }
-    ~ScopedCanvasAttach() { m_canvas.SetHandle(nullptr); }
-    ScopedCanvasAttach(const ScopedCanvasAttach&) = delete;
-    ScopedCanvasAttach& operator=(const ScopedCanvasAttach&) = delete;
-
-  private:
-    TCanvas& m_canvas;
-};
-
 } // namespace
 
 PLUSH_DEFINE_CLASS(TPlushIComboBox, TCustomPlushComboBox, {.Properties = PictureComboProperties()})
@@ -82,7 +69,7 @@ void TPlushIComboBox::DrawPlushItem(TMessage& Message) {
     r.right -= kTextInset;
 
     // The canvas stays on the row's DC until the text is drawn: the text takes its font.
-    std::optional<ScopedCanvasAttach> attached;
+    std::optional<ScopedCanvasHandle> attached;
     const TCPlushItem* plushItem = row < FPlushItems->Count() ? FPlushItems->GetItem(row) : nullptr;
     if (TPicture* picture = plushItem ? plushItem->Picture() : nullptr; picture && picture->Graphic()) {
         attached.emplace(*FPictureCanvas, dc);

@@ -6,7 +6,9 @@
 
 #include "platform/controls/ButtonControl.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 #include "platform/win32/Controls.h"
 
 namespace plush::controls {
@@ -34,15 +36,14 @@ std::string Caption(HWND hwnd) {
 } // namespace
 
 void ButtonControl::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
     bool check = IsCheckBox();
     GlyphState state = State();
     RECT client{0, 0, 0, 0};
     GetClientRect(m_hwnd, &client);
-    HGDIOBJ oldFont =
-        SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
+    ScopedSelectObject font(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
     HBRUSH brush = AskBackground(m_hwnd, dc, check ? WM_CTLCOLORSTATIC : WM_CTLCOLORBTN);
     FillRect(dc, &client, brush);
     SetBkMode(dc, TRANSPARENT);
@@ -50,8 +51,6 @@ void ButtonControl::Paint() {
         PaintCheckBox(dc, client, state);
     else
         PaintPushButton(dc, client, state);
-    SelectObject(dc, oldFont);
-    EndPaint(m_hwnd, &ps);
 }
 
 // The box sits at the left, centred vertically, the caption right of it (BS_LEFTTEXT swaps them);

@@ -6,6 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 
 namespace plush::controls {
 
@@ -14,12 +15,9 @@ constexpr int kTextInset = 2;
 }
 
 void ComboBox::OnPaint() {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(m_hwnd, &ps);
-    if (!dc) return;
     std::shared_ptr<ComboBox> keep = shared_from_this();
-    PaintFace(dc);
-    EndPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    if (paint.Dc()) PaintFace(paint.Dc());
 }
 
 void ComboBox::PaintFace(HDC dc) {

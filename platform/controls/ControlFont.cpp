@@ -2,6 +2,7 @@
 #include "platform/controls/ControlFont.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 
 namespace plush::controls {
 
@@ -11,13 +12,11 @@ HFONT ControlFontOrDefault(HFONT font) {
 }
 
 int FontTextHeight(HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
+    ScopedMemoryDC dc(nullptr);
     if (!dc) return 13;
-    HGDIOBJ old = SelectObject(dc, ControlFontOrDefault(font));
+    ScopedSelectObject selected(dc, ControlFontOrDefault(font));
     TEXTMETRICA tm{};
     int height = GetTextMetricsA(dc, &tm) ? tm.tmHeight : 13;
-    SelectObject(dc, old);
-    DeleteDC(dc);
     return height > 0 ? height : 13;
 }
 

@@ -7,7 +7,9 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/DialogFrame.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/VirtualKeys.h"
 
@@ -96,12 +98,12 @@ int MessageBoxDialog::Run(HWND owner) {
 bool MessageBoxDialog::Create(HWND owner) {
     if (!RegisterDialogClass() || !RegisterButtonClass()) return false;
     m_font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, m_font);
-    HasIcon icon = IconOf(m_type) == MessageIcon::None ? HasIcon::No : HasIcon::Yes;
-    m_layout = LayOutMessageBox(dc, m_text, icon, static_cast<int>(m_buttonSpecs.size()));
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    {
+        ScopedMemoryDC dc(nullptr);
+        ScopedSelectObject font(dc, m_font);
+        HasIcon icon = IconOf(m_type) == MessageIcon::None ? HasIcon::No : HasIcon::Yes;
+        m_layout = LayOutMessageBox(dc, m_text, icon, static_cast<int>(m_buttonSpecs.size()));
+    }
 
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_DLGMODALFRAME | ((m_type & (MB_TOPMOST | MB_SYSTEMMODAL)) ? WS_EX_TOPMOST : 0);
@@ -212,21 +214,19 @@ LRESULT MessageBoxDialog::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 }
 
 void MessageBoxDialog::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
     const MessageBoxLayout& l = m_layout;
     COLORREF background = ThemeColor(ThemeColour::DialogBackground);
     FillSolid(dc, {0, 0, l.client.cx, l.footer.top}, background);
     FillSolid(dc, l.footer, ThemeColor(ThemeColour::DialogFooter));
     DrawMessageIcon(dc, {l.icon.left, l.icon.top}, IconOf(m_type), background);
-    HGDIOBJ old = SelectObject(dc, m_font);
+    ScopedSelectObject font(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ThemeColor(ThemeColour::WindowText));
     RECT text = l.text;
     DrawTextA(dc, m_text.c_str(), static_cast<int>(m_text.size()), &text, MessageTextFormat());
-    SelectObject(dc, old);
-    EndPaint(m_hwnd, &ps);
 }
 
 } // namespace plush::controls

@@ -8,6 +8,7 @@
 #include "platform/controls/WindowStateRegistry.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 
 namespace plush::controls {
 
@@ -41,12 +42,10 @@ user::ScrollBarParts PartsOf(const ScrollBarWindow& w) {
 }
 
 void Paint(ScrollBarWindow& w) {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(w.hwnd, &ps);
-    if (!dc) return;
-    PaintScrollBarParts(dc, w.vertical ? SB_VERT : SB_HORZ, PartsOf(w), IsWindowEnabled(w.hwnd) != FALSE,
-                        w.tracker.Pressed());
-    EndPaint(w.hwnd, &ps);
+    ScopedPaint paint(w.hwnd);
+    if (!paint.Dc()) return;
+    PaintScrollBarParts(paint.Dc(), w.vertical ? SB_VERT : SB_HORZ, PartsOf(w),
+                        IsWindowEnabled(w.hwnd) != FALSE, w.tracker.Pressed());
 }
 
 LRESULT SetInfo(ScrollBarWindow& w, const SCROLLINFO* info, BOOL redraw) {

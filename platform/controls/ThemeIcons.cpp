@@ -7,6 +7,7 @@
 
 #include "platform/controls/Theme.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
 
 namespace plush::controls {
 
@@ -112,16 +113,15 @@ COLORREF PixelColour(MessageIcon icon, int px, int py, const Palette& p) {
 }
 
 void DrawQuestionMark(HDC dc, POINT o, COLORREF colour) {
-    HFONT font = CreateFontA(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
-    HGDIOBJ old = SelectObject(dc, font);
+    ScopedGdiObject<HFONT> font(
+        CreateFontA(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI"));
+    ScopedSelectObject selected(dc, font);
     int oldMode = SetBkMode(dc, TRANSPARENT);
     COLORREF oldColour = SetTextColor(dc, colour);
     RECT r{o.x, o.y, o.x + ThemeMetrics::kMessageIconSize, o.y + ThemeMetrics::kMessageIconSize};
     DrawTextA(dc, "?", 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
-    SelectObject(dc, old);
-    DeleteObject(font);
 }
 
 } // namespace

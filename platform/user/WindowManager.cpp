@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/win32/ScopedValue.h"
+
 namespace plush::user {
 
 HWND WindowManager::Add(std::shared_ptr<WindowObject> window) {
@@ -59,11 +61,9 @@ LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     WindowManager& wm = WindowManager::Instance();
     std::shared_ptr<WindowObject> keep = wm.Hold(hwnd);
     if (!keep) return 0;
-    ++wm.sendDepth;
+    ScopedValue depth(wm.sendDepth, wm.sendDepth + 1);
     WNDPROC proc = keep->proc;
-    LRESULT result = win32::ProcedureTable::Instance().Invoke(proc.Value(), hwnd, msg, wParam, lParam);
-    --wm.sendDepth;
-    return result;
+    return win32::ProcedureTable::Instance().Invoke(proc.Value(), hwnd, msg, wParam, lParam);
 }
 
 } // namespace plush::user

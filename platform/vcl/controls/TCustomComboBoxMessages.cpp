@@ -6,6 +6,7 @@
 #include "platform/vcl/controls/TCustomComboBox.h"
 #include "platform/vcl/controls/TCustomForm.h"
 #include "platform/vcl/core/StrUtils.h"
+#include "platform/vcl/graphics/TCanvas.h"
 #include "platform/win32/Controls.h"
 
 namespace {
@@ -110,7 +111,7 @@ void TCustomComboBox::HandleDrawItem(TMessage& m) {
     const TOwnerDrawState state = DrawState(dis->itemState);
     const int index = static_cast<int>(dis->itemID);
     FCanvas->FreeHandle();
-    FCanvas->SetHandle(dis->hDC);
+    ScopedCanvasHandle attached(*FCanvas, dis->hDC);
     FCanvas->SetFont(Font());
     FCanvas->SetBrush(Brush());
     if (index >= 0 && state.Contains(odSelected)) {
@@ -122,7 +123,6 @@ void TCustomComboBox::HandleDrawItem(TMessage& m) {
     else
         FCanvas->FillRect(dis->rcItem);
     if (state.Contains(odFocused)) DrawFocusRect(dis->hDC, &dis->rcItem);
-    FCanvas->SetHandle(nullptr);
     m.Result = 1;
 }
 

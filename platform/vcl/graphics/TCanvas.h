@@ -98,3 +98,16 @@ class TCanvas : public TPersistent {
     DWORD FCopyMode = 0x00CC0020; // SRCCOPY
     int FLockCount = 0;
 };
+
+// A canvas drawing on a DC it does not own for a scope: attached now and detached at the end,
+// so what the canvas selected goes back to the DC, also when the drawing raises.
+class [[nodiscard]] ScopedCanvasHandle {
+  public:
+    ScopedCanvasHandle(TCanvas& canvas, HDC dc) : m_canvas(canvas) { m_canvas.SetHandle(dc); }
+    ~ScopedCanvasHandle() { m_canvas.SetHandle(nullptr); }
+    ScopedCanvasHandle(const ScopedCanvasHandle&) = delete;
+    ScopedCanvasHandle& operator=(const ScopedCanvasHandle&) = delete;
+
+  private:
+    TCanvas& m_canvas;
+};

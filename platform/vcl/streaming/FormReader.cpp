@@ -12,6 +12,7 @@
 #include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/core/TComponent.h"
 #include "platform/vcl/streaming/FormParser.h"
+#include "platform/win32/ScopedValue.h"
 
 using plush::vcl::FormObject;
 using plush::vcl::FormObjectKind;
@@ -61,10 +62,8 @@ void TReader::ReadRootComponent(TComponent* Root) {
 }
 
 void TReader::ReadState(TComponent& component, const FormObject& node) {
-    const FormObject* saved = m_current;
-    m_current = &node;
+    plush::ScopedValue<const FormObject*> current(m_current, &node);
     component.ReadState(*this);
-    m_current = saved;
 }
 
 void TReader::ReadProperties(TComponent& Instance) {
