@@ -13,6 +13,18 @@
 #include "platform/vcl/graphics/TBitmap.h"
 #include "platform/vcl/graphics/TColor.h"
 
+// One owner-draw request as the base reads it from its DRAWITEMSTRUCT: the closed face's
+// selection field, or a list row and whether it is highlighted. The other state bits and
+// the draw action are not looked at.
+struct TPlushItemDraw {
+    HDC DC = nullptr;
+    RECT Rect{};
+    UINT ItemID = 0;       // the row; read as a signed number, -1 when there is none
+    bool Selected = false; // ODS_SELECTED
+    bool Field = false;    // ODS_COMBOBOXEDIT
+    int Index() const { return static_cast<int>(ItemID); }
+};
+
 class TCustomPlushComboBox : public TCustomComboBox {
     PLUSH_CLASS(TCustomPlushComboBox)
 
@@ -67,7 +79,13 @@ class TCustomPlushComboBox : public TCustomComboBox {
     void AdjustDropDown() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    virtual void DrawPlushItem(TMessage& Message) = 0;
+    // CN_DRAWITEM: the request is read once, answered with 1 and handed to the field or
+    // the row painter.
+    virtual void DrawPlushItem(TMessage& Message);
+    // The selection field is the frame's to paint, text and icon included.
+    virtual void DrawPlushField(const TPlushItemDraw& Item);
+    // One list row: its background, then what the row shows.
+    virtual void DrawPlushRow(const TPlushItemDraw& Row) = 0;
     virtual void MeasurePlushItem(TMessage& Message) = 0;
     virtual int GetListHeight() = 0;
     virtual int GetIconWidth();

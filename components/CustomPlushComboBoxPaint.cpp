@@ -50,6 +50,20 @@ void TCustomPlushComboBox::PaintCombo() {
     PaintBorder();
 }
 
+void TCustomPlushComboBox::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    const auto& request = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
+    const TPlushItemDraw item{request.hDC, request.rcItem, request.itemID,
+                              (request.itemState & ODS_SELECTED) != 0,
+                              (request.itemState & ODS_COMBOBOXEDIT) != 0};
+    if (item.Field) return DrawPlushField(item);
+    DrawPlushRow(item);
+}
+
+void TCustomPlushComboBox::DrawPlushField(const TPlushItemDraw&) {
+    PaintBorder();
+}
+
 void TCustomPlushComboBox::FillListRow(HDC DC, const RECT& Rect, UINT ItemID) const {
     const TColor color = (ItemID & 1) != 0 ? FListColor1 : FListColor2;
     plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));

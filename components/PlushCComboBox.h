@@ -52,7 +52,8 @@ class TPlushCComboBox : public TCustomPlushComboBox {
 
   protected:
     void CreateWnd() override;
-    void DrawPlushItem(TMessage& Message) override;
+    // The shared row sequence with the entry's swatch before its name.
+    void DrawPlushRow(const TPlushItemDraw& Row) override;
     void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override;
     int GetIconWidth() override;

@@ -98,26 +98,16 @@ int TPlushDComboBox::RowHeight() const {
     return FShellIconHeight != 0 ? FShellIconHeight + 6 : EffectiveItemBitmap()->Height();
 }
 
-void TPlushDComboBox::DrawPlushItem(TMessage& Message) {
-    Message.Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
-    HDC dc = item.hDC;
-    const RECT& r = item.rcItem;
-    if (edit) {
-        // The closed face is the frame's to paint, icon and text included.
-        PaintBorder();
-        return;
-    }
-    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::NineSlice);
-    if (item.itemID < static_cast<UINT>(Items()->Count()))
-        DrawDriveIcon(dc, r.left + kIconInset, r.top + kIconInset, static_cast<int>(item.itemID),
+void TPlushDComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
+    const RECT& r = Row.Rect;
+    PaintRowBackground(Row.DC, r, Row.ItemID, Row.Selected, TRowSkinCut::NineSlice);
+    if (Row.ItemID < static_cast<UINT>(Items()->Count()))
+        DrawDriveIcon(Row.DC, r.left + kIconInset, r.top + kIconInset, Row.Index(),
                       FIconStyle == isSmall ? SHGFI_SMALLICON : 0);
     RECT text = r;
     text.left += FShellIconWidth + 2 * kIconInset;
     text.right -= kIconInset;
-    DrawRowText(dc, text, static_cast<int>(item.itemID));
+    DrawRowText(Row.DC, text, Row.Index());
 }
 
 void TPlushDComboBox::MeasurePlushItem(TMessage& Message) {

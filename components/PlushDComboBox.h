@@ -24,7 +24,7 @@ class TPlushDComboBox : public TCustomPlushComboBox {
   protected:
     void Loaded() override;
     // The shared row sequence, with the drive's icon left of its name.
-    void DrawPlushItem(TMessage& Message) override;
+    void DrawPlushRow(const TPlushItemDraw& Row) override;
     void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override;
     int GetIconWidth() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
@@ -152,6 +153,54 @@ TEST_F(Routing, ItemRequestsGoToTheHooksAndTheReflectedMeasureToTheHost) {
     draw.itemState = ODS_COMBOBOXEDIT;
     EXPECT_EQ(c->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw)), 1);
     EXPECT_EQ(c->FacePaints, 1);
+}
+
+// The base reads each draw request once: the selection field is painted by the frame
+// and never reaches the row painter; a row arrives with its DC, rectangle, index and
+// highlight, whatever other state bits and action the request carries.
+TEST_F(Routing, DrawRequestsAreReadOnceIntoTheFieldOrARow) {
+    struct Case {
+        const char* name;
+        UINT itemID, itemState, itemAction;
+        int facePaints;
+        bool row, selected;
+    };
+    const Case cases[] = {
+        {"field", 2, ODS_COMBOBOXEDIT | ODS_SELECTED, ODA_DRAWENTIRE, 1, false, false},
+        {"field without a row", UINT(-1), ODS_COMBOBOXEDIT, ODA_DRAWENTIRE, 1, false, false},
+        {"plain row", 3, 0, ODA_DRAWENTIRE, 0, true, false},
+        {"highlighted row", 4, ODS_SELECTED, ODA_SELECT, 0, true, true},
+        {"focus and disabled bits ignored", 5, ODS_FOCUS | ODS_DISABLED, ODA_FOCUS, 0, true, false},
+        {"row without an index", UINT(-1), ODS_SELECTED | ODS_FOCUS, ODA_DRAWENTIRE, 0, true, true},
+    };
+    TTestPlush* c = Loaded(ccsDropDownList);
+    plush::ScopedWindowDC dc(c->Handle(), plush::DcArea::Client);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c->FacePaints = 0;
+        c->Rows.clear();
+        DRAWITEMSTRUCT draw{};
+        draw.CtlType = ODT_COMBOBOX;
+        draw.itemID = k.itemID;
+        draw.itemAction = k.itemAction;
+        draw.itemState = k.itemState;
+        draw.hDC = dc.Get();
+        draw.rcItem = {1, 20, 144, 40};
+        EXPECT_EQ(c->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw)), 1);
+        EXPECT_EQ(c->FacePaints, k.facePaints);
+        ASSERT_EQ(c->Rows.size(), k.row ? 1u : 0u);
+        if (!k.row) continue;
+        const TPlushItemDraw& r = c->Rows[0];
+        EXPECT_EQ(r.DC, dc.Get());
+        EXPECT_EQ(r.Rect.left, 1);
+        EXPECT_EQ(r.Rect.top, 20);
+        EXPECT_EQ(r.Rect.right, 144);
+        EXPECT_EQ(r.Rect.bottom, 40);
+        EXPECT_EQ(r.ItemID, k.itemID);
+        EXPECT_EQ(r.Index(), static_cast<int>(k.itemID));
+        EXPECT_EQ(r.Selected, k.selected);
+        EXPECT_FALSE(r.Field);
+    }
 }
 
 // ---- The list ---------------------------------------------------------------------

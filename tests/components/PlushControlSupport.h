@@ -27,13 +27,14 @@ class TTestPlush : public TCustomPlushComboBox {
     void Dispatch(void* Message) override;
     int Count(UINT msg) const;
 
-    std::vector<TMessage> Seen; // every message that reached Dispatch, in order
+    std::vector<TMessage> Seen;       // every message that reached Dispatch, in order
+    std::vector<TPlushItemDraw> Rows; // every request the row painter was handed
     int ListHeight = 60;
     int IconWidth = 0;
     int FacePaints = 0; // PaintIcon runs once in every face paint
 
   protected:
-    void DrawPlushItem(TMessage& Message) override;
+    void DrawPlushRow(const TPlushItemDraw& Row) override { Rows.push_back(Row); }
     void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override { return ListHeight; }
     int GetIconWidth() override { return IconWidth; }
