@@ -68,8 +68,10 @@ class TCustomPlushComboBox : public TCustomComboBox {
 
     int FrameHeight() const { return FFrameHeight; }
     int ButtonWidth() const { return FButtonWidth; }
-    EEditState EditState() const { return FEditState; }
-    EButtonState ButtonState() const { return FButtonState; }
+    EEditState EditState() const { return FInteraction.editState; }
+    EButtonState ButtonState() const { return FInteraction.buttonState; }
+    // Focus, the face's two states and whether the list waits to be placed, in one record.
+    const plush::components::InteractionState& Interaction() const { return FInteraction; }
     HWND ListWindow() const { return FListWindow; }
 
   protected:
@@ -118,8 +120,6 @@ class TCustomPlushComboBox : public TCustomComboBox {
     std::unique_ptr<TBitmap> FEditBitmap;
     std::unique_ptr<TBitmap> FButtonBitmap;
     bool FEnabled = true;
-    bool FFocused = false;
-    bool FPlaceList = true;
     int FItemMargin = 0;
     int FFrameHeight = 0;
     int FButtonWidth = 0;
@@ -129,8 +129,7 @@ class TCustomPlushComboBox : public TCustomComboBox {
     TColor FListColor2 = 0xEEEEEE;
     TColor FBackColor = clBtnFace;
     std::unique_ptr<TMargin> FEditMargin;
-    EEditState FEditState = edsNormal;
-    EButtonState FButtonState = btsNormal;
+    plush::components::InteractionState FInteraction; // changed only by Interact and the two setters
     WNDPROC FOldComboProc;
     WNDPROC FNewComboProc;
     WNDPROC FOldEditProc;

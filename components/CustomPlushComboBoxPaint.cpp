@@ -23,8 +23,8 @@ void TCustomPlushComboBox::PaintBorder() {
     s.edit = StripOf(EffectiveEditBitmap());
     s.button = StripOf(EffectiveButtonBitmap());
     s.availability = FEnabled ? Availability::Enabled : Availability::Disabled;
-    s.editState = FEditState;
-    s.buttonState = FButtonState;
+    s.editState = FInteraction.editState;
+    s.buttonState = FInteraction.buttonState;
     s.list = DroppedDown() ? ListState::DroppedDown : ListState::Closed;
     s.comboStyle = FComboStyle;
     s.backColor = static_cast<COLORREF>(ColorToRGB(FBackColor));

@@ -54,7 +54,7 @@ void Walk(TTestPlush* c, std::vector<std::string>& host, const std::vector<Step>
         SCOPED_TRACE("step " + std::to_string(i++));
         EXPECT_EQ(c->EditState(), s.edit);
         EXPECT_EQ(c->ButtonState(), s.button);
-        EXPECT_EQ(c->FFocused, s.focused);
+        EXPECT_EQ(c->Interaction().focus, s.focused ? Focus::Focused : Focus::Unfocused);
         EXPECT_EQ(c->FacePaints, s.paints);
         EXPECT_EQ(host,
                   s.hostHeard.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.hostHeard});
@@ -85,6 +85,18 @@ TEST_F(Routing, FocusKeepsTheEditActiveWhenThePointerLeaves) {
           {CM_MOUSEENTER, 0, edsActive, btsNormal, true, 0, ""},
           {CM_EXIT, 0, edsNormal, btsNormal, false, 1, "blur"}, // pointer still over it
           {CM_ENTER, 0, edsActive, btsNormal, true, 1, "focus"}});
+}
+
+// A notice that changes both states repaints twice: first with the button's new state,
+// then with both, as the table promises.
+TEST_F(Routing, BothStatesChangingRepaintTheButtonFirst) {
+    TTestPlush* c = Loaded();
+    c->Perform(CM_MOUSEENTER, 0, 0);
+    c->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(130, 5));
+    c->Faces.clear();
+    c->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(c->Faces, (std::vector<std::pair<EEditState, EButtonState>>{{edsActive, btsNormal},
+                                                                          {edsNormal, btsNormal}}));
 }
 
 TEST_F(Routing, MouseEnterStartsLeaveTracking) {
@@ -237,7 +249,7 @@ TEST_F(ListPlacement, MovedAndSizedOncePerDropDown) {
     ASSERT_NE(c->ListWindow(), nullptr);
     HWND list = c->ListWindow();
     EXPECT_EQ(Rect(list), Expected(c));
-    EXPECT_FALSE(c->FPlaceList);
+    EXPECT_EQ(c->Interaction().listPlacing, ListPlacing::Done);
 
     // A later colour request in the same drop-down only notes the window.
     MoveWindow(list, 0, 0, 50, 50, TRUE);
@@ -247,7 +259,7 @@ TEST_F(ListPlacement, MovedAndSizedOncePerDropDown) {
 
     c->SetDroppedDown(false);
     Pump();
-    EXPECT_TRUE(c->FPlaceList);
+    EXPECT_EQ(c->Interaction().listPlacing, ListPlacing::Pending);
     c->SetDroppedDown(true);
     Pump();
     EXPECT_EQ(Rect(c->ListWindow()), Expected(c));
@@ -387,7 +399,7 @@ TEST_F(EditChildWindow, RecreatedWindowIsSubclassedAgain) {
     c->SetDroppedDown(true);
     Pump();
     EXPECT_NE(c->ListWindow(), nullptr);
-    EXPECT_FALSE(c->FPlaceList);
+    EXPECT_EQ(c->Interaction().listPlacing, ListPlacing::Done);
     c->SetDroppedDown(false);
 
     // And once more, back to a selection-only window: no edit procedure is kept.

@@ -30,8 +30,8 @@ TEST_F(Plush, NewControlHoldsTheDefaults) {
     EXPECT_EQ(c.ItemMargin(), 0);
     EXPECT_EQ(c.FrameHeight(), 0);
     EXPECT_EQ(c.ButtonWidth(), 0);
-    EXPECT_FALSE(c.FFocused);
-    EXPECT_TRUE(c.FPlaceList);
+    EXPECT_EQ(c.Interaction(),
+              (InteractionState{Focus::Unfocused, edsNormal, btsNormal, ListPlacing::Pending}));
     EXPECT_EQ(c.EditState(), edsNormal);
     EXPECT_EQ(c.ButtonState(), btsNormal);
     EXPECT_EQ(c.Prototype(), nullptr);

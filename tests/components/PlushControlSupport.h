@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "components/CustomPlushComboBox.h"
@@ -16,10 +17,8 @@ namespace plush::components::test {
 
 class TTestPlush : public TCustomPlushComboBox {
   public:
-    using TCustomPlushComboBox::FFocused;
     using TCustomPlushComboBox::FOldComboProc;
     using TCustomPlushComboBox::FOldEditProc;
-    using TCustomPlushComboBox::FPlaceList;
     using TCustomPlushComboBox::Loaded;
     using TCustomPlushComboBox::RecreateWnd;
     using TCustomPlushComboBox::TCustomPlushComboBox;
@@ -32,6 +31,8 @@ class TTestPlush : public TCustomPlushComboBox {
     int ListHeight = 60;
     int IconWidth = 0;
     int FacePaints = 0; // PaintIcon runs once in every face paint
+    // The edit and button states each face paint showed, in order.
+    std::vector<std::pair<EEditState, EButtonState>> Faces;
 
   protected:
     void DrawPlushRow(const TPlushItemDraw& Row) override { Rows.push_back(Row); }
@@ -40,6 +41,7 @@ class TTestPlush : public TCustomPlushComboBox {
     int GetIconWidth() override { return IconWidth; }
     bool PaintIcon(HDC) override {
         ++FacePaints;
+        Faces.emplace_back(EditState(), ButtonState());
         return false;
     }
 };
