@@ -29,6 +29,15 @@ class TCustomPlushComboBox : public TCustomComboBox {
     PLUSH_CLASS(TCustomPlushComboBox)
 
   public:
+    // A new control's values of its published properties; a stored form leaves them out.
+    static constexpr int kDefaultItemMargin = 0;
+    static constexpr EComboStyle kDefaultComboStyle = ccsDropDown;
+    static constexpr TColor kDefaultListColor1 = 0xFFFFFF;
+    static constexpr TColor kDefaultListColor2 = 0xEEEEEE;
+    static constexpr TColor kDefaultBackColor = clBtnFace;
+    static constexpr bool kDefaultEnabled = true;
+    static constexpr int kDefaultListWidth = 0;
+
     explicit TCustomPlushComboBox(TComponent* AOwner);
     // The windows go before the procedure thunks they call.
     ~TCustomPlushComboBox() override;
@@ -119,15 +128,15 @@ class TCustomPlushComboBox : public TCustomComboBox {
     std::unique_ptr<TBitmap> FItemBitmap;
     std::unique_ptr<TBitmap> FEditBitmap;
     std::unique_ptr<TBitmap> FButtonBitmap;
-    bool FEnabled = true;
-    int FItemMargin = 0;
+    bool FEnabled = kDefaultEnabled;
+    int FItemMargin = kDefaultItemMargin;
     int FFrameHeight = 0;
     int FButtonWidth = 0;
-    int FListWidth = 0;
-    EComboStyle FComboStyle = ccsDropDown;
-    TColor FListColor1 = 0xFFFFFF;
-    TColor FListColor2 = 0xEEEEEE;
-    TColor FBackColor = clBtnFace;
+    int FListWidth = kDefaultListWidth;
+    EComboStyle FComboStyle = kDefaultComboStyle;
+    TColor FListColor1 = kDefaultListColor1;
+    TColor FListColor2 = kDefaultListColor2;
+    TColor FBackColor = kDefaultBackColor;
     std::unique_ptr<TMargin> FEditMargin;
     plush::components::InteractionState FInteraction; // changed only by Interact and the two setters
     WNDPROC FOldComboProc;

@@ -28,6 +28,9 @@ class TPlushCComboBox : public TCustomPlushComboBox {
     PLUSH_CLASS(TPlushCComboBox)
 
   public:
+    // A new control's Style, left out of a stored form.
+    static constexpr TColorBoxStyleSet kDefaultStyle{cbStandardColors, cbExtendedColors, cbSystemColors};
+
     explicit TPlushCComboBox(TComponent* AOwner);
 
     TColorBoxStyleSet Style() const { return FStyle; }
@@ -68,7 +71,7 @@ class TPlushCComboBox : public TCustomPlushComboBox {
     void DeleteRange(const int First, int Last);
 
   private:
-    TColorBoxStyleSet FStyle{cbStandardColors, cbExtendedColors, cbSystemColors};
+    TColorBoxStyleSet FStyle = kDefaultStyle;
     bool FPopulatePending = false;
     TColor FDefaultColorColor = 0;
     TColor FNoneColorColor = 0;

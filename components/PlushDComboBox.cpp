@@ -18,8 +18,8 @@ const TEnumInfo kIconStyleInfo{"EIconStyle", {"isSmall", "isLarge"}};
 
 std::vector<TPropInfo> DriveComboProperties() {
     using C = TPlushDComboBox;
-    return {
-        PublishEnum<C>("IconStyle", kIconStyleInfo, &C::IconStyle, &C::SetIconStyle, std::optional(isSmall))};
+    return {PublishEnum<C>("IconStyle", kIconStyleInfo, &C::IconStyle, &C::SetIconStyle,
+                           std::optional(C::kDefaultIconStyle))};
 }
 
 // The icon sits this far inside the row's top-left corner, with as much again
@@ -39,9 +39,6 @@ std::string DriveRoot(int number) {
 PLUSH_DEFINE_CLASS(TPlushDComboBox, TCustomPlushComboBox, {.Properties = DriveComboProperties()})
 
 TPlushDComboBox::TPlushDComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner) {
-    FShellIconWidth = 0;
-    FShellIconHeight = 0;
-    FIconStyle = isSmall;
     GetIconHeight();
 }
 

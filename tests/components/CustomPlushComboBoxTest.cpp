@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "components/CPlushItem.h"
+#include "components/PlushCComboBox.h"
+#include "components/PlushDComboBox.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/user/User.h"
@@ -82,6 +85,35 @@ TEST(PlushPublished, OwnPropertiesInOrderWithTheirDefaults) {
         EXPECT_GT(at, last) << e.name;
         last = at;
     }
+}
+
+// A published default is what a new object holds, so a new one of each of the family's
+// classes stores none of its own ordinal properties.
+TEST_F(Plush, NewObjectsStoreNoneOfTheirOwnDefaults) {
+    TTestPlush base(nullptr);
+    TPlushDComboBox drive(nullptr);
+    TPlushCComboBox color(nullptr);
+    TCPlushItem item(nullptr);
+    struct Case {
+        TObject& object;
+        const TMetaClass& meta;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {base,
+         TCustomPlushComboBox::StaticClass(),
+         {"ItemMargin", "ComboStyle", "ListColor1", "ListColor2", "BackColor", "Enabled", "ListWidth"}},
+        {drive, TPlushDComboBox::StaticClass(), {"IconStyle"}},
+        {color, TPlushCComboBox::StaticClass(), {"Style"}},
+        {item, TCPlushItem::StaticClass(), {"Height"}},
+    };
+    for (const Case& c : cases)
+        for (const char* name : c.names) {
+            const TPropInfo* p = c.meta.FindProperty(name);
+            ASSERT_NE(p, nullptr) << name;
+            ASSERT_TRUE(p->OrdDefault.has_value()) << name;
+            EXPECT_FALSE(p->IsStored(c.object)) << c.meta.Name() << "." << name;
+        }
 }
 
 struct HeightCase {
