@@ -3,7 +3,10 @@
 #include "components/CustomPlushComboBox.h"
 #include "components/PlushGeometry.h"
 
+#include <iterator>
+
 #include "platform/user/User.h"
+#include "platform/vcl/controls/ComboBoxProperties.h"
 #include "platform/vcl/controls/ControlProperties.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/win32/Controls.h"
@@ -22,7 +25,7 @@ std::vector<TPropInfo> PlushProperties() {
     auto bitmap = [](TBitmap* (C::*get)() const) {
         return [get](C& c) -> TPersistent* { return (c.*get)(); };
     };
-    return {
+    std::vector<TPropInfo> own{
         PublishObject<C>("ItemBitmap", bitmap(&C::ItemBitmap)),
         PublishObject<C>("EditBitmap", bitmap(&C::EditBitmap)),
         PublishObject<C>("ButtonBitmap", bitmap(&C::ButtonBitmap)),
@@ -37,55 +40,12 @@ std::vector<TPropInfo> PlushProperties() {
         PublishInteger<C>("ListWidth", &C::ListWidth, &C::SetListWidth, C::kDefaultListWidth),
         PublishObject<C>("ListPoint", [](C& c) -> TPersistent* { return c.ListPoint(); }),
         PublishComponent<C, C>("Prototype", &C::Prototype, &C::SetPrototype),
-        // The host's, published by name with its declaration and default, and the control
-        // level's (Visible and the hints keep the place the control level gives them in a
-        // stored form).
-        AlignProperty(),
-        Republish("AutoComplete"),
-        Republish("AutoDropDown"),
-        AnchorsProperty(),
-        BiDiModeProperty(),
-        Republish("CharCase"),
-        ColorProperty(clWindow),
-        ConstraintsProperty(),
-        DragCursorProperty(),
-        DragKindProperty(),
-        DragModeProperty(),
-        Republish("DropDownCount"),
-        FontProperty(),
-        ImeModeProperty(),
-        ImeNameProperty(),
-        Republish("ItemIndex"),
-        Republish("MaxLength"),
-        ParentBiDiModeProperty(),
-        ParentColorProperty(false),
-        ParentFontProperty(true),
-        ParentShowHintProperty(),
-        PopupMenuProperty(),
-        ShowHintProperty(),
-        TabOrderProperty(),
-        TabStopProperty(true),
-        CaptionProperty("Text"),
-        VisibleProperty(),
-        Republish("OnChange"),
-        ControlEventProperty("OnClick"),
-        Republish("OnCloseUp"),
-        ControlEventProperty("OnContextPopup"),
-        ControlEventProperty("OnDblClick"),
-        ControlEventProperty("OnDragDrop"),
-        ControlEventProperty("OnDragOver"),
-        Republish("OnDropDown"),
-        ControlEventProperty("OnEndDock"),
-        ControlEventProperty("OnEndDrag"),
-        ControlEventProperty("OnEnter"),
-        ControlEventProperty("OnExit"),
-        ControlEventProperty("OnKeyDown"),
-        ControlEventProperty("OnKeyPress"),
-        ControlEventProperty("OnKeyUp"),
-        Republish("OnSelect"),
-        ControlEventProperty("OnStartDock"),
-        ControlEventProperty("OnStartDrag"),
     };
+    // The combo boxes' shared list follows, with placement, the hints and Visible (which keep
+    // the place the control level gives them in a stored form).
+    std::vector<TPropInfo> host = ComboBoxProperties({cpAlign, cpHints, cpVisible});
+    own.insert(own.end(), std::make_move_iterator(host.begin()), std::make_move_iterator(host.end()));
+    return own;
 }
 
 } // namespace
