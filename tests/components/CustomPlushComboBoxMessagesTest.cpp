@@ -420,13 +420,25 @@ TEST_F(EditChildWindow, ItemHeightChangeAfterLoadingKeepsTheSubclass) {
     EXPECT_EQ(c->Count(WM_SETREDRAW), 2);
 }
 
+// A control destroyed with its list open takes its windows with it: the combo, its edit
+// child and the list are gone, the list's pointer capture with them, and the queue runs
+// on without a message for them.
 TEST_F(EditChildWindow, DestroyingALoadedControlIsClean) {
     TTestPlush* c = Loaded();
     c->SetDroppedDown(true);
     Pump();
+    const HWND combo = c->Handle();
+    const HWND edit = GetWindow(combo, GW_CHILD);
+    const HWND list = c->ListWindow();
+    ASSERT_TRUE(IsWindow(edit) && IsWindow(list));
+    ASSERT_EQ(GetCapture(), list);
     delete c;
     Pump();
-    SUCCEED();
+    EXPECT_FALSE(IsWindow(combo));
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_FALSE(IsWindow(list));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(IsWindow(Form()->Handle())) << "the form lives on";
 }
 
 } // namespace

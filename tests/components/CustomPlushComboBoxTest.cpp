@@ -293,10 +293,18 @@ TEST_F(Prototype, DestroyedPrototypeClearsEveryReference) {
 TEST_F(Prototype, ControlGoingFirstLeavesThePrototypeSound) {
     TTestPlush* p = Proto();
     TTestPlush* c = Make();
+    TTestPlush* other = Make(ccsDropDownList);
+    FillStrip(*p->ButtonBitmap(), StripKind::Edit, 24, 108); // tells the prototype's pixels from its own
     c->SetPrototype(p);
+    other->SetPrototype(p);
     delete c;
-    delete p; // would tell the freed control if it were still on its list
-    SUCCEED();
+    // The prototype still lends to the control left, and tells it when it goes.
+    EXPECT_EQ(other->Prototype(), p);
+    other->PaintBorder();
+    EXPECT_EQ(WindowPixel(other->Handle(), other->Width() - 24, 0),
+              AsColorRef(SkinPixel(StripKind::Edit, 0, 0)));
+    delete p;
+    EXPECT_EQ(other->Prototype(), nullptr);
 }
 
 // ---- Margin and list point writes ---------------------------------------------------
