@@ -12,7 +12,7 @@ std::vector<TPropInfo> ItemProperties() {
     return {
         PublishObject<I>("Picture", [](I& i) -> TPersistent* { return i.Picture(); }),
         PublishString<I>("Text", &I::Text, &I::SetText),
-        PublishInteger<I>("Height", &I::Height, &I::SetHeight, 20),
+        PublishInteger<I>("Height", &I::Height, &I::SetHeight, I::kDefaultHeight),
     };
 }
 
@@ -28,7 +28,7 @@ TCollection* Quietly(TCollection* Collection) {
 PLUSH_DEFINE_CLASS(TCPlushItem, TCollectionItem, {.Properties = ItemProperties()})
 
 TCPlushItem::TCPlushItem(TCollection* Collection)
-    : TCollectionItem(Quietly(Collection)), FHeight(20), FPicture(std::make_unique<TPicture>()) {
+    : TCollectionItem(Quietly(Collection)), FPicture(std::make_unique<TPicture>()) {
     // The item has just been appended: its position is the last one (Index would search).
     const int index = Collection ? Collection->Count() - 1 : -1;
     FText = "PlushItem " + std::to_string(index + 1);

@@ -12,6 +12,8 @@ class TCPlushItem : public TCollectionItem {
     PLUSH_CLASS(TCPlushItem)
 
   public:
+    static constexpr int kDefaultHeight = 20; // a new item's, left out of a stored form
+
     // Named by its position ("PlushItem 1" for the first), 20 pixels high, without a
     // picture. The collection hears of the item once those defaults are set, so the
     // list never shows it nameless.
@@ -30,7 +32,7 @@ class TCPlushItem : public TCollectionItem {
     void SetHeight(int Value);
 
   private:
-    int FHeight = 0;
+    int FHeight = kDefaultHeight;
     std::unique_ptr<TPicture> FPicture;
     std::string FText;
 };

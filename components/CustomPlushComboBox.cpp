@@ -3,7 +3,10 @@
 #include "components/CustomPlushComboBox.h"
 #include "components/PlushGeometry.h"
 
+#include <iterator>
+
 #include "platform/user/User.h"
+#include "platform/vcl/controls/ComboBoxProperties.h"
 #include "platform/vcl/controls/ControlProperties.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/win32/Controls.h"
@@ -22,70 +25,27 @@ std::vector<TPropInfo> PlushProperties() {
     auto bitmap = [](TBitmap* (C::*get)() const) {
         return [get](C& c) -> TPersistent* { return (c.*get)(); };
     };
-    return {
+    std::vector<TPropInfo> own{
         PublishObject<C>("ItemBitmap", bitmap(&C::ItemBitmap)),
         PublishObject<C>("EditBitmap", bitmap(&C::EditBitmap)),
         PublishObject<C>("ButtonBitmap", bitmap(&C::ButtonBitmap)),
-        PublishInteger<C>("ItemMargin", &C::ItemMargin, &C::SetItemMargin, 0),
+        PublishInteger<C>("ItemMargin", &C::ItemMargin, &C::SetItemMargin, C::kDefaultItemMargin),
         PublishEnum<C>("ComboStyle", kComboStyleInfo, &C::ComboStyle, &C::SetComboStyle,
-                       std::optional(ccsDropDown)),
-        PublishColor<C>("ListColor1", &C::ListColor1, &C::SetListColor1, 0xFFFFFF),
-        PublishColor<C>("ListColor2", &C::ListColor2, &C::SetListColor2, 0xEEEEEE),
-        PublishColor<C>("BackColor", &C::BackColor, &C::SetBackColor, clBtnFace),
+                       std::optional(C::kDefaultComboStyle)),
+        PublishColor<C>("ListColor1", &C::ListColor1, &C::SetListColor1, C::kDefaultListColor1),
+        PublishColor<C>("ListColor2", &C::ListColor2, &C::SetListColor2, C::kDefaultListColor2),
+        PublishColor<C>("BackColor", &C::BackColor, &C::SetBackColor, C::kDefaultBackColor),
         PublishObject<C>("EditMargin", [](C& c) -> TPersistent* { return c.EditMargin(); }),
-        PublishBool<C>("Enabled", &C::PlushEnabled, &C::SetEnabled, true),
-        PublishInteger<C>("ListWidth", &C::ListWidth, &C::SetListWidth, 0),
+        PublishBool<C>("Enabled", &C::PlushEnabled, &C::SetEnabled, C::kDefaultEnabled),
+        PublishInteger<C>("ListWidth", &C::ListWidth, &C::SetListWidth, C::kDefaultListWidth),
         PublishObject<C>("ListPoint", [](C& c) -> TPersistent* { return c.ListPoint(); }),
         PublishComponent<C, C>("Prototype", &C::Prototype, &C::SetPrototype),
-        // The host's, published by name with its declaration and default, and the control
-        // level's (Visible and the hints keep the place the control level gives them in a
-        // stored form).
-        AlignProperty(),
-        Republish("AutoComplete"),
-        Republish("AutoDropDown"),
-        AnchorsProperty(),
-        BiDiModeProperty(),
-        Republish("CharCase"),
-        ColorProperty(clWindow),
-        ConstraintsProperty(),
-        DragCursorProperty(),
-        DragKindProperty(),
-        DragModeProperty(),
-        Republish("DropDownCount"),
-        FontProperty(),
-        ImeModeProperty(),
-        ImeNameProperty(),
-        Republish("ItemIndex"),
-        Republish("MaxLength"),
-        ParentBiDiModeProperty(),
-        ParentColorProperty(false),
-        ParentFontProperty(true),
-        ParentShowHintProperty(),
-        PopupMenuProperty(),
-        ShowHintProperty(),
-        TabOrderProperty(),
-        TabStopProperty(true),
-        CaptionProperty("Text"),
-        VisibleProperty(),
-        Republish("OnChange"),
-        ControlEventProperty("OnClick"),
-        Republish("OnCloseUp"),
-        ControlEventProperty("OnContextPopup"),
-        ControlEventProperty("OnDblClick"),
-        ControlEventProperty("OnDragDrop"),
-        ControlEventProperty("OnDragOver"),
-        Republish("OnDropDown"),
-        ControlEventProperty("OnEndDock"),
-        ControlEventProperty("OnEndDrag"),
-        ControlEventProperty("OnEnter"),
-        ControlEventProperty("OnExit"),
-        ControlEventProperty("OnKeyDown"),
-        ControlEventProperty("OnKeyPress"),
-        ControlEventProperty("OnKeyUp"),
-        Republish("OnSelect"),
-        ControlEventProperty("OnStartDock"),
-        ControlEventProperty("OnStartDrag"),
     };
+    // The combo boxes' shared list follows, with placement, the hints and Visible (which keep
+    // the place the control level gives them in a stored form).
+    std::vector<TPropInfo> host = ComboBoxProperties({cpAlign, cpHints, cpVisible});
+    own.insert(own.end(), std::make_move_iterator(host.begin()), std::make_move_iterator(host.end()));
+    return own;
 }
 
 } // namespace

@@ -13,10 +13,31 @@
 #include "platform/vcl/graphics/TBitmap.h"
 #include "platform/vcl/graphics/TColor.h"
 
+// One owner-draw request as the base reads it from its DRAWITEMSTRUCT: the closed face's
+// selection field, or a list row and whether it is highlighted. The other state bits and
+// the draw action are not looked at.
+struct TPlushItemDraw {
+    HDC DC = nullptr;
+    RECT Rect{};
+    UINT ItemID = 0;       // the row; read as a signed number, -1 when there is none
+    bool Selected = false; // ODS_SELECTED
+    bool Field = false;    // ODS_COMBOBOXEDIT
+    int Index() const { return static_cast<int>(ItemID); }
+};
+
 class TCustomPlushComboBox : public TCustomComboBox {
     PLUSH_CLASS(TCustomPlushComboBox)
 
   public:
+    // A new control's values of its published properties; a stored form leaves them out.
+    static constexpr int kDefaultItemMargin = 0;
+    static constexpr EComboStyle kDefaultComboStyle = ccsDropDown;
+    static constexpr TColor kDefaultListColor1 = 0xFFFFFF;
+    static constexpr TColor kDefaultListColor2 = 0xEEEEEE;
+    static constexpr TColor kDefaultBackColor = clBtnFace;
+    static constexpr bool kDefaultEnabled = true;
+    static constexpr int kDefaultListWidth = 0;
+
     explicit TCustomPlushComboBox(TComponent* AOwner);
     // The windows go before the procedure thunks they call.
     ~TCustomPlushComboBox() override;
@@ -56,8 +77,10 @@ class TCustomPlushComboBox : public TCustomComboBox {
 
     int FrameHeight() const { return FFrameHeight; }
     int ButtonWidth() const { return FButtonWidth; }
-    EEditState EditState() const { return FEditState; }
-    EButtonState ButtonState() const { return FButtonState; }
+    EEditState EditState() const { return FInteraction.editState; }
+    EButtonState ButtonState() const { return FInteraction.buttonState; }
+    // Focus, the face's two states and whether the list waits to be placed, in one record.
+    const plush::components::InteractionState& Interaction() const { return FInteraction; }
     HWND ListWindow() const { return FListWindow; }
 
   protected:
@@ -67,7 +90,13 @@ class TCustomPlushComboBox : public TCustomComboBox {
     void AdjustDropDown() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    virtual void DrawPlushItem(TMessage& Message) = 0;
+    // CN_DRAWITEM: the request is read once, answered with 1 and handed to the field or
+    // the row painter.
+    virtual void DrawPlushItem(TMessage& Message);
+    // The selection field is the frame's to paint, text and icon included.
+    virtual void DrawPlushField(const TPlushItemDraw& Item);
+    // One list row: its background, then what the row shows.
+    virtual void DrawPlushRow(const TPlushItemDraw& Row) = 0;
     virtual void MeasurePlushItem(TMessage& Message) = 0;
     virtual int GetListHeight() = 0;
     virtual int GetIconWidth();
@@ -99,20 +128,17 @@ class TCustomPlushComboBox : public TCustomComboBox {
     std::unique_ptr<TBitmap> FItemBitmap;
     std::unique_ptr<TBitmap> FEditBitmap;
     std::unique_ptr<TBitmap> FButtonBitmap;
-    bool FEnabled = true;
-    bool FFocused = false;
-    bool FPlaceList = true;
-    int FItemMargin = 0;
+    bool FEnabled = kDefaultEnabled;
+    int FItemMargin = kDefaultItemMargin;
     int FFrameHeight = 0;
     int FButtonWidth = 0;
-    int FListWidth = 0;
-    EComboStyle FComboStyle = ccsDropDown;
-    TColor FListColor1 = 0xFFFFFF;
-    TColor FListColor2 = 0xEEEEEE;
-    TColor FBackColor = clBtnFace;
+    int FListWidth = kDefaultListWidth;
+    EComboStyle FComboStyle = kDefaultComboStyle;
+    TColor FListColor1 = kDefaultListColor1;
+    TColor FListColor2 = kDefaultListColor2;
+    TColor FBackColor = kDefaultBackColor;
     std::unique_ptr<TMargin> FEditMargin;
-    EEditState FEditState = edsNormal;
-    EButtonState FButtonState = btsNormal;
+    plush::components::InteractionState FInteraction; // changed only by Interact and the two setters
     WNDPROC FOldComboProc;
     WNDPROC FNewComboProc;
     WNDPROC FOldEditProc;

@@ -79,27 +79,26 @@ void TCustomPlushComboBox::ChangeBorder(TObject*) {
 }
 
 void TCustomPlushComboBox::SetEditState(EEditState Value) {
-    if (FEditState == Value) return;
-    FEditState = Value;
+    if (FInteraction.editState == Value) return;
+    FInteraction.editState = Value;
     PaintBorder();
 }
 
 void TCustomPlushComboBox::SetButtonState(EButtonState Value) {
-    if (FButtonState == Value) return;
-    FButtonState = Value;
+    if (FInteraction.buttonState == Value) return;
+    FInteraction.buttonState = Value;
     PaintBorder();
 }
 
+// The table says which of the face's states change; each goes through its setter, which
+// repaints the face, the button's first.
 Transition TCustomPlushComboBox::Interact(InteractionEvent Event, int X) {
-    using namespace plush::components;
-    InteractionState now{FFocused ? Focus::Focused : Focus::Unfocused, FEditState, FButtonState,
-                         FPlaceList ? ListPlacing::Pending : ListPlacing::Done};
-    Transition t = Step(now, {Event, X, Width(), FButtonWidth});
+    const Transition t = plush::components::Step(FInteraction, {Event, X, Width(), FButtonWidth});
     if (t.startTracking) StartLeaveTracking();
-    FFocused = t.next.focus == Focus::Focused;
-    SetButtonState(t.next.buttonState);
-    SetEditState(t.next.editState);
-    FPlaceList = t.next.listPlacing == ListPlacing::Pending;
+    FInteraction.focus = t.next.focus;
+    FInteraction.listPlacing = t.next.listPlacing;
+    if (t.buttonRepaint) SetButtonState(t.next.buttonState);
+    if (t.editRepaint) SetEditState(t.next.editState);
     return t;
 }
 

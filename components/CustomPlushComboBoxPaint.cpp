@@ -23,8 +23,8 @@ void TCustomPlushComboBox::PaintBorder() {
     s.edit = StripOf(EffectiveEditBitmap());
     s.button = StripOf(EffectiveButtonBitmap());
     s.availability = FEnabled ? Availability::Enabled : Availability::Disabled;
-    s.editState = FEditState;
-    s.buttonState = FButtonState;
+    s.editState = FInteraction.editState;
+    s.buttonState = FInteraction.buttonState;
     s.list = DroppedDown() ? ListState::DroppedDown : ListState::Closed;
     s.comboStyle = FComboStyle;
     s.backColor = static_cast<COLORREF>(ColorToRGB(FBackColor));
@@ -47,6 +47,20 @@ void TCustomPlushComboBox::PaintBorder() {
 // Validates the update region; the paint DC itself is not drawn on.
 void TCustomPlushComboBox::PaintCombo() {
     plush::ScopedPaint paint(Handle());
+    PaintBorder();
+}
+
+void TCustomPlushComboBox::DrawPlushItem(TMessage& Message) {
+    Message.Result = 1;
+    const auto& request = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
+    const TPlushItemDraw item{request.hDC, request.rcItem, request.itemID,
+                              (request.itemState & ODS_SELECTED) != 0,
+                              (request.itemState & ODS_COMBOBOXEDIT) != 0};
+    if (item.Field) return DrawPlushField(item);
+    DrawPlushRow(item);
+}
+
+void TCustomPlushComboBox::DrawPlushField(const TPlushItemDraw&) {
     PaintBorder();
 }
 

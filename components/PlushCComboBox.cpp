@@ -16,8 +16,6 @@ const TEnumInfo kColorBoxStyleInfo{"TColorBoxStyles",
                                    {"cbStandardColors", "cbExtendedColors", "cbSystemColors", "cbIncludeNone",
                                     "cbIncludeDefault", "cbCustomColor", "cbPrettyNames"}};
 
-const TColorBoxStyleSet kDefaultStyle{cbStandardColors, cbExtendedColors, cbSystemColors};
-
 // The colour table's groups by row: standard 0 to 15, extended 16 to 19, system from 20 on.
 constexpr int kFirstExtendedRow = 16;
 constexpr int kLastExtendedRow = 19;
@@ -35,7 +33,7 @@ TColor ObjectColor(const TObject* object) {
 std::vector<TPropInfo> ColorComboProperties() {
     using C = TPlushCComboBox;
     return {
-        PublishSet<C>("Style", kColorBoxStyleInfo, &C::Style, &C::SetStyle, std::optional(kDefaultStyle)),
+        PublishSet<C>("Style", kColorBoxStyleInfo, &C::Style, &C::SetStyle, std::optional(C::kDefaultStyle)),
         PublishColor<C>("Selected", &C::GetSelected, &C::SetSelected, 0),
         PublishColor<C>("DefaultColorColor", &C::DefaultColorColor, &C::SetDefaultColorColor, 0),
         PublishColor<C>("NoneColorColor", &C::NoneColorColor, &C::SetNoneColorColor, 0),

@@ -28,6 +28,9 @@ class TPlushCComboBox : public TCustomPlushComboBox {
     PLUSH_CLASS(TPlushCComboBox)
 
   public:
+    // A new control's Style, left out of a stored form.
+    static constexpr TColorBoxStyleSet kDefaultStyle{cbStandardColors, cbExtendedColors, cbSystemColors};
+
     explicit TPlushCComboBox(TComponent* AOwner);
 
     TColorBoxStyleSet Style() const { return FStyle; }
@@ -52,7 +55,8 @@ class TPlushCComboBox : public TCustomPlushComboBox {
 
   protected:
     void CreateWnd() override;
-    void DrawPlushItem(TMessage& Message) override;
+    // The shared row sequence with the entry's swatch before its name.
+    void DrawPlushRow(const TPlushItemDraw& Row) override;
     void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override;
     int GetIconWidth() override;
@@ -67,7 +71,7 @@ class TPlushCComboBox : public TCustomPlushComboBox {
     void DeleteRange(const int First, int Last);
 
   private:
-    TColorBoxStyleSet FStyle{cbStandardColors, cbExtendedColors, cbSystemColors};
+    TColorBoxStyleSet FStyle = kDefaultStyle;
     bool FPopulatePending = false;
     TColor FDefaultColorColor = 0;
     TColor FNoneColorColor = 0;

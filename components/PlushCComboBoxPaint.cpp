@@ -20,20 +20,11 @@ constexpr int kIconBandWidth = 14;
 
 } // namespace
 
-void TPlushCComboBox::DrawPlushItem(TMessage& Message) {
-    Message.Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
-    HDC dc = item.hDC;
-    const RECT& r = item.rcItem;
-    if (edit) {
-        // The closed face is the frame's to paint: its text and its swatch.
-        PaintBorder();
-        return;
-    }
-    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::ThreeSlice);
-    const int index = static_cast<int>(item.itemID);
+void TPlushCComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
+    HDC dc = Row.DC;
+    const RECT& r = Row.Rect;
+    PaintRowBackground(dc, r, Row.ItemID, Row.Selected, TRowSkinCut::ThreeSlice);
+    const int index = Row.Index();
     // A row the list does not hold (the list may change under an open drop-down) has no colour.
     if (index >= 0 && index < Items()->Count()) {
         // The swatch's x values stand as they are; the outline is the DC's current pen.

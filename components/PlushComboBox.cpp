@@ -23,23 +23,12 @@ PLUSH_DEFINE_CLASS(TPlushComboBox, TCustomPlushComboBox, {.Properties = TextComb
 
 TPlushComboBox::TPlushComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner) {}
 
-void TPlushComboBox::DrawPlushItem(TMessage& Message) {
-    Message.Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
-    HDC dc = item.hDC;
-    const RECT& r = item.rcItem;
-    if (edit) {
-        // The closed face is the frame's to paint, text and all.
-        PaintBorder();
-        return;
-    }
-    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::ThreeSlice);
-    RECT text = r;
+void TPlushComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
+    PaintRowBackground(Row.DC, Row.Rect, Row.ItemID, Row.Selected, TRowSkinCut::ThreeSlice);
+    RECT text = Row.Rect;
     text.left += kTextInset;
     text.right -= kTextInset;
-    DrawRowText(dc, text, static_cast<int>(item.itemID));
+    DrawRowText(Row.DC, text, Row.Index());
 }
 
 void TPlushComboBox::MeasurePlushItem(TMessage& Message) {

@@ -14,7 +14,7 @@ class TPlushComboBox : public TCustomPlushComboBox {
 
   protected:
     // The row sequence the family shares: background, then the row's string.
-    void DrawPlushItem(TMessage& Message) override;
+    void DrawPlushRow(const TPlushItemDraw& Row) override;
     // Every row is as tall as the item skin.
     void MeasurePlushItem(TMessage& Message) override;
     // Rows shown at once, one to DropDownCount, times the skin's height.

@@ -18,8 +18,8 @@ const TEnumInfo kIconStyleInfo{"EIconStyle", {"isSmall", "isLarge"}};
 
 std::vector<TPropInfo> DriveComboProperties() {
     using C = TPlushDComboBox;
-    return {
-        PublishEnum<C>("IconStyle", kIconStyleInfo, &C::IconStyle, &C::SetIconStyle, std::optional(isSmall))};
+    return {PublishEnum<C>("IconStyle", kIconStyleInfo, &C::IconStyle, &C::SetIconStyle,
+                           std::optional(C::kDefaultIconStyle))};
 }
 
 // The icon sits this far inside the row's top-left corner, with as much again
@@ -39,9 +39,6 @@ std::string DriveRoot(int number) {
 PLUSH_DEFINE_CLASS(TPlushDComboBox, TCustomPlushComboBox, {.Properties = DriveComboProperties()})
 
 TPlushDComboBox::TPlushDComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner) {
-    FShellIconWidth = 0;
-    FShellIconHeight = 0;
-    FIconStyle = isSmall;
     GetIconHeight();
 }
 
@@ -98,26 +95,16 @@ int TPlushDComboBox::RowHeight() const {
     return FShellIconHeight != 0 ? FShellIconHeight + 6 : EffectiveItemBitmap()->Height();
 }
 
-void TPlushDComboBox::DrawPlushItem(TMessage& Message) {
-    Message.Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
-    HDC dc = item.hDC;
-    const RECT& r = item.rcItem;
-    if (edit) {
-        // The closed face is the frame's to paint, icon and text included.
-        PaintBorder();
-        return;
-    }
-    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::NineSlice);
-    if (item.itemID < static_cast<UINT>(Items()->Count()))
-        DrawDriveIcon(dc, r.left + kIconInset, r.top + kIconInset, static_cast<int>(item.itemID),
+void TPlushDComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
+    const RECT& r = Row.Rect;
+    PaintRowBackground(Row.DC, r, Row.ItemID, Row.Selected, TRowSkinCut::NineSlice);
+    if (Row.ItemID < static_cast<UINT>(Items()->Count()))
+        DrawDriveIcon(Row.DC, r.left + kIconInset, r.top + kIconInset, Row.Index(),
                       FIconStyle == isSmall ? SHGFI_SMALLICON : 0);
     RECT text = r;
     text.left += FShellIconWidth + 2 * kIconInset;
     text.right -= kIconInset;
-    DrawRowText(dc, text, static_cast<int>(item.itemID));
+    DrawRowText(Row.DC, text, Row.Index());
 }
 
 void TPlushDComboBox::MeasurePlushItem(TMessage& Message) {

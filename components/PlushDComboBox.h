@@ -12,6 +12,8 @@ class TPlushDComboBox : public TCustomPlushComboBox {
     PLUSH_CLASS(TPlushDComboBox)
 
   public:
+    static constexpr EIconStyle kDefaultIconStyle = isSmall; // a new control's, left out of a stored form
+
     explicit TPlushDComboBox(TComponent* AOwner);
 
     EIconStyle IconStyle() const { return FIconStyle; }
@@ -24,7 +26,7 @@ class TPlushDComboBox : public TCustomPlushComboBox {
   protected:
     void Loaded() override;
     // The shared row sequence, with the drive's icon left of its name.
-    void DrawPlushItem(TMessage& Message) override;
+    void DrawPlushRow(const TPlushItemDraw& Row) override;
     void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override;
     int GetIconWidth() override;
@@ -39,7 +41,7 @@ class TPlushDComboBox : public TCustomPlushComboBox {
     void LoadDrives();
     void DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flags);
 
-    EIconStyle FIconStyle = isSmall;
+    EIconStyle FIconStyle = kDefaultIconStyle;
     int FShellIconWidth = 0;
     int FShellIconHeight = 0;
 

@@ -48,23 +48,18 @@ void TPlushIComboBox::CreateWnd() {
     if (FPlushItems->FRebuildPending) FPlushItems->Update(nullptr);
 }
 
-void TPlushIComboBox::DrawPlushItem(TMessage& Message) {
-    Message.Result = 1;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
-    RECT r = item.rcItem;
-    // No row at all (an empty selection field): not even the frame is painted.
-    const int row = static_cast<int>(item.itemID);
-    if (row < 0) return;
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    const bool edit = (item.itemState & ODS_COMBOBOXEDIT) != 0;
-    HDC dc = item.hDC;
-    if (edit) {
-        // The closed face is the frame's to paint, text and all.
-        PaintBorder();
-        return;
-    }
+// No row at all (an empty selection field): not even the frame is painted.
+void TPlushIComboBox::DrawPlushField(const TPlushItemDraw& Item) {
+    if (Item.Index() >= 0) PaintBorder();
+}
+
+void TPlushIComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
+    const int row = Row.Index();
+    if (row < 0) return; // likewise a list's request without a row
+    HDC dc = Row.DC;
+    RECT r = Row.Rect;
     // Rows differ in height, so the skin's edges stretch with the row.
-    PaintRowBackground(dc, r, item.itemID, selected, TRowSkinCut::NineSlice);
+    PaintRowBackground(dc, r, Row.ItemID, Row.Selected, TRowSkinCut::NineSlice);
     r.left += kTextInset;
     r.right -= kTextInset;
 

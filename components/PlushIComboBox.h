@@ -24,7 +24,9 @@ class TPlushIComboBox : public TCustomPlushComboBox {
   protected:
     // The family's row sequence with the highlight nine-sliced over the row's own
     // height and the row's picture before its text.
-    void DrawPlushItem(TMessage& Message) override;
+    void DrawPlushRow(const TPlushItemDraw& Row) override;
+    // A request without a row paints nothing, not even the frame.
+    void DrawPlushField(const TPlushItemDraw& Item) override;
     // A row of the collection is its item's height; any other row the skin's.
     void MeasurePlushItem(TMessage& Message) override;
     // The heights of the first rows shown, one to DropDownCount of them.

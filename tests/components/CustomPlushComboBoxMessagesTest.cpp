@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
@@ -53,7 +54,7 @@ void Walk(TTestPlush* c, std::vector<std::string>& host, const std::vector<Step>
         SCOPED_TRACE("step " + std::to_string(i++));
         EXPECT_EQ(c->EditState(), s.edit);
         EXPECT_EQ(c->ButtonState(), s.button);
-        EXPECT_EQ(c->FFocused, s.focused);
+        EXPECT_EQ(c->Interaction().focus, s.focused ? Focus::Focused : Focus::Unfocused);
         EXPECT_EQ(c->FacePaints, s.paints);
         EXPECT_EQ(host,
                   s.hostHeard.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.hostHeard});
@@ -84,6 +85,18 @@ TEST_F(Routing, FocusKeepsTheEditActiveWhenThePointerLeaves) {
           {CM_MOUSEENTER, 0, edsActive, btsNormal, true, 0, ""},
           {CM_EXIT, 0, edsNormal, btsNormal, false, 1, "blur"}, // pointer still over it
           {CM_ENTER, 0, edsActive, btsNormal, true, 1, "focus"}});
+}
+
+// A notice that changes both states repaints twice: first with the button's new state,
+// then with both, as the table promises.
+TEST_F(Routing, BothStatesChangingRepaintTheButtonFirst) {
+    TTestPlush* c = Loaded();
+    c->Perform(CM_MOUSEENTER, 0, 0);
+    c->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(130, 5));
+    c->Faces.clear();
+    c->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(c->Faces, (std::vector<std::pair<EEditState, EButtonState>>{{edsActive, btsNormal},
+                                                                          {edsNormal, btsNormal}}));
 }
 
 TEST_F(Routing, MouseEnterStartsLeaveTracking) {
@@ -154,6 +167,54 @@ TEST_F(Routing, ItemRequestsGoToTheHooksAndTheReflectedMeasureToTheHost) {
     EXPECT_EQ(c->FacePaints, 1);
 }
 
+// The base reads each draw request once: the selection field is painted by the frame
+// and never reaches the row painter; a row arrives with its DC, rectangle, index and
+// highlight, whatever other state bits and action the request carries.
+TEST_F(Routing, DrawRequestsAreReadOnceIntoTheFieldOrARow) {
+    struct Case {
+        const char* name;
+        UINT itemID, itemState, itemAction;
+        int facePaints;
+        bool row, selected;
+    };
+    const Case cases[] = {
+        {"field", 2, ODS_COMBOBOXEDIT | ODS_SELECTED, ODA_DRAWENTIRE, 1, false, false},
+        {"field without a row", UINT(-1), ODS_COMBOBOXEDIT, ODA_DRAWENTIRE, 1, false, false},
+        {"plain row", 3, 0, ODA_DRAWENTIRE, 0, true, false},
+        {"highlighted row", 4, ODS_SELECTED, ODA_SELECT, 0, true, true},
+        {"focus and disabled bits ignored", 5, ODS_FOCUS | ODS_DISABLED, ODA_FOCUS, 0, true, false},
+        {"row without an index", UINT(-1), ODS_SELECTED | ODS_FOCUS, ODA_DRAWENTIRE, 0, true, true},
+    };
+    TTestPlush* c = Loaded(ccsDropDownList);
+    plush::ScopedWindowDC dc(c->Handle(), plush::DcArea::Client);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c->FacePaints = 0;
+        c->Rows.clear();
+        DRAWITEMSTRUCT draw{};
+        draw.CtlType = ODT_COMBOBOX;
+        draw.itemID = k.itemID;
+        draw.itemAction = k.itemAction;
+        draw.itemState = k.itemState;
+        draw.hDC = dc.Get();
+        draw.rcItem = {1, 20, 144, 40};
+        EXPECT_EQ(c->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw)), 1);
+        EXPECT_EQ(c->FacePaints, k.facePaints);
+        ASSERT_EQ(c->Rows.size(), k.row ? 1u : 0u);
+        if (!k.row) continue;
+        const TPlushItemDraw& r = c->Rows[0];
+        EXPECT_EQ(r.DC, dc.Get());
+        EXPECT_EQ(r.Rect.left, 1);
+        EXPECT_EQ(r.Rect.top, 20);
+        EXPECT_EQ(r.Rect.right, 144);
+        EXPECT_EQ(r.Rect.bottom, 40);
+        EXPECT_EQ(r.ItemID, k.itemID);
+        EXPECT_EQ(r.Index(), static_cast<int>(k.itemID));
+        EXPECT_EQ(r.Selected, k.selected);
+        EXPECT_FALSE(r.Field);
+    }
+}
+
 // ---- The list ---------------------------------------------------------------------
 
 class ListPlacement : public Routing {
@@ -188,7 +249,7 @@ TEST_F(ListPlacement, MovedAndSizedOncePerDropDown) {
     ASSERT_NE(c->ListWindow(), nullptr);
     HWND list = c->ListWindow();
     EXPECT_EQ(Rect(list), Expected(c));
-    EXPECT_FALSE(c->FPlaceList);
+    EXPECT_EQ(c->Interaction().listPlacing, ListPlacing::Done);
 
     // A later colour request in the same drop-down only notes the window.
     MoveWindow(list, 0, 0, 50, 50, TRUE);
@@ -198,7 +259,7 @@ TEST_F(ListPlacement, MovedAndSizedOncePerDropDown) {
 
     c->SetDroppedDown(false);
     Pump();
-    EXPECT_TRUE(c->FPlaceList);
+    EXPECT_EQ(c->Interaction().listPlacing, ListPlacing::Pending);
     c->SetDroppedDown(true);
     Pump();
     EXPECT_EQ(Rect(c->ListWindow()), Expected(c));
@@ -338,7 +399,7 @@ TEST_F(EditChildWindow, RecreatedWindowIsSubclassedAgain) {
     c->SetDroppedDown(true);
     Pump();
     EXPECT_NE(c->ListWindow(), nullptr);
-    EXPECT_FALSE(c->FPlaceList);
+    EXPECT_EQ(c->Interaction().listPlacing, ListPlacing::Done);
     c->SetDroppedDown(false);
 
     // And once more, back to a selection-only window: no edit procedure is kept.
@@ -359,13 +420,25 @@ TEST_F(EditChildWindow, ItemHeightChangeAfterLoadingKeepsTheSubclass) {
     EXPECT_EQ(c->Count(WM_SETREDRAW), 2);
 }
 
+// A control destroyed with its list open takes its windows with it: the combo, its edit
+// child and the list are gone, the list's pointer capture with them, and the queue runs
+// on without a message for them.
 TEST_F(EditChildWindow, DestroyingALoadedControlIsClean) {
     TTestPlush* c = Loaded();
     c->SetDroppedDown(true);
     Pump();
+    const HWND combo = c->Handle();
+    const HWND edit = GetWindow(combo, GW_CHILD);
+    const HWND list = c->ListWindow();
+    ASSERT_TRUE(IsWindow(edit) && IsWindow(list));
+    ASSERT_EQ(GetCapture(), list);
     delete c;
     Pump();
-    SUCCEED();
+    EXPECT_FALSE(IsWindow(combo));
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_FALSE(IsWindow(list));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(IsWindow(Form()->Handle())) << "the form lives on";
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "components/CPlushItem.h"
+#include "components/PlushCComboBox.h"
+#include "components/PlushDComboBox.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/user/User.h"
@@ -30,8 +33,8 @@ TEST_F(Plush, NewControlHoldsTheDefaults) {
     EXPECT_EQ(c.ItemMargin(), 0);
     EXPECT_EQ(c.FrameHeight(), 0);
     EXPECT_EQ(c.ButtonWidth(), 0);
-    EXPECT_FALSE(c.FFocused);
-    EXPECT_TRUE(c.FPlaceList);
+    EXPECT_EQ(c.Interaction(),
+              (InteractionState{Focus::Unfocused, edsNormal, btsNormal, ListPlacing::Pending}));
     EXPECT_EQ(c.EditState(), edsNormal);
     EXPECT_EQ(c.ButtonState(), btsNormal);
     EXPECT_EQ(c.Prototype(), nullptr);
@@ -82,6 +85,35 @@ TEST(PlushPublished, OwnPropertiesInOrderWithTheirDefaults) {
         EXPECT_GT(at, last) << e.name;
         last = at;
     }
+}
+
+// A published default is what a new object holds, so a new one of each of the family's
+// classes stores none of its own ordinal properties.
+TEST_F(Plush, NewObjectsStoreNoneOfTheirOwnDefaults) {
+    TTestPlush base(nullptr);
+    TPlushDComboBox drive(nullptr);
+    TPlushCComboBox color(nullptr);
+    TCPlushItem item(nullptr);
+    struct Case {
+        TObject& object;
+        const TMetaClass& meta;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {base,
+         TCustomPlushComboBox::StaticClass(),
+         {"ItemMargin", "ComboStyle", "ListColor1", "ListColor2", "BackColor", "Enabled", "ListWidth"}},
+        {drive, TPlushDComboBox::StaticClass(), {"IconStyle"}},
+        {color, TPlushCComboBox::StaticClass(), {"Style"}},
+        {item, TCPlushItem::StaticClass(), {"Height"}},
+    };
+    for (const Case& c : cases)
+        for (const char* name : c.names) {
+            const TPropInfo* p = c.meta.FindProperty(name);
+            ASSERT_NE(p, nullptr) << name;
+            ASSERT_TRUE(p->OrdDefault.has_value()) << name;
+            EXPECT_FALSE(p->IsStored(c.object)) << c.meta.Name() << "." << name;
+        }
 }
 
 struct HeightCase {
@@ -261,10 +293,18 @@ TEST_F(Prototype, DestroyedPrototypeClearsEveryReference) {
 TEST_F(Prototype, ControlGoingFirstLeavesThePrototypeSound) {
     TTestPlush* p = Proto();
     TTestPlush* c = Make();
+    TTestPlush* other = Make(ccsDropDownList);
+    FillStrip(*p->ButtonBitmap(), StripKind::Edit, 24, 108); // tells the prototype's pixels from its own
     c->SetPrototype(p);
+    other->SetPrototype(p);
     delete c;
-    delete p; // would tell the freed control if it were still on its list
-    SUCCEED();
+    // The prototype still lends to the control left, and tells it when it goes.
+    EXPECT_EQ(other->Prototype(), p);
+    other->PaintBorder();
+    EXPECT_EQ(WindowPixel(other->Handle(), other->Width() - 24, 0),
+              AsColorRef(SkinPixel(StripKind::Edit, 0, 0)));
+    delete p;
+    EXPECT_EQ(other->Prototype(), nullptr);
 }
 
 // ---- Margin and list point writes ---------------------------------------------------

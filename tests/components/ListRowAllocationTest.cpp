@@ -8,6 +8,7 @@
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
+#include "tests/components/RowSupport.h"
 #include "tests/support/AllocationCount.h"
 
 namespace plush::components::test {
@@ -22,16 +23,7 @@ class TRowText : public TPlushComboBox {
 class ListRowAllocations : public PlushControlTest {};
 
 void DrawRow(TRowText& combo, HDC dc, int row) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_COMBOBOX;
-    item.itemID = static_cast<UINT>(row);
-    item.itemAction = ODA_DRAWENTIRE;
-    item.hDC = dc;
-    item.rcItem = {0, 0, 101, 20};
-    TMessage m{};
-    m.Msg = CN_DRAWITEM;
-    m.LParam = reinterpret_cast<LPARAM>(&item);
-    combo.DrawPlushItem(m);
+    Draw(&combo, dc, row, 0, {0, 0, 101, 20});
 }
 
 TEST_F(ListRowAllocations, RowsDrawnAgainAllocateNothing) {

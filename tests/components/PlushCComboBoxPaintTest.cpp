@@ -12,33 +12,12 @@
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushCComboBoxSupport.h"
+#include "tests/components/RowSupport.h"
 
 namespace plush::components::test {
 namespace {
 
-constexpr Px kUntouched = 0x12345678;
-
-// A pixel GDI wrote in a TColor (0x00BBGGRR): alpha 0, read as 0x00RRGGBB.
-constexpr Px Written(TColor c) {
-    return static_cast<Px>((c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF));
-}
-
-class ColorRows : public PlushColorTest {
-  protected:
-    LRESULT Draw(TExposedColor* c, MemoryCanvas& canvas, int itemID, UINT state, RECT r) {
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_COMBOBOX;
-        item.itemID = static_cast<UINT>(itemID);
-        item.itemState = state;
-        item.hDC = canvas.dc();
-        item.rcItem = r;
-        TMessage m{};
-        m.Msg = CN_DRAWITEM;
-        m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(m);
-        return m.Result;
-    }
-};
+using ColorRows = PlushColorTest;
 
 struct RowCase {
     const char* name;
@@ -50,10 +29,10 @@ struct RowCase {
 };
 
 const RowCase kRows[] = {
-    {"OddRow", 1, 0, {0, 2, 60, 22}, clMaroon, Written(0xFFFFFF)},
-    {"EvenRow", 12, 0, {0, 0, 60, 20}, clBlue, Written(0xF4ECDF)},
+    {"OddRow", 1, 0, {0, 2, 60, 22}, clMaroon, Filled(0xFFFFFF)},
+    {"EvenRow", 12, 0, {0, 0, 60, 20}, clBlue, Filled(0xF4ECDF)},
     // The swatch's x values are not offset by the row's left edge.
-    {"RowStartingRightOfZero", 9, 0, {5, 0, 65, 20}, clRed, Written(0xFFFFFF)},
+    {"RowStartingRightOfZero", 9, 0, {5, 0, 65, 20}, clRed, Filled(0xFFFFFF)},
     {"HighlightedRow", 2, ODS_SELECTED, {0, 0, 60, 20}, clGreen, 0},
 };
 
@@ -70,7 +49,7 @@ TEST_P(ColorRowSwatch, OutlinedWithTheDcsPenAndFilledWithTheEntrysColour) {
     for (int y = top; y < bottom; ++y)
         for (int x = 3; x < 15; ++x) {
             const bool ring = x == 3 || x == 14 || y == top || y == bottom - 1;
-            ASSERT_EQ(canvas.at(x, y), ring ? Written(clBlack) : Written(k.fill)) << x << "," << y;
+            ASSERT_EQ(canvas.at(x, y), ring ? Filled(clBlack) : Filled(k.fill)) << x << "," << y;
         }
     for (POINT p : {POINT{15, top + 4}, POINT{8, top - 1}, POINT{8, bottom}}) {
         const Px px = canvas.at(p.x, p.y);
@@ -105,7 +84,7 @@ TEST_F(ColorRows, TextStartsEighteenFromTheRowsLeftAndKeepsThreeFromItsRight) {
     c->Font()->SetColor(0x0000FF);
     MemoryCanvas canvas(80, 20, kUntouched);
     Draw(c, canvas, 1, 0, {0, 0, 80, 20}); // "clActiveCaption", odd: white
-    const auto ink = InkColumns(canvas, Written(0xFFFFFF), 15);
+    const auto ink = InkColumns(canvas, Filled(0xFFFFFF), 15);
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.front(), 18);
     EXPECT_LE(ink.back(), 76) << "a cut text ends inside the 3-pixel inset";
@@ -124,7 +103,7 @@ TEST_F(ColorRows, SystemColoursAreResolvedForTheSwatch) {
     ASSERT_EQ(c->Colors(4), clBtnFace);
     MemoryCanvas canvas(60, 20, kUntouched);
     Draw(c, canvas, 4, 0, {0, 0, 60, 20});
-    EXPECT_EQ(canvas.at(8, 10), Written(static_cast<TColor>(GetSysColor(COLOR_BTNFACE))));
+    EXPECT_EQ(canvas.at(8, 10), Filled(static_cast<TColor>(GetSysColor(COLOR_BTNFACE))));
 }
 
 TEST_F(ColorRows, ARowTheListDoesNotHoldShowsOnlyItsBackground) {
@@ -132,7 +111,7 @@ TEST_F(ColorRows, ARowTheListDoesNotHoldShowsOnlyItsBackground) {
     c->SetStyle({cbCustomColor});
     MemoryCanvas canvas(60, 20, kUntouched);
     EXPECT_EQ(Draw(c, canvas, 7, 0, {0, 0, 60, 20}), 1);
-    EXPECT_EQ(InkColumns(canvas, Written(0xFFFFFF), 0), std::vector<int>{});
+    EXPECT_EQ(InkColumns(canvas, Filled(0xFFFFFF), 0), std::vector<int>{});
 }
 
 TEST_F(ColorRows, TheEditPartRepaintsTheFaceAndDrawsNothingOnTheRow) {

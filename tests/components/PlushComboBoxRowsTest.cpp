@@ -11,6 +11,7 @@
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
+#include "tests/components/RowSupport.h"
 
 namespace plush::components::test {
 namespace {
@@ -31,31 +32,11 @@ class TExposedText : public TPlushComboBox {
     }
 };
 
-constexpr Px kUntouched = 0x12345678;
-
-// Opaque item skin pixels that name their column and row.
-constexpr Px ItemPixel(int x, int y) {
-    return 0xFF000000u | static_cast<Px>(0x10 + x) << 16 | static_cast<Px>(0x20 + y) << 8 | 0x33u;
-}
-
-void FillItemSkin(TBitmap& bitmap, int width, int height) {
-    bitmap.SetPixelFormat(pf32bit);
-    bitmap.SetSize(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            bitmap.ScanLine(y)[x] = ItemPixel(x, y);
-}
-
 // The skin column a three-slice row of width w shows at column i: caps 1:1, the middle enlarged.
 int SliceColumn(int i, int w, int skinWidth, int cap) {
     if (i < cap) return i;
     if (i >= w - cap) return skinWidth - (w - i);
     return cap + EnlargedSource(i - cap, skinWidth - 2 * cap, w - 2 * cap);
-}
-
-// A FillRect pixel of a TColor (0x00BBGGRR): alpha 0, read as 0x00RRGGBB.
-constexpr Px Filled(TColor c) {
-    return static_cast<Px>((c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF));
 }
 
 class PlushTextRows : public PlushControlTest {
@@ -74,19 +55,6 @@ class PlushTextRows : public PlushControlTest {
     }
 
     // Draws one request onto the canvas; answers what the painter returned.
-    LRESULT Draw(TExposedText* c, MemoryCanvas& canvas, int itemID, UINT state, RECT r) {
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_COMBOBOX;
-        item.itemID = static_cast<UINT>(itemID);
-        item.itemState = state;
-        item.hDC = canvas.dc();
-        item.rcItem = r;
-        TMessage m{};
-        m.Msg = CN_DRAWITEM;
-        m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(m);
-        return m.Result;
-    }
 
     int m_count = 0;
 };

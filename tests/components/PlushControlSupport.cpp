@@ -22,12 +22,6 @@ int TTestPlush::Count(UINT msg) const {
     return n;
 }
 
-void TTestPlush::DrawPlushItem(TMessage& Message) {
-    Message.Result = 1;
-    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam);
-    if (item->itemState & ODS_COMBOBOXEDIT) PaintBorder();
-}
-
 void TTestPlush::MeasurePlushItem(TMessage& Message) {
     reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam)->itemHeight = 20;
     Message.Result = 1;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "components/CustomPlushComboBox.h"
@@ -16,10 +17,8 @@ namespace plush::components::test {
 
 class TTestPlush : public TCustomPlushComboBox {
   public:
-    using TCustomPlushComboBox::FFocused;
     using TCustomPlushComboBox::FOldComboProc;
     using TCustomPlushComboBox::FOldEditProc;
-    using TCustomPlushComboBox::FPlaceList;
     using TCustomPlushComboBox::Loaded;
     using TCustomPlushComboBox::RecreateWnd;
     using TCustomPlushComboBox::TCustomPlushComboBox;
@@ -27,18 +26,22 @@ class TTestPlush : public TCustomPlushComboBox {
     void Dispatch(void* Message) override;
     int Count(UINT msg) const;
 
-    std::vector<TMessage> Seen; // every message that reached Dispatch, in order
+    std::vector<TMessage> Seen;       // every message that reached Dispatch, in order
+    std::vector<TPlushItemDraw> Rows; // every request the row painter was handed
     int ListHeight = 60;
     int IconWidth = 0;
     int FacePaints = 0; // PaintIcon runs once in every face paint
+    // The edit and button states each face paint showed, in order.
+    std::vector<std::pair<EEditState, EButtonState>> Faces;
 
   protected:
-    void DrawPlushItem(TMessage& Message) override;
+    void DrawPlushRow(const TPlushItemDraw& Row) override { Rows.push_back(Row); }
     void MeasurePlushItem(TMessage& Message) override;
     int GetListHeight() override { return ListHeight; }
     int GetIconWidth() override { return IconWidth; }
     bool PaintIcon(HDC) override {
         ++FacePaints;
+        Faces.emplace_back(EditState(), ButtonState());
         return false;
     }
 };

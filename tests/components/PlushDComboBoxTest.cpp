@@ -16,6 +16,7 @@
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
+#include "tests/components/RowSupport.h"
 
 namespace plush::components::test {
 namespace {
@@ -35,13 +36,6 @@ class TExposedDrive : public TPlushDComboBox {
     using TPlushDComboBox::Select;
     using TPlushDComboBox::TPlushDComboBox;
 };
-
-constexpr Px kUntouched = 0x12345678;
-
-// A FillRect pixel of a TColor (0x00BBGGRR): alpha 0, read as 0x00RRGGBB.
-constexpr Px Filled(TColor c) {
-    return static_cast<Px>((c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF));
-}
 
 Drive D(char letter, const char* label, DriveKind kind = DriveKind::Fixed) {
     return {letter, label, kind, ""};
@@ -124,19 +118,6 @@ class PlushDrives : public PlushControlTest {
         c->MeasurePlushItem(msg);
         EXPECT_EQ(msg.Result, 1);
         return m.itemHeight;
-    }
-    static LRESULT Draw(TExposedDrive* c, MemoryCanvas& canvas, int itemID, UINT state, RECT r) {
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_COMBOBOX;
-        item.itemID = static_cast<UINT>(itemID);
-        item.itemState = state;
-        item.hDC = canvas.dc();
-        item.rcItem = r;
-        TMessage m{};
-        m.Msg = CN_DRAWITEM;
-        m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(m);
-        return m.Result;
     }
     // The icon of a drive as the shell draws it, at (x, y) on the canvas.
     static void ShellIcon(MemoryCanvas& canvas, const char* root, bool small, int x, int y) {

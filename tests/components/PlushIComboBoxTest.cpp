@@ -19,6 +19,7 @@
 #include "platform/vcl/graphics/TBitmap.h"
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
+#include "tests/components/RowSupport.h"
 
 namespace plush::components::test {
 namespace {
@@ -59,21 +60,6 @@ class TExposedPicture : public TPlushIComboBox {
     }
 };
 
-constexpr Px kUntouched = 0x12345678;
-
-// Opaque item skin pixels that name their column and row.
-constexpr Px ItemPixel(int x, int y) {
-    return 0xFF000000u | static_cast<Px>(0x10 + x) << 16 | static_cast<Px>(0x20 + y) << 8 | 0x33u;
-}
-
-void FillItemSkin(TBitmap& bitmap, int width, int height) {
-    bitmap.SetPixelFormat(pf32bit);
-    bitmap.SetSize(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            bitmap.ScanLine(y)[x] = ItemPixel(x, y);
-}
-
 // A picture of one opaque colour, copied as it is when drawn.
 constexpr Px kPicturePixel = 0xFF2080C0;
 
@@ -85,11 +71,6 @@ void FillPicture(TPicture& picture, int width, int height) {
         for (int x = 0; x < width; ++x)
             bitmap.ScanLine(y)[x] = kPicturePixel;
     picture.SetGraphic(&bitmap);
-}
-
-// A FillRect pixel of a TColor (0x00BBGGRR): alpha 0, read as 0x00RRGGBB.
-constexpr Px Filled(TColor c) {
-    return static_cast<Px>((c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF));
 }
 
 class PlushPictureCombo : public PlushControlTest {
@@ -135,19 +116,6 @@ class PlushPictureCombo : public PlushControlTest {
     }
 
     // Draws one request onto the canvas; answers what the painter returned.
-    static LRESULT Draw(TExposedPicture* c, MemoryCanvas& canvas, int itemID, UINT state, RECT r) {
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_COMBOBOX;
-        item.itemID = static_cast<UINT>(itemID);
-        item.itemState = state;
-        item.hDC = canvas.dc();
-        item.rcItem = r;
-        TMessage m{};
-        m.Msg = CN_DRAWITEM;
-        m.LParam = reinterpret_cast<LPARAM>(&item);
-        c->DrawPlushItem(m);
-        return m.Result;
-    }
 
     int m_count = 0;
 };

@@ -164,12 +164,25 @@ TEST_F(ThemeTest, NoIconDrawsNothing) {
     EXPECT_EQ(c.at(16, 16), kBlank);
 }
 
+// A bad or stale DC draws nothing anywhere: not on the live canvas that may have taken
+// the stale handle's slot; the brushes and pens made on the way are freed (the fixture
+// counts them).
 TEST_F(ThemeTest, DrawingOnABadDcIsHarmless) {
     HDC bad = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(0x1234));
-    controls::FillSolid(bad, {0, 0, 5, 5}, 0);
-    controls::DrawCheckBoxGlyph(bad, {0, 0}, controls::CheckMark::Checked, controls::GlyphState::Normal);
-    controls::DrawMessageIcon(bad, {0, 0}, controls::MessageIcon::Question, 0);
-    SUCCEED();
+    HDC stale = nullptr;
+    {
+        MemoryCanvas gone(32, 32);
+        stale = gone.dc();
+    }
+    MemoryCanvas live(32, 32, kBlank);
+    for (HDC dc : {bad, stale}) {
+        controls::FillSolid(dc, {0, 0, 5, 5}, 0);
+        controls::DrawCheckBoxGlyph(dc, {0, 0}, controls::CheckMark::Checked, controls::GlyphState::Normal);
+        controls::DrawMessageIcon(dc, {0, 0}, controls::MessageIcon::Question, 0);
+    }
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(live.at(x, y), kBlank) << x << "," << y;
 }
 
 } // namespace

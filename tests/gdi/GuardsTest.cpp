@@ -53,10 +53,27 @@ TEST_F(Guards, SavedStateComesBack) {
     EXPECT_EQ(clip.right, 4) << "the clip of before the scope";
 }
 
+// SaveDC fails on a bad or stale handle, so the guard has nothing to restore: a live DC,
+// also one that took the stale handle's slot, keeps what was done to it in the scope.
 TEST_F(Guards, SaveOnABadDcRestoresNothing) {
     HDC bad = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(0x4321));
-    ScopedSaveDC saved(bad); // SaveDC fails: the guard has nothing to restore
-    SUCCEED();
+    EXPECT_EQ(SaveDC(bad), 0);
+    HDC stale = nullptr;
+    {
+        MemoryCanvas gone(4, 4);
+        stale = gone.dc();
+    }
+    MemoryCanvas canvas(4, 4);
+    SetBkMode(canvas.dc(), OPAQUE);
+    for (HDC dc : {bad, stale}) {
+        {
+            ScopedSaveDC saved(dc);
+            SetBkMode(canvas.dc(), TRANSPARENT);
+        }
+        EXPECT_EQ(GetBkMode(canvas.dc()), TRANSPARENT) << "nothing restored on the live DC";
+        EXPECT_FALSE(RestoreDC(canvas.dc(), -1)) << "nothing saved on it either";
+        SetBkMode(canvas.dc(), OPAQUE);
+    }
 }
 
 TEST_F(Guards, ObjectsAndMemoryDcsAreDeletedAtTheEnd) {

@@ -122,13 +122,20 @@ TEST(Component, SiblingReferenceIsClearedThroughTheOwner) {
     EXPECT_EQ(user->Buddy(), nullptr);
 }
 
+// The referrer going first tells the target, which drops it: the target's own end then
+// tells nobody.
 TEST(Component, ReferrerDestroyedFirstLeavesNoDanglingNotification) {
+    std::vector<std::string> log;
     TComponent ownerA(nullptr), ownerB(nullptr);
-    auto* user = new TTestWidget(&ownerA);
-    auto* target = new TTestWidget(&ownerB);
-    user->SetBuddy(target);
+    auto* user = new TProbe(&ownerA, "user", log);
+    auto* target = new TProbe(&ownerB, "target", log);
+    target->FreeNotification(user);
+    log.clear();
     delete user;
-    delete target; // must not notify the destroyed user (ASan would see it)
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy user", "target -user"}));
+    log.clear();
+    delete target;
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy target"}));
 }
 
 TEST(Component, PublishedFieldFollowsTheComponentOfItsName) {

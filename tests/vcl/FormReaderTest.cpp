@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 
 #include "platform/vcl/core/Classes.h"
 #include "tests/support/TestOutput.h"
@@ -55,6 +56,12 @@ std::string WidgetForm(const std::string& body) {
     return "object Form1: TTestForm\n  object Widget1: TTestWidget\n" + body + "\n  end\nend\n";
 }
 
+struct ErrorCase {
+    const char* name;
+    std::string text;
+    const char* expected;
+};
+
 class FormReaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -65,6 +72,17 @@ class FormReaderTest : public ::testing::Test {
         auto form = std::make_unique<TTestForm>(nullptr);
         ReadFormText(form.get(), text, "test.dfm");
         return form;
+    }
+    // Each text fails to read with exactly its message.
+    void ExpectErrors(std::span<const ErrorCase> cases) {
+        for (const ErrorCase& c : cases) {
+            try {
+                Read(c.text);
+                ADD_FAILURE() << c.name << ": no error";
+            } catch (const EReadError& e) {
+                EXPECT_EQ(e.Message(), c.expected) << c.name;
+            }
+        }
     }
 };
 
@@ -164,12 +182,6 @@ TEST_F(FormReaderTest, InheritedObjectChangesAnExistingComponent) {
     EXPECT_EQ(existing->Count(), 4);
 }
 
-struct ErrorCase {
-    const char* name;
-    std::string text;
-    const char* expected;
-};
-
 TEST_F(FormReaderTest, EveryErrorNamesFileAndLine) {
     const ErrorCase cases[] = {
         {"unknown property", "object Form1: TTestForm\n  Foo = 1\nend\n",
@@ -256,14 +268,7 @@ TEST_F(FormReaderTest, EveryErrorNamesFileAndLine) {
         {"inherited object missing", "inherited Form1: TTestForm\n  inherited W: TTestWidget\n  end\nend\n",
          "test.dfm:2: inherited object 'W' does not exist in TTestForm"},
     };
-    for (const auto& c : cases) {
-        try {
-            Read(c.text);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const EReadError& e) {
-            EXPECT_EQ(e.Message(), c.expected) << c.name;
-        }
-    }
+    ExpectErrors(cases);
 }
 
 TEST_F(FormReaderTest, ATruncatedDescriptionFailsCleanlyAtEveryLength) {
@@ -295,14 +300,7 @@ TEST_F(FormReaderTest, HostileInputEndsInAnError) {
          "test.dfm:1: syntax error: unexpected character outside a string"},
         {"empty file", "", "test.dfm:1: syntax error: expected 'object', 'inherited' or 'inline'"},
     };
-    for (const auto& c : cases) {
-        try {
-            Read(c.text);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const EReadError& e) {
-            EXPECT_EQ(e.Message(), c.expected) << c.name;
-        }
-    }
+    ExpectErrors(cases);
 }
 
 TEST_F(FormReaderTest, FailedReadLeavesNoComponentInTheLoadingState) {

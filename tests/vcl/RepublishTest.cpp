@@ -106,4 +106,25 @@ TEST(Republish, TheComboHostsDefaultsReachTComboBox) {
     }
 }
 
+// TComboBox's part of the combo boxes' shared list: in this order, and nothing of the
+// skinned combos' placement or hints redeclared (Visible and the hints stay the control
+// level's, where it puts them).
+TEST(Republish, TComboBoxPublishesItsShareInOrder) {
+    const char* const expected[] = {
+        "Style",          "AutoComplete", "AutoDropDown", "Anchors",     "BiDiMode",   "CharCase",
+        "Color",          "Constraints",  "DragCursor",   "DragKind",    "DragMode",   "DropDownCount",
+        "Font",           "ImeMode",      "ImeName",      "ItemHeight",  "ItemIndex",  "MaxLength",
+        "ParentBiDiMode", "ParentColor",  "ParentFont",   "PopupMenu",   "Sorted",     "TabOrder",
+        "TabStop",        "Text",         "OnChange",     "OnClick",     "OnCloseUp",  "OnContextPopup",
+        "OnDblClick",     "OnDragDrop",   "OnDragOver",   "OnDrawItem",  "OnDropDown", "OnEndDock",
+        "OnEndDrag",      "OnEnter",      "OnExit",       "OnKeyDown",   "OnKeyPress", "OnKeyUp",
+        "OnMeasureItem",  "OnSelect",     "OnStartDock",  "OnStartDrag", "Items"};
+    const std::vector<const TPropInfo*> all = TComboBox::StaticClass().Properties();
+    // The list's own part starts after what the control levels publish.
+    const std::size_t inherited = TCustomComboBox::StaticClass().Properties().size();
+    ASSERT_EQ(all.size(), inherited + std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(all[inherited + i]->Name, expected[i]) << i;
+}
+
 } // namespace
