@@ -25,6 +25,11 @@ MessageProcessor& Processor() {
     return processor;
 }
 
+IdleProcessor& IdleStep() {
+    static IdleProcessor processor;
+    return processor;
+}
+
 bool InRange(UINT msg, UINT min, UINT max) {
     return (min == 0 && max == 0) || (msg >= min && msg <= max);
 }
@@ -103,6 +108,14 @@ bool WaitForInput() {
 
 void plush::user::SetMessageProcessor(MessageProcessor processor) {
     Processor() = std::move(processor);
+}
+
+void plush::user::SetIdleProcessor(IdleProcessor processor) {
+    IdleStep() = std::move(processor);
+}
+
+void plush::user::RunIdleProcessor() {
+    if (const IdleProcessor& step = IdleStep()) step();
 }
 
 void plush::user::SetIdleFeeder(IdleFeeder feeder) {
