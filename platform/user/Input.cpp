@@ -30,6 +30,9 @@ struct InputState {
     ClickMemory lastClick;
     HWND tracked = nullptr;                // the window waiting for WM_MOUSELEAVE
     display::SurfaceId pointerSurface = 0; // where the display last saw the pointer
+    // The active window whose surface lost the keyboard, until the display says whether another
+    // surface of ours took it (a FocusIn follows) or something else did.
+    HWND focusLeft = nullptr;
 };
 
 InputState& State() {
@@ -301,7 +304,10 @@ void HandleSurfaceEvent(const display::Event& e) {
         if (!(w->style & WS_MINIMIZE)) ShowWindow(hwnd, SW_MINIMIZE);
     } else if (e.type == display::EventType::Restored) {
         if (w->style & WS_MINIMIZE) ShowWindow(hwnd, SW_RESTORE);
+    } else if (e.type == display::EventType::FocusOut) {
+        if (hwnd == WindowManager::Instance().active) State().focusLeft = hwnd;
     } else if (e.type == display::EventType::FocusIn) {
+        State().focusLeft = nullptr;
         if (!w->IsDisabledFlag() && !(w->exStyle & WS_EX_NOACTIVATE) && (w->style & WS_POPUP) == 0)
             SetActiveWindow(hwnd);
     }
@@ -340,12 +346,22 @@ void HandleDisplayEvent(const display::Event& e) {
     case display::EventType::Exposed:
     case display::EventType::Moved:
     case display::EventType::FocusIn:
+    case display::EventType::FocusOut:
     case display::EventType::Minimized:
     case display::EventType::Restored:
         return HandleSurfaceEvent(e);
     default:
         return;
     }
+}
+
+bool SettleFocusLoss() {
+    InputState& s = State();
+    HWND left = s.focusLeft;
+    s.focusLeft = nullptr;
+    if (!left || left != WindowManager::Instance().active || !FindWindow(left)) return false;
+    DeactivateApplication();
+    return true;
 }
 
 void CheckMouseLeave() {
@@ -361,6 +377,7 @@ void CheckMouseLeave() {
 void ForgetWindowInput(HWND hwnd) {
     InputState& s = State();
     if (s.tracked == hwnd) s.tracked = nullptr;
+    if (s.focusLeft == hwnd) s.focusLeft = nullptr;
     if (s.lastClick.hwnd == hwnd) s.lastClick = {};
     CancelHover(hwnd);
     s.queue.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });

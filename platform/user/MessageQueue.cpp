@@ -58,7 +58,12 @@ bool TakeInput(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
     for (;;) {
         if (TakeFrom(InputQueue(), out, hwnd, min, max, remove)) return true;
         display::Event e;
-        if (!d.PollEvent(e)) return false;
+        if (!d.PollEvent(e)) {
+            // A focus loss is settled only now, when no FocusIn of ours can follow it.
+            if (!SettleFocusLoss()) return false;
+            if (TakeFrom(wm.posted, out, hwnd, min, max, remove)) return true;
+            continue;
+        }
         HandleDisplayEvent(e);
         // Input may post messages of its own (WM_MOUSELEAVE).
         if (TakeFrom(wm.posted, out, hwnd, min, max, remove)) return true;

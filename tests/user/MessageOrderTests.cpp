@@ -222,6 +222,33 @@ TEST_F(MessageOrder, FocusInAnotherTopLevelActivatesIt) {
     EXPECT_EQ(LOWORD(Of(second, WM_ACTIVATE).at(0).wParam), WA_INACTIVE);
 }
 
+// Another program takes the keyboard: the capture window's mode is cancelled and the capture
+// taken, the active window told it is inactive, the focus window that it lost the focus. A
+// FocusOut followed by a FocusIn of ours moves the activation only.
+TEST_F(MessageOrder, KeyboardTakenByAnotherProgramDeactivates) {
+    HWND top = MakeTop(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {0, 0, 200, 100});
+    HWND child = MakeChild(top, WS_VISIBLE, {0, 0, 10, 10});
+    SetFocus(child);
+    SetCapture(child);
+    user::PumpUntilIdle();
+    ClearLog();
+    Headless().PushFocusLoss();
+    user::PumpUntilIdle();
+    EXPECT_EQ(Only(nullptr, {WM_CANCELMODE, WM_CAPTURECHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS}),
+              (Seq{WM_CANCELMODE, WM_CAPTURECHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS}));
+    EXPECT_EQ(Of(child, WM_CANCELMODE).size(), 1u);
+    EXPECT_EQ(LOWORD(Of(top, WM_ACTIVATE).at(0).wParam), WA_INACTIVE);
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Headless().CapturedSurface(), 0u);
+
+    // A press on the window gives the keyboard back and activates it.
+    PushPointer(display::EventType::MouseDown, 50, 50);
+    user::PumpUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), top);
+}
+
 TEST_F(MessageOrder, Capture) {
     HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     HWND a = MakeChild(top, WS_VISIBLE, {0, 0, 10, 10}, 1);
