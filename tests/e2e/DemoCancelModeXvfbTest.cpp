@@ -52,6 +52,9 @@ TEST_F(CancelModeInXvfb, OpenListClosesWhenTheKeyboardGoesToTheRootWindow) {
     Xdotool("windowfocus --sync " + main);
     PumpUntil(nullptr, std::chrono::milliseconds(200));
     OpenFirstCombo();
+    // Without a window manager the list's window takes the X focus as it is mapped and hands it
+    // back to the main window; that settles first.
+    PumpUntil(nullptr, std::chrono::milliseconds(300));
     const std::string root = RootWindow();
     ASSERT_FALSE(root.empty()) << "no root window id from xdotool";
     // Away from every window of ours: with the pointer over one, the root's focus would reach it.
