@@ -286,6 +286,28 @@ void HandleText(const display::Event& e) {
     }
 }
 
+// The shown, enabled window `owner` owns (its modal dialog), or null.
+HWND EnabledOwnedWindow(HWND owner) {
+    for (HWND top : WindowManager::Instance().topLevels)
+        if (WindowObject* t = FindWindow(top);
+            t && t->owner == owner && t->IsVisibleFlag() && !t->IsDisabledFlag())
+            return top;
+    return nullptr;
+}
+
+// The display gave a surface the keyboard. While some window of ours is active only a main
+// window takes the activation from it; when none is (the program gets the keyboard back from
+// another one) a dialog does too, and a window disabled by its dialog hands it to the dialog.
+void ActivateOnFocusIn(HWND hwnd, const WindowObject& w) {
+    const bool returning = WindowManager::Instance().active == nullptr;
+    if (w.IsDisabledFlag()) {
+        if (HWND dialog = returning ? EnabledOwnedWindow(hwnd) : nullptr) SetActiveWindow(dialog);
+        return;
+    }
+    if ((w.exStyle & WS_EX_NOACTIVATE) || ((w.style & WS_POPUP) && !returning)) return;
+    SetActiveWindow(hwnd);
+}
+
 void HandleSurfaceEvent(const display::Event& e) {
     HWND hwnd = WindowOfSurface(e.surface);
     WindowObject* w = FindWindow(hwnd);
@@ -308,8 +330,7 @@ void HandleSurfaceEvent(const display::Event& e) {
         if (hwnd == WindowManager::Instance().active) State().focusLeft = hwnd;
     } else if (e.type == display::EventType::FocusIn) {
         State().focusLeft = nullptr;
-        if (!w->IsDisabledFlag() && !(w->exStyle & WS_EX_NOACTIVATE) && (w->style & WS_POPUP) == 0)
-            SetActiveWindow(hwnd);
+        ActivateOnFocusIn(hwnd, *w);
     }
 }
 

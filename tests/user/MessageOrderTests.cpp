@@ -249,6 +249,30 @@ TEST_F(MessageOrder, KeyboardTakenByAnotherProgramDeactivates) {
     EXPECT_EQ(GetActiveWindow(), top);
 }
 
+// The keyboard coming back while a dialog runs: the dialog is activated again, also when the
+// display gives the keyboard to the owner it disables.
+TEST_F(MessageOrder, KeyboardBackDuringADialogActivatesTheDialog) {
+    HWND owner = MakeTop(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {0, 0, 300, 200});
+    HWND dialog = MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, {400, 0, 600, 150}, 0, owner);
+    EnableWindow(owner, FALSE);
+    SetActiveWindow(dialog);
+    user::PumpUntilIdle();
+    for (HWND given : {dialog, owner}) {
+        SCOPED_TRACE(given == dialog ? "to the dialog" : "to the owner");
+        Headless().PushFocusLoss();
+        user::PumpUntilIdle();
+        ASSERT_EQ(GetActiveWindow(), nullptr);
+        RECT r{};
+        GetWindowRect(given, &r);
+        display::Event e;
+        e.type = display::EventType::FocusIn;
+        e.surface = Headless().SurfaceAt(r.left + 1, r.top + 1);
+        Push(e);
+        user::PumpUntilIdle();
+        EXPECT_EQ(GetActiveWindow(), dialog);
+    }
+}
+
 TEST_F(MessageOrder, Capture) {
     HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     HWND a = MakeChild(top, WS_VISIBLE, {0, 0, 10, 10}, 1);
