@@ -381,6 +381,9 @@ bool SettleFocusLoss() {
     HWND left = s.focusLeft;
     s.focusLeft = nullptr;
     if (!left || left != WindowManager::Instance().active || !FindWindow(left)) return false;
+    // Buttons released over another program's window are never reported to us.
+    for (int vk : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+        SetKey(vk, false);
     DeactivateApplication();
     return true;
 }

@@ -229,6 +229,7 @@ TEST_F(MessageOrder, KeyboardTakenByAnotherProgramDeactivates) {
     HWND top = MakeTop(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {0, 0, 200, 100});
     HWND child = MakeChild(top, WS_VISIBLE, {0, 0, 10, 10});
     SetFocus(child);
+    PushPointer(display::EventType::MouseDown, 5, 5); // held down as the keyboard goes
     SetCapture(child);
     user::PumpUntilIdle();
     ClearLog();
@@ -242,6 +243,7 @@ TEST_F(MessageOrder, KeyboardTakenByAnotherProgramDeactivates) {
     EXPECT_EQ(GetFocus(), nullptr);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Headless().CapturedSurface(), 0u);
+    EXPECT_EQ(GetKeyState(VK_LBUTTON) & 0x8000, 0) << "the release went to the other program";
 
     // A press on the window gives the keyboard back and activates it.
     PushPointer(display::EventType::MouseDown, 50, 50);
