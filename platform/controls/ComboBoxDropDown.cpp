@@ -2,8 +2,8 @@
 //
 //   closed --press on face / F4 / Alt+arrow / CB_SHOWDROPDOWN--> open   (CBN_DROPDOWN)
 //   open --release on a row / Return--> closed  (CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE if changed)
-//   open --press outside / Escape / F4 / focus lost / WM_CANCELMODE--> closed  (CBN_SELENDCANCEL,
-//   CBN_CLOSEUP)
+//   open --press outside / Escape / F4 / focus lost / WM_CANCELMODE--> closed
+//                                                     (CBN_SELENDCANCEL, CBN_CLOSEUP)
 //
 // Who holds the mouse while the list is open:
 //   opened by a press on the face    the combo, until the pointer enters the list or the button
