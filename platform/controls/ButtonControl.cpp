@@ -119,10 +119,7 @@ void ButtonControl::OnSetFocus() {
 
 void ButtonControl::OnKillFocus() {
     m_focused = false;
-    if (m_spaceDown) {
-        m_spaceDown = false;
-        SetPushed(false);
-    }
+    CancelPress();
     Redraw();
     if (GetWindowLongA(m_hwnd, GWL_STYLE) & BS_NOTIFY) Notify(BN_KILLFOCUS);
 }
@@ -160,6 +157,13 @@ void ButtonControl::OnCaptureLost() {
     if (!m_captured) return;
     m_captured = false;
     SetPushed(false);
+}
+
+void ButtonControl::CancelPress() {
+    const bool pressed = m_captured || m_spaceDown;
+    m_captured = m_spaceDown = false;
+    if (pressed) SetPushed(false);
+    if (GetCapture() == m_hwnd) ReleaseCapture();
 }
 
 void ButtonControl::OnMouseLeave() {

@@ -40,6 +40,8 @@ class ButtonControl {
     void OnMouseMove(POINT pt);
     void OnButtonUp(POINT pt);
     void OnCaptureLost();
+    // Ends a press of the mouse or of Space without a click (the focus or the mode lost).
+    void CancelPress();
     void OnMouseLeave();
     void OnKeyDown(int vk, bool repeat);
     void OnKeyUp(int vk);

@@ -62,6 +62,9 @@ LRESULT Dispatch(ButtonControl& b, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     case WM_CAPTURECHANGED:
         b.OnCaptureLost();
         return 0;
+    case WM_CANCELMODE:
+        b.CancelPress();
+        return 0;
     case WM_MOUSELEAVE:
         b.OnMouseLeave();
         return 0;

@@ -103,6 +103,7 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     bool OnTrackingMove(POINT p, WPARAM keys);
     bool OnTrackingRelease(POINT p, WPARAM keys);
     void OnCaptureChanged(HWND newCapture);
+    void OnCancelMode();
     bool OverList(POINT client, POINT* inList) const;
     void InvalidateFace();
     void CloseUp(CloseReason reason);

@@ -2,7 +2,8 @@
 //
 //   closed --press on face / F4 / Alt+arrow / CB_SHOWDROPDOWN--> open   (CBN_DROPDOWN)
 //   open --release on a row / Return--> closed  (CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE if changed)
-//   open --press outside / Escape / F4 / focus lost--> closed  (CBN_SELENDCANCEL, CBN_CLOSEUP)
+//   open --press outside / Escape / F4 / focus lost / WM_CANCELMODE--> closed
+//                                                     (CBN_SELENDCANCEL, CBN_CLOSEUP)
 //
 // Who holds the mouse while the list is open:
 //   opened by a press on the face    the combo, until the pointer enters the list or the button
@@ -123,6 +124,13 @@ void ComboBox::OnCaptureChanged(HWND newCapture) {
     if (!m_faceTracking || newCapture == m_list || newCapture == m_hwnd) return;
     m_faceTracking = false;
     CloseUp(CloseReason::Cancel);
+}
+
+// A dialog opening, the window moving or the program losing the keyboard: the list closes
+// without choosing, as a press outside would close it.
+void ComboBox::OnCancelMode() {
+    CloseUp(CloseReason::Cancel);
+    if (GetCapture() == m_hwnd) ReleaseCapture();
 }
 
 void ComboBox::CloseUp(CloseReason reason) {

@@ -182,6 +182,9 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
         OnCaptureChanged(reinterpret_cast<HWND>(lParam));
         return 0;
+    case WM_CANCELMODE:
+        OnCancelMode();
+        return 0;
     case WM_KEYDOWN:
         OnKeyDown(static_cast<int>(wParam));
         return 0;

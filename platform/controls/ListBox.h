@@ -128,6 +128,7 @@ class ListBox {
     void OnKeyDown(int vk);
     void OnChar(WPARAM ch);
     void OnCaptureChanged(HWND newCapture);
+    void OnCancelMode();
     void MoveHighlight(int row);
     void Choose(int row);
 

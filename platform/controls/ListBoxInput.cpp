@@ -142,4 +142,13 @@ void ListBox::OnCaptureChanged(HWND newCapture) {
         if (std::shared_ptr<DropDownHost> host = m_host.lock()) host->ListDismissed();
 }
 
+// A mode cancelled by the system ends a drag; a drop-down list closes without choosing.
+void ListBox::OnCancelMode() {
+    std::shared_ptr<ListBox> keep = From(m_hwnd);
+    EndTracking();
+    if (m_role == ListRole::DropDown && IsWindowVisible(m_hwnd))
+        if (std::shared_ptr<DropDownHost> host = m_host.lock()) host->ListDismissed();
+    if (GetCapture() == m_hwnd) ReleaseCapture();
+}
+
 } // namespace plush::controls

@@ -56,6 +56,30 @@ void plush::user::DeactivateDestroyed(HWND hwnd) {
     Activate(next, WA_ACTIVE);
 }
 
+void plush::user::CancelMode() {
+    if (HWND capture = WindowManager::Instance().capture; capture && FindWindow(capture))
+        SendToWindow(capture, WM_CANCELMODE, 0, 0);
+}
+
+void plush::user::CancelModeForMove(HWND moved) {
+    HWND capture = WindowManager::Instance().capture;
+    if (!capture || capture == moved) return;
+    // The capture window's own top-level window, then its owners (a list owned by the moved
+    // window); the walk is bounded, as an owner chain set through window longs may loop.
+    WindowObject* w = FindWindow(RootOf(capture));
+    for (int step = 0; w && step < 64; ++step, w = FindWindow(w->owner))
+        if (w->handle == moved) return CancelMode();
+}
+
+void plush::user::DeactivateApplication() {
+    WindowManager& wm = WindowManager::Instance();
+    CancelMode();
+    // The system takes the capture whether or not the window let it go.
+    if (wm.capture) ReleaseCapture();
+    Activate(nullptr, WA_INACTIVE);
+    if (wm.focus) SetFocus(nullptr);
+}
+
 HWND SetActiveWindow(HWND hwnd) {
     WindowObject* w = FindWindow(hwnd);
     if (!w || w->IsChild()) return nullptr;

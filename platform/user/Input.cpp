@@ -30,6 +30,9 @@ struct InputState {
     ClickMemory lastClick;
     HWND tracked = nullptr;                // the window waiting for WM_MOUSELEAVE
     display::SurfaceId pointerSurface = 0; // where the display last saw the pointer
+    // The active window whose surface lost the keyboard, until the display says whether another
+    // surface of ours took it (a FocusIn follows) or something else did.
+    HWND focusLeft = nullptr;
 };
 
 InputState& State() {
@@ -283,6 +286,28 @@ void HandleText(const display::Event& e) {
     }
 }
 
+// The shown, enabled window `owner` owns (its modal dialog), or null.
+HWND EnabledOwnedWindow(HWND owner) {
+    for (HWND top : WindowManager::Instance().topLevels)
+        if (WindowObject* t = FindWindow(top);
+            t && t->owner == owner && t->IsVisibleFlag() && !t->IsDisabledFlag())
+            return top;
+    return nullptr;
+}
+
+// The display gave a surface the keyboard. While some window of ours is active only a main
+// window takes the activation from it; when none is (the program gets the keyboard back from
+// another one) a dialog does too, and a window disabled by its dialog hands it to the dialog.
+void ActivateOnFocusIn(HWND hwnd, const WindowObject& w) {
+    const bool returning = WindowManager::Instance().active == nullptr;
+    if (w.IsDisabledFlag()) {
+        if (HWND dialog = returning ? EnabledOwnedWindow(hwnd) : nullptr) SetActiveWindow(dialog);
+        return;
+    }
+    if ((w.exStyle & WS_EX_NOACTIVATE) || ((w.style & WS_POPUP) && !returning)) return;
+    SetActiveWindow(hwnd);
+}
+
 void HandleSurfaceEvent(const display::Event& e) {
     HWND hwnd = WindowOfSurface(e.surface);
     WindowObject* w = FindWindow(hwnd);
@@ -301,9 +326,11 @@ void HandleSurfaceEvent(const display::Event& e) {
         if (!(w->style & WS_MINIMIZE)) ShowWindow(hwnd, SW_MINIMIZE);
     } else if (e.type == display::EventType::Restored) {
         if (w->style & WS_MINIMIZE) ShowWindow(hwnd, SW_RESTORE);
+    } else if (e.type == display::EventType::FocusOut) {
+        if (hwnd == WindowManager::Instance().active) State().focusLeft = hwnd;
     } else if (e.type == display::EventType::FocusIn) {
-        if (!w->IsDisabledFlag() && !(w->exStyle & WS_EX_NOACTIVATE) && (w->style & WS_POPUP) == 0)
-            SetActiveWindow(hwnd);
+        State().focusLeft = nullptr;
+        ActivateOnFocusIn(hwnd, *w);
     }
 }
 
@@ -340,12 +367,25 @@ void HandleDisplayEvent(const display::Event& e) {
     case display::EventType::Exposed:
     case display::EventType::Moved:
     case display::EventType::FocusIn:
+    case display::EventType::FocusOut:
     case display::EventType::Minimized:
     case display::EventType::Restored:
         return HandleSurfaceEvent(e);
     default:
         return;
     }
+}
+
+bool SettleFocusLoss() {
+    InputState& s = State();
+    HWND left = s.focusLeft;
+    s.focusLeft = nullptr;
+    if (!left || left != WindowManager::Instance().active || !FindWindow(left)) return false;
+    // Buttons released over another program's window are never reported to us.
+    for (int vk : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+        SetKey(vk, false);
+    DeactivateApplication();
+    return true;
 }
 
 void CheckMouseLeave() {
@@ -361,6 +401,7 @@ void CheckMouseLeave() {
 void ForgetWindowInput(HWND hwnd) {
     InputState& s = State();
     if (s.tracked == hwnd) s.tracked = nullptr;
+    if (s.focusLeft == hwnd) s.focusLeft = nullptr;
     if (s.lastClick.hwnd == hwnd) s.lastClick = {};
     CancelHover(hwnd);
     s.queue.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });

@@ -11,6 +11,9 @@ namespace plush::user {
 // Translates one display event; the resulting input messages wait in InputQueue().
 void HandleDisplayEvent(const display::Event& event);
 display::FifoQueue<MSG>& InputQueue();
+// Once the display has no events left: when the active window's surface lost the keyboard and no
+// surface of ours took it, the application is deactivated. Returns whether it was.
+bool SettleFocusLoss();
 // Drops what input remembers about a window that goes away.
 void ForgetWindowInput(HWND hwnd);
 // The leave-tracking state checked after every pointer move and capture change.

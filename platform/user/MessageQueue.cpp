@@ -25,6 +25,11 @@ MessageProcessor& Processor() {
     return processor;
 }
 
+IdleProcessor& IdleStep() {
+    static IdleProcessor processor;
+    return processor;
+}
+
 bool InRange(UINT msg, UINT min, UINT max) {
     return (min == 0 && max == 0) || (msg >= min && msg <= max);
 }
@@ -53,7 +58,12 @@ bool TakeInput(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
     for (;;) {
         if (TakeFrom(InputQueue(), out, hwnd, min, max, remove)) return true;
         display::Event e;
-        if (!d.PollEvent(e)) return false;
+        if (!d.PollEvent(e)) {
+            // A focus loss is settled only now, when no FocusIn of ours can follow it.
+            if (!SettleFocusLoss()) return false;
+            if (TakeFrom(wm.posted, out, hwnd, min, max, remove)) return true;
+            continue;
+        }
         HandleDisplayEvent(e);
         // Input may post messages of its own (WM_MOUSELEAVE).
         if (TakeFrom(wm.posted, out, hwnd, min, max, remove)) return true;
@@ -103,6 +113,14 @@ bool WaitForInput() {
 
 void plush::user::SetMessageProcessor(MessageProcessor processor) {
     Processor() = std::move(processor);
+}
+
+void plush::user::SetIdleProcessor(IdleProcessor processor) {
+    IdleStep() = std::move(processor);
+}
+
+void plush::user::RunIdleProcessor() {
+    if (const IdleProcessor& step = IdleStep()) step();
 }
 
 void plush::user::SetIdleFeeder(IdleFeeder feeder) {

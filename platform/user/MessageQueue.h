@@ -11,5 +11,7 @@ namespace plush::user {
 using IdleFeeder = std::function<bool()>;
 void SetIdleFeeder(IdleFeeder feeder);
 bool FeedIdle();
+// Runs the application's idle step (SetIdleProcessor), if it installed one.
+void RunIdleProcessor();
 
 } // namespace plush::user

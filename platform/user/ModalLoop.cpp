@@ -1,4 +1,5 @@
 // The modal loop of a dialog: its owner disabled, messages dispatched until the dialog goes.
+#include "platform/user/Activation.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
 
@@ -9,6 +10,9 @@ void plush::user::RunModalLoop(HWND dialog) {
     WindowObject* d = FindWindow(dialog);
     if (!d) return;
     HWND owner = d->owner;
+    // A dialog that opens ends the mode of whatever holds the mouse (an open list, a pressed button).
+    CancelMode();
+    if (!(d = FindWindow(dialog))) return;
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled) EnableWindow(owner, FALSE);
     if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOW);

@@ -132,7 +132,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(w = FindWindow(hwnd))) return TRUE;
     wp.x = w->rect.left, wp.y = w->rect.top, wp.cx = w->Width(), wp.cy = w->Height();
     wp.flags = flags | ClientChangeFlags(*w, oldRect, oldClient);
+    const bool topLevel = !w->IsChild();
     SendToWindow(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+    // A top-level window that moves ends the modes of what it placed (an open list stays behind).
+    if (moved && topLevel && FindWindow(hwnd)) CancelModeForMove(hwnd);
     // A hidden window gives up the focus, the capture and the activation once it is hidden.
     if (flags & SWP_HIDEWINDOW) MoveFocusOutOfHidden(hwnd);
     return TRUE;

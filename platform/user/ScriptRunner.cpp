@@ -28,6 +28,9 @@ class ScriptRun {
         if (m_next >= m_actions.size()) return false;
         const display::ScriptAction& action = m_actions[m_next++];
         Perform(action);
+        // The loop on screen goes idle between batches of events; so does the replay.
+        RunIdleProcessor();
+        PumpUntilIdle();
         return true;
     }
 

@@ -186,6 +186,11 @@ void PumpUntilIdle();
 // control under the pointer), so that a replayed script meets the same handling.
 using MessageProcessor = std::function<void(const MSG&)>;
 void SetMessageProcessor(MessageProcessor processor);
+// What the application's loop does each time it runs out of messages (it finds the control under
+// the pointer again). A replayed script runs it after each action, as the loop on screen runs it
+// after each batch of display events, the pointer leaving the window among them.
+using IdleProcessor = std::function<void()>;
+void SetIdleProcessor(IdleProcessor processor);
 
 // The clipboard's text, as the edit control uses it.
 std::string GetClipboardText();

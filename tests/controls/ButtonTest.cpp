@@ -165,6 +165,63 @@ TEST_F(ButtonTest, PushedFollowsThePointerWhilePressed) {
     EXPECT_TRUE(Codes(b).empty());
 }
 
+// A press whose release never comes to the button ends without a click: the button is drawn
+// up again and lets the mouse go, and a later release or click elsewhere is not its business.
+TEST_F(ButtonTest, PressEndsWithoutAClickWhenTheFocusOrTheModeIsLost) {
+    struct Case {
+        const char* name;
+        void (*press)(ButtonTest&, HWND);
+        void (*lose)(ButtonTest&, HWND other);
+    };
+    const auto mouse = [](ButtonTest& t, HWND b) { t.Press(b, 5, 8); };
+    const auto space = [](ButtonTest& t, HWND b) {
+        SetFocus(b);
+        t.SpaceDown();
+    };
+    const auto pushedOutside = [](ButtonTest& t, HWND b) {
+        t.Press(b, 5, 8);
+        t.Move(b, -150, -150); // out of the window, the button held
+    };
+    const Case cases[] = {
+        {"focus taken by the program", mouse, [](ButtonTest&, HWND other) { SetFocus(other); }},
+        {"focus taken after leaving the window", pushedOutside,
+         [](ButtonTest&, HWND other) { SetFocus(other); }},
+        {"cancel mode", mouse, [](ButtonTest&, HWND) { SendMessageA(GetCapture(), WM_CANCELMODE, 0, 0); }},
+        {"another program takes the keyboard", pushedOutside,
+         [](ButtonTest& t, HWND) {
+             t.Headless().PushFocusLoss();
+             user::PumpUntilIdle();
+         }},
+        {"Space held, another program takes the keyboard", space,
+         [](ButtonTest& t, HWND) {
+             t.Headless().PushFocusLoss();
+             user::PumpUntilIdle();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND b = MakeButton(BS_AUTOCHECKBOX);
+        HWND other = MakeButton(BS_PUSHBUTTON, "Other", {200, 62, 280, 86});
+        c.press(*this, b);
+        ASSERT_EQ(GetCapture() == b || Pushed(b), true) << "the press is pending";
+        c.lose(*this, other);
+        EXPECT_FALSE(Pushed(b));
+        EXPECT_EQ(GetCapture(), nullptr);
+        Release(b, 5, 8);
+        SpaceUp();
+        EXPECT_EQ(Check(b), BST_UNCHECKED);
+        EXPECT_TRUE(Codes(b).empty());
+        // The next press elsewhere reaches the window under the pointer.
+        notes.clear();
+        Click(other, 10, 10);
+        EXPECT_EQ(Codes(other), (std::vector<WORD>{BN_CLICKED}));
+        DestroyWindow(b);
+        DestroyWindow(other);
+        SetActiveWindow(parent);
+        user::PumpUntilIdle();
+    }
+}
+
 TEST_F(ButtonTest, SetCheckRepaintsWithoutNotifying) {
     HWND b = MakeButton(BS_AUTOCHECKBOX);
     SendMessageA(b, BM_SETCHECK, BST_CHECKED, 0);

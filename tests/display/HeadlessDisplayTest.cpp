@@ -230,6 +230,42 @@ TEST_F(HeadlessScreen, KeyboardFollowsTheTopmostFramedSurface) {
     EXPECT_EQ(destroyed[0].surface, b);
 }
 
+// Another program with the keyboard: popups shown meanwhile do not bring it back; a press on a
+// framed surface, or a framed surface shown, does.
+TEST_F(HeadlessScreen, KeyboardTakenByAnotherProgramComesBackOnAPressOrAShow) {
+    const SurfaceId a = Add(SurfaceKind::Framed, {0, 0, 50, 50}, kRed);
+    Drain();
+    display.PushFocusLoss();
+    const std::vector<Event> lost = Drain();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].type, EventType::FocusOut);
+    EXPECT_EQ(lost[0].surface, a);
+    EXPECT_EQ(display.FocusedSurface(), 0u);
+    const SurfaceId popup = Add(SurfaceKind::Popup, {60, 0, 70, 10}, kBlue);
+    display.ShowSurface(popup, false);
+    display.RaiseSurface(popup);
+    EXPECT_TRUE(Drain().empty());
+
+    Event press;
+    press.type = EventType::MouseDown;
+    press.x = 10, press.y = 10;
+    display.PushEvent(press);
+    const std::vector<Event> pressed = Drain();
+    ASSERT_EQ(pressed.size(), 2u);
+    EXPECT_EQ(pressed[0].type, EventType::FocusIn) << "focused before the press arrives";
+    EXPECT_EQ(pressed[0].surface, a);
+    EXPECT_EQ(pressed[1].type, EventType::MouseDown);
+    EXPECT_EQ(display.FocusedSurface(), a);
+
+    display.PushFocusLoss();
+    Drain();
+    const SurfaceId b = Add(SurfaceKind::Framed, {10, 10, 50, 50}, kGreen);
+    const std::vector<Event> shown = Drain();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].type, EventType::FocusIn);
+    EXPECT_EQ(shown[0].surface, b);
+}
+
 TEST_F(HeadlessScreen, OnlyTheLatestFocusMoveIsQueued) {
     // Two framed surfaces shown before anyone reads the queue: the first one's FocusIn is stale.
     Add(SurfaceKind::Framed, {0, 0, 50, 50}, kRed);

@@ -49,6 +49,41 @@ TEST(DemoProgram, ScriptHoversOpensAndPicksInBothTextCombos) {
     EXPECT_GT(FaceTextChanges(before, after, 16, 121), 20) << "PlushComboBox1 shows the picked row";
 }
 
+// Leaving the window straight from PlushComboBox2's edit field, the program's client area is drawn
+// as it was before the hover, as the window on screen is.
+TEST(DemoProgram, LeavingFromAnEditFieldEndsTheHover) {
+    const std::string before = OutputPath("demo-program-leave-0-before.png");
+    const std::string hover = OutputPath("demo-program-leave-1-hover.png");
+    const std::string after = OutputPath("demo-program-leave-2-after.png");
+    const std::string scriptFile = OutputPath("demo-program-leave.script");
+    std::ofstream(scriptFile) << "clientshot " << before << "\nmove 200 29\nclientshot " << hover
+                              << "\nmove 200 -200\nwait 1000\nclientshot " << after << "\n";
+    for (const std::string& shot : {before, hover, after})
+        std::remove(shot.c_str());
+    const std::string command = "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) +
+                                " --headless --drives c=System,d=Data --script " + scriptFile;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const auto read = [](const std::string& path) {
+        return plush::raster::DecodePng(plush::raster::ReadFileBytes(path));
+    };
+    const auto start = read(before);
+    const auto hot = read(hover);
+    const auto end = read(after);
+    ASSERT_EQ(end.Width(), start.Width());
+    ASSERT_EQ(end.Height(), start.Height());
+    const auto differing = [&](const plush::raster::Surface& other) {
+        int changed = 0;
+        for (int y = 0; y < start.Height(); ++y)
+            for (int x = 0; x < start.Width(); ++x)
+                changed += other.At(x, y) != start.At(x, y);
+        return changed;
+    };
+    EXPECT_GT(differing(hot), 0) << "the frame turns active";
+    EXPECT_EQ(differing(end), 0);
+}
+
 // The colour combo's face swatch, (14, 7) to (26, 19) in the combo at (24, 96), in a client picture.
 plush::raster::Pixel FaceSwatch(const plush::raster::Surface& client) {
     return client.At(24 + 20, 96 + 13) & 0xFFFFFF;

@@ -222,6 +222,59 @@ TEST_F(MessageOrder, FocusInAnotherTopLevelActivatesIt) {
     EXPECT_EQ(LOWORD(Of(second, WM_ACTIVATE).at(0).wParam), WA_INACTIVE);
 }
 
+// Another program takes the keyboard: the capture window's mode is cancelled and the capture
+// taken, the active window told it is inactive, the focus window that it lost the focus. A
+// FocusOut followed by a FocusIn of ours moves the activation only.
+TEST_F(MessageOrder, KeyboardTakenByAnotherProgramDeactivates) {
+    HWND top = MakeTop(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {0, 0, 200, 100});
+    HWND child = MakeChild(top, WS_VISIBLE, {0, 0, 10, 10});
+    SetFocus(child);
+    PushPointer(display::EventType::MouseDown, 5, 5); // held down as the keyboard goes
+    SetCapture(child);
+    user::PumpUntilIdle();
+    ClearLog();
+    Headless().PushFocusLoss();
+    user::PumpUntilIdle();
+    EXPECT_EQ(Only(nullptr, {WM_CANCELMODE, WM_CAPTURECHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS}),
+              (Seq{WM_CANCELMODE, WM_CAPTURECHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS}));
+    EXPECT_EQ(Of(child, WM_CANCELMODE).size(), 1u);
+    EXPECT_EQ(LOWORD(Of(top, WM_ACTIVATE).at(0).wParam), WA_INACTIVE);
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Headless().CapturedSurface(), 0u);
+    EXPECT_EQ(GetKeyState(VK_LBUTTON) & 0x8000, 0) << "the release went to the other program";
+
+    // A press on the window gives the keyboard back and activates it.
+    PushPointer(display::EventType::MouseDown, 50, 50);
+    user::PumpUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), top);
+}
+
+// The keyboard coming back while a dialog runs: the dialog is activated again, also when the
+// display gives the keyboard to the owner it disables.
+TEST_F(MessageOrder, KeyboardBackDuringADialogActivatesTheDialog) {
+    HWND owner = MakeTop(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {0, 0, 300, 200});
+    HWND dialog = MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, {400, 0, 600, 150}, 0, owner);
+    EnableWindow(owner, FALSE);
+    SetActiveWindow(dialog);
+    user::PumpUntilIdle();
+    for (HWND given : {dialog, owner}) {
+        SCOPED_TRACE(given == dialog ? "to the dialog" : "to the owner");
+        Headless().PushFocusLoss();
+        user::PumpUntilIdle();
+        ASSERT_EQ(GetActiveWindow(), nullptr);
+        RECT r{};
+        GetWindowRect(given, &r);
+        display::Event e;
+        e.type = display::EventType::FocusIn;
+        e.surface = Headless().SurfaceAt(r.left + 1, r.top + 1);
+        Push(e);
+        user::PumpUntilIdle();
+        EXPECT_EQ(GetActiveWindow(), dialog);
+    }
+}
+
 TEST_F(MessageOrder, Capture) {
     HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     HWND a = MakeChild(top, WS_VISIBLE, {0, 0, 10, 10}, 1);

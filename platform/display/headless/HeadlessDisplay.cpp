@@ -106,6 +106,7 @@ void HeadlessDisplay::ShowSurface(SurfaceId id, bool visible) {
     SurfaceState* state = Find(id);
     if (!state || state->visible == visible) return;
     state->visible = visible;
+    if (visible && state->desc.kind == SurfaceKind::Framed) m_focusElsewhere = false;
     UpdateFocus();
 }
 
@@ -135,8 +136,17 @@ void HeadlessDisplay::PushRestore(SurfaceId id) {
     QueueSurfaceEvent(EventType::Restored, id);
 }
 
+void HeadlessDisplay::PushFocusLoss() {
+    m_focusElsewhere = true;
+    if (!m_focus) return;
+    QueueSurfaceEvent(EventType::FocusOut, m_focus);
+    m_focus = 0;
+}
+
 void HeadlessDisplay::RaiseSurface(SurfaceId id) {
-    if (!Find(id)) return;
+    const SurfaceState* state = Find(id);
+    if (!state) return;
+    if (state->desc.kind == SurfaceKind::Framed) m_focusElsewhere = false;
     std::erase(m_stack, id);
     m_stack.push_back(id);
     UpdateFocus();
@@ -161,6 +171,7 @@ void HeadlessDisplay::Present(SurfaceId id, const raster::Surface& pixels,
 // The keyboard follows the topmost visible framed surface, as a window system activates the
 // window it shows or raises; popups never take it.
 void HeadlessDisplay::UpdateFocus() {
+    if (m_focusElsewhere) return;
     SurfaceId top = 0;
     for (SurfaceId id : m_stack) {
         const SurfaceState& state = m_surfaces.at(id);
@@ -207,9 +218,18 @@ void HeadlessDisplay::ReleaseMouse() {
 
 void HeadlessDisplay::PushEvent(Event event) {
     event.timeMs = m_nowMs;
-    if (IsPointerEvent(event.type))
+    if (IsPointerEvent(event.type)) {
         event.surface = m_capture ? m_capture : SurfaceAt(event.x, event.y);
-    else if (IsKeyboardEvent(event.type) && event.surface == 0)
+        // With the keyboard elsewhere, a press on a framed surface gives it the focus, as a window
+        // system focuses the window clicked.
+        const SurfaceState* pressed = Find(event.surface);
+        if (event.type == EventType::MouseDown && m_focusElsewhere && pressed &&
+            pressed->desc.kind == SurfaceKind::Framed) {
+            m_focusElsewhere = false;
+            m_focus = event.surface;
+            QueueSurfaceEvent(EventType::FocusIn, m_focus);
+        }
+    } else if (IsKeyboardEvent(event.type) && event.surface == 0)
         event.surface = m_focus;
     m_queue.push_back(std::move(event));
 }

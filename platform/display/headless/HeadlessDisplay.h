@@ -69,6 +69,10 @@ class HeadlessDisplay : public Display, public ScriptedInput {
     // What a user's click on a frame's minimise button or on the task bar entry does.
     void PushMinimize(SurfaceId id);
     void PushRestore(SurfaceId id);
+    // What another program taking the keyboard does (a click on its window or on the desktop):
+    // the focused surface gets FocusOut and none of ours has the focus until a press on a framed
+    // surface, or a surface shown or raised, gives it back.
+    void PushFocusLoss();
     std::string Title(SurfaceId id) const;
     SurfaceDesc Desc(SurfaceId id) const;
     SurfaceId SurfaceAt(int x, int y) const; // topmost visible surface, 0 for the desktop
@@ -99,6 +103,7 @@ class HeadlessDisplay : public Display, public ScriptedInput {
     SurfaceId m_nextId = 1;
     SurfaceId m_capture = 0;
     SurfaceId m_focus = 0;
+    bool m_focusElsewhere = false; // another program has the keyboard (PushFocusLoss)
     std::string m_clipboard;
     raster::Surface m_icon;
     CursorShape m_cursor = CursorShape::Arrow;

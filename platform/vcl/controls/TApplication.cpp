@@ -33,11 +33,17 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(Prog
         Application->HandleException(Sender);
     };
     // Pumps outside Run (a replayed script) handle messages as Run does.
-    if (!Application) plush::user::SetMessageProcessor([this](const MSG& Msg) { HandleRetrieved(Msg); });
+    if (!Application) {
+        plush::user::SetMessageProcessor([this](const MSG& Msg) { HandleRetrieved(Msg); });
+        plush::user::SetIdleProcessor([this] { DoMouseIdle(); });
+    }
 }
 
 TApplication::~TApplication() {
-    if (Application == this) plush::user::SetMessageProcessor(nullptr);
+    if (Application == this) {
+        plush::user::SetMessageProcessor(nullptr);
+        plush::user::SetIdleProcessor(nullptr);
+    }
     Destroying();
     DestroyComponents();
     if (Application == this) Application = nullptr;
