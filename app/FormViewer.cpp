@@ -70,23 +70,30 @@ TCustomForm* FormViewer::Build() {
     return new TFormErrorView(Application, m_formFile, error);
 }
 
-// The new window takes the place of the old one: the same position on the screen,
-// whatever the description stores; the old one goes once the new one is shown.
+// The new window takes the place of the old one: its client area where the old one's is on
+// the screen (where the window manager put it), whatever the description stores and whatever
+// frame the new one has; the old one goes once the new one is shown.
 void FormViewer::Replace(TCustomForm* next) {
     TCustomForm* previous = Application->MainForm();
     if (previous == Form1 && previous != next) Form1 = nullptr;
     if (previous && previous->HandleAllocated()) {
-        RECT r{};
-        GetWindowRect(previous->Handle(), &r);
+        POINT origin{0, 0};
+        ClientToScreen(previous->Handle(), &origin);
         next->SetPosition(poDesigned);
-        next->SetLeft(r.left);
-        next->SetTop(r.top);
         if (dynamic_cast<TFormErrorView*>(next)) {
             RECT client{};
             GetClientRect(previous->Handle(), &client);
             next->SetClientWidth(std::max<int>(client.right, next->ClientWidth()));
             next->SetClientHeight(std::max<int>(client.bottom, next->ClientHeight()));
         }
+        // The window, still hidden, tells how far its client area lies inside it.
+        next->HandleNeeded();
+        RECT frame{};
+        POINT inside{0, 0};
+        GetWindowRect(next->Handle(), &frame);
+        ClientToScreen(next->Handle(), &inside);
+        next->SetLeft(origin.x - (inside.x - frame.left));
+        next->SetTop(origin.y - (inside.y - frame.top));
     }
     Application->SetMainForm(next);
     next->Show();

@@ -4,18 +4,26 @@
 // is shown as an error in the window until it reads again.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <thread>
 
 #include "platform/raster/Codecs.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/XvfbServer.h"
+
+extern char** environ;
 
 namespace {
 
@@ -321,5 +329,122 @@ TEST(FormViewer, WatchInARealWindowKeepsWhereTheUserPutIt) {
     viewer.Wait(&rest);
     EXPECT_EQ(rest, "");
 }
+
+// A window manager on the test's X server for as long as it lives: it frames each window
+// and places a new window's frame where the window asks to be.
+class WindowManager {
+  public:
+    WindowManager() {
+        char name[] = "openbox";
+        char* argv[] = {name, nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&m_pid, "openbox", &actions, nullptr, argv, environ) != 0) m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~WindowManager() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // True once the manager has announced itself on the root window.
+    bool WaitReady() const {
+        for (int i = 0; m_pid > 0 && i < 100; ++i) {
+            int status = 0;
+            const std::string out = plush::test::RunCommand("xprop -root _NET_SUPPORTING_WM_CHECK", status);
+            if (status == 0 && out.find("window id") != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+  private:
+    pid_t m_pid = 0;
+};
+
+// The client area's origin on the screen of the shown window of that title, as the X server
+// has it (xwininfo's absolute corner, which a frame around the window does not move). Under a
+// window manager, once the manager has framed the window.
+std::string ClientOrigin(const std::string& title, bool managed) {
+    int status = 0;
+    std::string ids;
+    // xdotool gives up on the search when a window goes while it looks (the one replaced).
+    for (int i = 0; i < 20; ++i) {
+        ids = plush::test::RunCommand("xdotool search --sync --onlyvisible --name '^" + title + "$' 2>&1",
+                                      status);
+        if (status == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (status != 0) return "(no window '" + title + "': " + ids + ")";
+    const std::string id = ids.substr(0, ids.find('\n'));
+    for (int i = 0; managed && i < 40; ++i) {
+        const std::string extents =
+            plush::test::RunCommand("xprop -id " + id + " _NET_FRAME_EXTENTS", status);
+        if (extents.find(" = ") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::string info = plush::test::RunCommand("xwininfo -id " + id + " 2>/dev/null", status);
+    auto number = [&](const std::string& label) {
+        const size_t at = info.find(label);
+        return at == std::string::npos ? std::string("?")
+                                       : std::to_string(std::atoi(info.c_str() + at + label.size()));
+    };
+    return number("Absolute upper-left X:") + "," + number("Absolute upper-left Y:");
+}
+
+// Each save rebuilds the window with its client area where it was, as the window manager
+// placed it, whatever frame the manager draws around it and whatever place and border the
+// saved form asks for.
+class WatchKeepsTheClientArea : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WatchKeepsTheClientArea, OverSixSaves) {
+    const bool managed = GetParam();
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop"})
+        ASSERT_TRUE(plush::test::HaveProgram(tool))
+            << tool << " is missing (packages xvfb, xdotool, x11-utils)";
+    if (managed) {
+        ASSERT_TRUE(plush::test::HaveProgram("openbox")) << "openbox is missing (package openbox)";
+    }
+    std::string error;
+    auto xvfb = plush::test::XvfbSession::Start(1024, 768, error);
+    ASSERT_TRUE(xvfb) << error;
+    std::optional<WindowManager> manager;
+    if (managed) {
+        manager.emplace();
+        ASSERT_TRUE(manager->WaitReady()) << "openbox did not start";
+    }
+    const std::string folder = TestFolder("saves");
+    const std::string form = folder + "/Form.dfm";
+    // The saves ask for other places, and one for a frame of another width in the window's own terms.
+    auto save = [](int n) {
+        const std::string place = "  Left = " + std::to_string(40 + 70 * n) +
+                                  "\n  Top = " + std::to_string(50 + 30 * n) +
+                                  "\n  ClientHeight = 100\n  ClientWidth = " + std::to_string(200 + n) + "\n";
+        const std::string border = n == 3 ? "  BorderStyle = bsNone\n" : "";
+        return ComboForm("  Caption = 'Save" + std::to_string(n) + "'\n" + border + place, "skins/editA.bmp",
+                         "skins/button.bmp");
+    };
+    WriteText(form, save(0));
+    Viewer viewer("--form " + form + " --watch");
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+    const std::string first = ClientOrigin("Save0", managed);
+    for (int n = 1; n <= 6; ++n) {
+        ReplaceText(form, save(n));
+        ASSERT_EQ(viewer.NextLine(), "plushdemo: " + form + " read again");
+        EXPECT_EQ(ClientOrigin("Save" + std::to_string(n), managed), first) << "after save " << n;
+    }
+    viewer.Stop();
+    std::string rest;
+    viewer.Wait(&rest);
+    EXPECT_EQ(rest, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WatchKeepsTheClientArea, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "UnderAWindowManager" : "WithoutOne"; });
 
 } // namespace
