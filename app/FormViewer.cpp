@@ -32,7 +32,7 @@ FormViewer::~FormViewer() {
     // A retired window left over belongs to the application, which destroys its forms.
     if (m_timer) KillTimer(nullptr, m_timer);
     if (gViewer == this) gViewer = nullptr;
-    user::SetReloadWaiter(nullptr);
+    user::SetReloadWatch({});
 }
 
 void FormViewer::Start(bool polled) {
@@ -43,7 +43,8 @@ void FormViewer::Start(bool polled) {
         gViewer = this;
         m_timer = SetTimer(nullptr, 0, kPollMs, PollTimer);
     }
-    user::SetReloadWaiter([this] { return WaitAndReload(); });
+    user::SetReloadWatch(
+        {.waitForChange = [this] { WaitForChange(); }, .reload = [this] { return ReloadWhenFree(); }});
 }
 
 // The form of the file, or the error view saying why there is none. Either way the
@@ -114,24 +115,28 @@ void FormViewer::Reload() {
     if (next == Form1) std::fprintf(stderr, "plushdemo: %s read again\n", m_formFile.c_str());
 }
 
-HWND FormViewer::WaitAndReload() {
+void FormViewer::WaitForChange() {
     if (!m_watcher.WaitForChange(kReloadLimit))
         throw std::runtime_error("no change to " + m_formFile + " or its pictures within " +
                                  std::to_string(kReloadLimit.count()) + " seconds");
-    Reload();
+    m_changed = true;
+}
+
+bool FormViewer::WindowIsFree() {
+    return user::ModalLoopDepth() == 0 && !GetCapture();
+}
+
+HWND FormViewer::ReloadWhenFree() {
+    if (!WindowIsFree()) return nullptr;
+    if (m_changed) Reload();
     return Application->MainForm()->Handle();
 }
 
+// The timer fires inside modal loops too: a reading waits until the window is free.
 void FormViewer::Poll() {
     delete std::exchange(m_retired, nullptr);
     m_changed = m_watcher.Poll() || m_changed;
-    if (!m_changed) return;
-    // A modal window disables the main one; a drop-down list holds the capture. Both
-    // belong to the window that would go, so the reload waits until they are closed.
-    TCustomForm* main = Application->MainForm();
-    if (main && main->HandleAllocated() && !IsWindowEnabled(main->Handle())) return;
-    if (GetCapture()) return;
-    Reload();
+    if (m_changed && WindowIsFree()) Reload();
 }
 
 int RunFormViewer(FormViewer& viewer, bool polled) {

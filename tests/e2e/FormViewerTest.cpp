@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -448,3 +449,92 @@ INSTANTIATE_TEST_SUITE_P(Table, WatchKeepsTheClientArea, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "UnderAWindowManager" : "WithoutOne"; });
 
 } // namespace
+
+// `waitreload` with the colour dialog open (the script goes on inside it): the save is waited
+// for there, and the form is read again only once the dialog has closed, never under the
+// colour combo whose pick runs the dialog.
+TEST(FormViewer, WaitReloadInsideTheColourDialogReadsTheFormOnceTheDialogCloses) {
+    const std::string folder = TestFolder("dialog");
+    const std::string form = folder + "/Unit1.dfm";
+    std::stringstream demo;
+    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
+    const std::string first = demo.str();
+    std::string edited = first;
+    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
+    WriteText(form, first);
+    const std::string inside = folder + "/inside.png", dialog = folder + "/dialog.png",
+                      after = folder + "/after.png", end = folder + "/end.png";
+    // "Black", then "custom", which opens the dialog (as DemoProgramScriptTest chooses them).
+    const std::string black = "click 157 109\nwheel 76 140 1\nclick 76 151\n",
+                      custom = "click 157 109\nwheel 76 140 1\nclick 76 131\n";
+    const std::string script = folder + "/dialog.script";
+    WriteText(script, black + custom + "waitreload\nclientshot " + inside + "\nshot " + dialog +
+                          "\nkey Escape\nclientshot " + after + "\n" + black + custom + "key Escape\n");
+    Viewer viewer("--headless --form " + form + " --watch --script " + script + " --clientshot " + end);
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+    ReplaceText(form, edited);
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: " + form + " read again");
+    std::string rest;
+    ASSERT_EQ(viewer.Wait(&rest), 0) << rest;
+    EXPECT_EQ(rest, "");
+
+    EXPECT_EQ(ReadPng(inside).Width(), 377) << "read again while the dialog was open";
+    // The dialog still stands over the old window, which is 166 pixels high with its frame.
+    const Surface screen = ReadPng(dialog);
+    int top = screen.Height(), bottom = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); x += 8)
+            if ((screen.At(x, y) | 0xFF000000u) != 0xFF0063B1u) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    EXPECT_GT(bottom - top, 200) << "no dialog on the screen";
+    EXPECT_EQ(ReadPng(after).Width(), 417) << "not read again once the dialog closed";
+    EXPECT_EQ(ReadPng(end).Width(), 417);
+}
+
+// On a real display the viewer looks for changes from a timer, which fires in the dialog's
+// loop too: a save while the colour dialog is open is read once the dialog has closed.
+TEST(FormViewer, WatchInARealWindowReadsASaveOnceTheColourDialogHasClosed) {
+    std::string error;
+    auto xvfb = plush::test::XvfbSession::Start(1024, 768, error);
+    ASSERT_TRUE(xvfb) << error;
+    const std::string folder = TestFolder("real-dialog");
+    const std::string form = folder + "/Unit1.dfm";
+    std::stringstream demo;
+    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
+    std::string edited = demo.str();
+    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
+    WriteText(form, demo.str());
+    Viewer viewer("--form " + form + " --watch");
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+
+    auto xdotool = [](const std::string& args) {
+        int status = 0;
+        std::string out = plush::test::RunCommand("xdotool " + args + " 2>/dev/null", status);
+        EXPECT_EQ(status, 0) << "xdotool " << args;
+        return out.substr(0, out.find('\n'));
+    };
+    const std::string main = xdotool("search --sync --onlyvisible --name '^TPlushComboBox Example$'");
+    // The client origin without a window manager: the form's Left and Top inside its frame.
+    auto at = [&](int x, int y, const std::string& then) {
+        xdotool("mousemove --sync " + std::to_string(193 + x) + " " + std::to_string(137 + y) + " " + then);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    for (int row : {151, 131}) { // "Black", then "custom", which opens the dialog
+        at(157, 109, "click 1");
+        at(76, 140, "click 4");
+        at(76, row, "click 1");
+    }
+    ASSERT_NE(xdotool("search --sync --onlyvisible --name '^Color$'"), "");
+    ReplaceText(form, edited);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(xdotool("search --onlyvisible --name '^TPlushComboBox Example$'"), main)
+        << "read again under the dialog";
+    xdotool("key Escape");
+    EXPECT_EQ(viewer.NextLine(), "plushdemo: " + form + " read again");
+    viewer.Stop();
+    std::string rest;
+    viewer.Wait(&rest);
+    EXPECT_EQ(rest, "");
+}
