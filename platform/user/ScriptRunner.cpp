@@ -25,9 +25,10 @@ class ScriptRun {
         : m_actions(actions), m_main(mainWindow), m_file(fileName) {}
 
     // The next action from the run's own loop, where no window code runs: a reading of the form
-    // that had to wait is done first.
+    // that had to wait is done first, unless the session is ending (the script ran out inside the
+    // dialog, which ended as WM_QUIT would), where the new window would not even be painted.
     bool StepAtTopLevel() {
-        if (m_reloadOwed) Reload();
+        if (m_reloadOwed && !WindowManager::Instance().quitPosted) Reload();
         return Step();
     }
 

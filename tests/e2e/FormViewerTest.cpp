@@ -493,6 +493,29 @@ TEST(FormViewer, WaitReloadInsideTheColourDialogReadsTheFormOnceTheDialogCloses)
     EXPECT_EQ(ReadPng(end).Width(), 417);
 }
 
+// A script that ends in the dialog after `waitreload` ends the program there (the dialog goes
+// as the input runs out): the form is not read again for a window that would not be painted.
+TEST(FormViewer, WaitReloadAsTheLastLineInTheColourDialogEndsWithTheOldForm) {
+    const std::string folder = TestFolder("dialog-end");
+    const std::string form = folder + "/Unit1.dfm";
+    std::stringstream demo;
+    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
+    std::string edited = demo.str();
+    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
+    WriteText(form, demo.str());
+    const std::string script = folder + "/dialog.script", end = folder + "/end.png";
+    WriteText(script,
+              "click 157 109\nwheel 76 140 1\nclick 76 151\nclick 157 109\nwheel 76 140 1\nclick 76 131\n"
+              "waitreload\n");
+    Viewer viewer("--headless --form " + form + " --watch --script " + script + " --clientshot " + end);
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+    ReplaceText(form, edited);
+    std::string rest;
+    ASSERT_EQ(viewer.Wait(&rest), 0) << rest;
+    EXPECT_EQ(rest, "");
+    EXPECT_EQ(ReadPng(end).Width(), 377);
+}
+
 // On a real display the viewer looks for changes from a timer, which fires in the dialog's
 // loop too: a save while the colour dialog is open is read once the dialog has closed.
 TEST(FormViewer, WatchInARealWindowReadsASaveOnceTheColourDialogHasClosed) {
