@@ -32,7 +32,7 @@ FormViewer::~FormViewer() {
     // A retired window left over belongs to the application, which destroys its forms.
     if (m_timer) KillTimer(nullptr, m_timer);
     if (gViewer == this) gViewer = nullptr;
-    user::SetReloadWaiter(nullptr);
+    user::SetReloadWatch({});
 }
 
 void FormViewer::Start(bool polled) {
@@ -43,7 +43,8 @@ void FormViewer::Start(bool polled) {
         gViewer = this;
         m_timer = SetTimer(nullptr, 0, kPollMs, PollTimer);
     }
-    user::SetReloadWaiter([this] { return WaitAndReload(); });
+    user::SetReloadWatch(
+        {.waitForChange = [this] { WaitForChange(); }, .reload = [this] { return ReloadWhenFree(); }});
 }
 
 // The form of the file, or the error view saying why there is none. Either way the
@@ -70,23 +71,30 @@ TCustomForm* FormViewer::Build() {
     return new TFormErrorView(Application, m_formFile, error);
 }
 
-// The new window takes the place of the old one: the same position on the screen,
-// whatever the description stores; the old one goes once the new one is shown.
+// The new window takes the place of the old one: its client area where the old one's is on
+// the screen (where the window manager put it), whatever the description stores and whatever
+// frame the new one has; the old one goes once the new one is shown.
 void FormViewer::Replace(TCustomForm* next) {
     TCustomForm* previous = Application->MainForm();
     if (previous == Form1 && previous != next) Form1 = nullptr;
     if (previous && previous->HandleAllocated()) {
-        RECT r{};
-        GetWindowRect(previous->Handle(), &r);
+        POINT origin{0, 0};
+        ClientToScreen(previous->Handle(), &origin);
         next->SetPosition(poDesigned);
-        next->SetLeft(r.left);
-        next->SetTop(r.top);
         if (dynamic_cast<TFormErrorView*>(next)) {
             RECT client{};
             GetClientRect(previous->Handle(), &client);
             next->SetClientWidth(std::max<int>(client.right, next->ClientWidth()));
             next->SetClientHeight(std::max<int>(client.bottom, next->ClientHeight()));
         }
+        // The window, still hidden, tells how far its client area lies inside it.
+        next->HandleNeeded();
+        RECT frame{};
+        POINT inside{0, 0};
+        GetWindowRect(next->Handle(), &frame);
+        ClientToScreen(next->Handle(), &inside);
+        next->SetLeft(origin.x - (inside.x - frame.left));
+        next->SetTop(origin.y - (inside.y - frame.top));
     }
     Application->SetMainForm(next);
     next->Show();
@@ -107,24 +115,28 @@ void FormViewer::Reload() {
     if (next == Form1) std::fprintf(stderr, "plushdemo: %s read again\n", m_formFile.c_str());
 }
 
-HWND FormViewer::WaitAndReload() {
+void FormViewer::WaitForChange() {
     if (!m_watcher.WaitForChange(kReloadLimit))
         throw std::runtime_error("no change to " + m_formFile + " or its pictures within " +
                                  std::to_string(kReloadLimit.count()) + " seconds");
-    Reload();
+    m_changed = true;
+}
+
+bool FormViewer::WindowIsFree() {
+    return user::ModalLoopDepth() == 0 && !GetCapture();
+}
+
+HWND FormViewer::ReloadWhenFree() {
+    if (!WindowIsFree()) return nullptr;
+    if (m_changed) Reload();
     return Application->MainForm()->Handle();
 }
 
+// The timer fires inside modal loops too: a reading waits until the window is free.
 void FormViewer::Poll() {
     delete std::exchange(m_retired, nullptr);
     m_changed = m_watcher.Poll() || m_changed;
-    if (!m_changed) return;
-    // A modal window disables the main one; a drop-down list holds the capture. Both
-    // belong to the window that would go, so the reload waits until they are closed.
-    TCustomForm* main = Application->MainForm();
-    if (main && main->HandleAllocated() && !IsWindowEnabled(main->Handle())) return;
-    if (GetCapture()) return;
-    Reload();
+    if (m_changed && WindowIsFree()) Reload();
 }
 
 int RunFormViewer(FormViewer& viewer, bool polled) {

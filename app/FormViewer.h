@@ -30,16 +30,23 @@ class FormViewer {
     void Start(bool polled);
     // Reads the form again and puts the new window where the previous one was.
     void Reload();
-    // Blocks until the watched files change, reloads, and returns the new main window;
-    // raises std::runtime_error when nothing changes within kReloadLimit.
-    HWND WaitAndReload();
-    // Looks for a change without waiting; reloads when there was one and no modal
-    // window or drop-down list is open (else it tries again on the next call).
+    // Blocks until the watched files change; raises std::runtime_error when nothing
+    // changes within kReloadLimit. The reading is then due.
+    void WaitForChange();
+    // Reads the form again when a reading is due and the old window is free, and returns
+    // the main window then (the new one, or the same when nothing was due); null while
+    // the old window is held.
+    HWND ReloadWhenFree();
+    // Looks for a change without waiting; reads the form again when there was one and
+    // the old window is free (else it tries again on the next call).
     void Poll();
 
   private:
     TCustomForm* Build();
     void Replace(TCustomForm* next);
+    // The window can go: no modal loop runs (a dialog's, whose code uses the window's
+    // controls) and nothing holds the capture (a drop-down list).
+    static bool WindowIsFree();
 
     std::string m_formFile;
     FormFolderPictures& m_pictures;

@@ -18,8 +18,8 @@ packages=(
   # Tests: GoogleTest and GoogleMock.
   libgtest-dev libgmock-dev
   # Real-window tests: a private X server, pointer and key input, screenshots (import),
-  # window properties (xprop).
-  xvfb xdotool imagemagick x11-utils
+  # window properties (xprop), and a window manager that frames the windows (openbox).
+  xvfb xdotool imagemagick x11-utils openbox
   # Benchmarks: Google Benchmark, and pixman as the anchor of blends and stretches.
   libbenchmark-dev libpixman-1-dev
   # The format check (scripts/check-format.sh) and the checks of .clang-tidy.

@@ -1,7 +1,9 @@
 // The modal loop of a dialog: its owner disabled, messages dispatched until the dialog goes.
 #include "platform/user/Activation.h"
 #include "platform/user/User.h"
+#include "platform/user/WindowManager.h"
 #include "platform/user/WindowTree.h"
+#include "platform/win32/ScopedValue.h"
 
 using namespace plush;
 using namespace plush::user;
@@ -17,6 +19,8 @@ void plush::user::RunModalLoop(HWND dialog) {
     if (ownerWasEnabled) EnableWindow(owner, FALSE);
     if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOW);
     SetActiveWindow(dialog);
+    WindowManager& wm = WindowManager::Instance();
+    ScopedValue<int> depth(wm.modalLoops, wm.modalLoops + 1);
     MSG msg;
     bool quit = false;
     // The dialog may go while the loop waits (a script fed in the wait closes it), so the
@@ -41,4 +45,8 @@ void plush::user::RunModalLoop(HWND dialog) {
         SetActiveWindow(owner);
     }
     if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
+}
+
+int plush::user::ModalLoopDepth() {
+    return WindowManager::Instance().modalLoops;
 }

@@ -8,14 +8,15 @@
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
+#include "platform/win32/ScopedValue.h"
 
 namespace plush::user {
 
 namespace {
 
-ReloadWaiter& Waiter() {
-    static ReloadWaiter waiter;
-    return waiter;
+ReloadWatch& Watch() {
+    static ReloadWatch watch;
+    return watch;
 }
 
 class ScriptRun {
@@ -23,6 +24,21 @@ class ScriptRun {
     ScriptRun(const std::vector<display::ScriptAction>& actions, HWND mainWindow, const std::string& fileName)
         : m_actions(actions), m_main(mainWindow), m_file(fileName) {}
 
+    // The next action from the run's own loop, where no window code runs: a reading of the form
+    // that had to wait is done first, unless the session is ending (the script ran out inside the
+    // dialog, which ended as WM_QUIT would), where the new window would not even be painted.
+    bool StepAtTopLevel() {
+        if (m_reloadOwed && !WindowManager::Instance().quitPosted) Reload();
+        return Step();
+    }
+
+    // The next action from inside a loop entered on the way (a dialog's).
+    bool StepInside() {
+        ScopedValue<int> nesting(m_nesting, m_nesting + 1);
+        return Step();
+    }
+
+  private:
     // Performs the next action; false when none is left.
     bool Step() {
         if (m_next >= m_actions.size()) return false;
@@ -34,7 +50,6 @@ class ScriptRun {
         return true;
     }
 
-  private:
     display::ScriptedInput& Scripted(int line) {
         display::ScriptedInput* scripted = CurrentDisplay().Scripting();
         if (!scripted) throw display::ScriptError(m_file, line, "scripts run on the headless display only");
@@ -90,14 +105,23 @@ class ScriptRun {
     }
 
     void WaitReload(int line) {
-        if (!Waiter())
+        if (!Watch().waitForChange || !Watch().reload)
             throw display::ScriptError(m_file, line, "waitreload: the program is not watching its form");
         PumpUntilIdle();
         try {
-            m_main = Waiter()();
+            Watch().waitForChange();
         } catch (const std::exception& e) {
             throw display::ScriptError(m_file, line, std::string("waitreload: ") + e.what());
         }
+        m_reloadOwed = true;
+        if (m_nesting == 0) Reload();
+    }
+
+    void Reload() {
+        HWND next = Watch().reload();
+        if (!next) return;
+        m_main = next;
+        m_reloadOwed = false;
         PumpUntilIdle();
     }
 
@@ -115,6 +139,8 @@ class ScriptRun {
     std::string m_file;
     std::size_t m_next = 0;
     display::ScreenPoint m_pointer{};
+    int m_nesting = 0;         // loops entered during the run's actions that feed it now
+    bool m_reloadOwed = false; // a change was waited for; the form is to be read again
 };
 
 // Restores the previous feeder however the run ends.
@@ -128,16 +154,16 @@ class FeederScope {
 
 } // namespace
 
-void SetReloadWaiter(ReloadWaiter waiter) {
-    Waiter() = std::move(waiter);
+void SetReloadWatch(ReloadWatch watch) {
+    Watch() = std::move(watch);
 }
 
 void RunScript(const std::vector<display::ScriptAction>& actions, HWND mainWindow,
                const std::string& fileName) {
     ScriptRun run(actions, mainWindow, fileName);
-    FeederScope scope([&run] { return run.Step(); });
+    FeederScope scope([&run] { return run.StepInside(); });
     PumpUntilIdle();
-    while (run.Step())
+    while (run.StepAtTopLevel())
         PumpUntilIdle();
 }
 

@@ -19,10 +19,18 @@ namespace plush::user {
 void RunScript(const std::vector<display::ScriptAction>& actions, HWND mainWindow,
                const std::string& fileName);
 
-// What `waitreload` does: waits until the program has read its form again and returns
-// the main window, which may be a new one; raises (a std::exception saying why) when no
-// reload comes. Without a waiter, `waitreload` is an error of the script.
-using ReloadWaiter = std::function<HWND()>;
-void SetReloadWaiter(ReloadWaiter waiter);
+// What `waitreload` does. `waitForChange` blocks until the program's form has changed on disk
+// and raises (a std::exception saying why) when no change comes; `reload` then reads the form
+// again and returns the main window, which may be a new one, or null while the old one is still
+// held (a drop-down list open) and the reading has to wait. A window must not go while code of
+// its own runs, so the reading is done only between the lines of the script's own loop: inside
+// a modal loop (a dialog the script opened) `waitreload` waits for the change there, the script
+// goes on in the dialog, and the reading comes once the loop has ended, before the next line.
+// Without a watch, `waitreload` is an error of the script.
+struct ReloadWatch {
+    std::function<void()> waitForChange;
+    std::function<HWND()> reload;
+};
+void SetReloadWatch(ReloadWatch watch);
 
 } // namespace plush::user

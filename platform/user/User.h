@@ -177,6 +177,9 @@ void RetireProcedure(WNDPROC proc);
 // lives and is enabled and activated again afterwards. Returns when the dialog
 // is destroyed (or WM_QUIT arrives, which is posted again for the outer loop).
 void RunModalLoop(HWND dialog);
+// How many modal loops are running (nested ones count each): while one runs, the windows
+// under it are in use by the code that entered it.
+int ModalLoopDepth();
 
 // Dispatches every waiting message, paint and due timer, then presents.
 void PumpUntilIdle();

@@ -55,6 +55,7 @@ void WindowManager::Reset() {
     cursor = {};
     messageTime = 0;
     sendDepth = 0;
+    modalLoops = 0;
 }
 
 LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -51,6 +51,7 @@ class WindowManager {
     POINT cursor{};
     DWORD messageTime = 0;
     int sendDepth = 0;
+    int modalLoops = 0; // modal loops running, nested
 
   private:
     static constexpr std::uint8_t kWindowKind = 1;

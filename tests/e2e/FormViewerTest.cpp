@@ -4,18 +4,27 @@
 // is shown as an error in the window until it reads again.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <thread>
 
 #include "platform/raster/Codecs.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/XvfbServer.h"
+
+extern char** environ;
 
 namespace {
 
@@ -322,4 +331,233 @@ TEST(FormViewer, WatchInARealWindowKeepsWhereTheUserPutIt) {
     EXPECT_EQ(rest, "");
 }
 
+// A window manager on the test's X server for as long as it lives: it frames each window
+// and places a new window's frame where the window asks to be.
+class WindowManager {
+  public:
+    WindowManager() {
+        char name[] = "openbox";
+        char* argv[] = {name, nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&m_pid, "openbox", &actions, nullptr, argv, environ) != 0) m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~WindowManager() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // True once the manager has announced itself on the root window.
+    bool WaitReady() const {
+        for (int i = 0; m_pid > 0 && i < 100; ++i) {
+            int status = 0;
+            const std::string out = plush::test::RunCommand("xprop -root _NET_SUPPORTING_WM_CHECK", status);
+            if (status == 0 && out.find("window id") != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+  private:
+    pid_t m_pid = 0;
+};
+
+// The client area's origin on the screen of the shown window of that title, as the X server
+// has it (xwininfo's absolute corner, which a frame around the window does not move). Under a
+// window manager, once the manager has framed the window.
+std::string ClientOrigin(const std::string& title, bool managed) {
+    int status = 0;
+    std::string ids;
+    // xdotool gives up on the search when a window goes while it looks (the one replaced).
+    for (int i = 0; i < 20; ++i) {
+        ids = plush::test::RunCommand("xdotool search --sync --onlyvisible --name '^" + title + "$' 2>&1",
+                                      status);
+        if (status == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (status != 0) return "(no window '" + title + "': " + ids + ")";
+    const std::string id = ids.substr(0, ids.find('\n'));
+    for (int i = 0; managed && i < 40; ++i) {
+        const std::string extents =
+            plush::test::RunCommand("xprop -id " + id + " _NET_FRAME_EXTENTS", status);
+        if (extents.find(" = ") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::string info = plush::test::RunCommand("xwininfo -id " + id + " 2>/dev/null", status);
+    auto number = [&](const std::string& label) {
+        const size_t at = info.find(label);
+        return at == std::string::npos ? std::string("?")
+                                       : std::to_string(std::atoi(info.c_str() + at + label.size()));
+    };
+    return number("Absolute upper-left X:") + "," + number("Absolute upper-left Y:");
+}
+
+// Each save rebuilds the window with its client area where it was, as the window manager
+// placed it, whatever frame the manager draws around it and whatever place and border the
+// saved form asks for.
+class WatchKeepsTheClientArea : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WatchKeepsTheClientArea, OverSixSaves) {
+    const bool managed = GetParam();
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop"})
+        ASSERT_TRUE(plush::test::HaveProgram(tool))
+            << tool << " is missing (packages xvfb, xdotool, x11-utils)";
+    if (managed) {
+        ASSERT_TRUE(plush::test::HaveProgram("openbox")) << "openbox is missing (package openbox)";
+    }
+    std::string error;
+    auto xvfb = plush::test::XvfbSession::Start(1024, 768, error);
+    ASSERT_TRUE(xvfb) << error;
+    std::optional<WindowManager> manager;
+    if (managed) {
+        manager.emplace();
+        ASSERT_TRUE(manager->WaitReady()) << "openbox did not start";
+    }
+    const std::string folder = TestFolder("saves");
+    const std::string form = folder + "/Form.dfm";
+    // The saves ask for other places, and one for a frame of another width in the window's own terms.
+    auto save = [](int n) {
+        const std::string place = "  Left = " + std::to_string(40 + 70 * n) +
+                                  "\n  Top = " + std::to_string(50 + 30 * n) +
+                                  "\n  ClientHeight = 100\n  ClientWidth = " + std::to_string(200 + n) + "\n";
+        const std::string border = n == 3 ? "  BorderStyle = bsNone\n" : "";
+        return ComboForm("  Caption = 'Save" + std::to_string(n) + "'\n" + border + place, "skins/editA.bmp",
+                         "skins/button.bmp");
+    };
+    WriteText(form, save(0));
+    Viewer viewer("--form " + form + " --watch");
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+    const std::string first = ClientOrigin("Save0", managed);
+    for (int n = 1; n <= 6; ++n) {
+        ReplaceText(form, save(n));
+        ASSERT_EQ(viewer.NextLine(), "plushdemo: " + form + " read again");
+        EXPECT_EQ(ClientOrigin("Save" + std::to_string(n), managed), first) << "after save " << n;
+    }
+    viewer.Stop();
+    std::string rest;
+    viewer.Wait(&rest);
+    EXPECT_EQ(rest, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WatchKeepsTheClientArea, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "UnderAWindowManager" : "WithoutOne"; });
+
 } // namespace
+
+// `waitreload` with the colour dialog open (the script goes on inside it): the save is waited
+// for there, and the form is read again only once the dialog has closed, never under the
+// colour combo whose pick runs the dialog.
+TEST(FormViewer, WaitReloadInsideTheColourDialogReadsTheFormOnceTheDialogCloses) {
+    const std::string folder = TestFolder("dialog");
+    const std::string form = folder + "/Unit1.dfm";
+    std::stringstream demo;
+    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
+    const std::string first = demo.str();
+    std::string edited = first;
+    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
+    WriteText(form, first);
+    const std::string inside = folder + "/inside.png", dialog = folder + "/dialog.png",
+                      after = folder + "/after.png", end = folder + "/end.png";
+    // "Black", then "custom", which opens the dialog (as DemoProgramScriptTest chooses them).
+    const std::string black = "click 157 109\nwheel 76 140 1\nclick 76 151\n",
+                      custom = "click 157 109\nwheel 76 140 1\nclick 76 131\n";
+    const std::string script = folder + "/dialog.script";
+    WriteText(script, black + custom + "waitreload\nclientshot " + inside + "\nshot " + dialog +
+                          "\nkey Escape\nclientshot " + after + "\n" + black + custom + "key Escape\n");
+    Viewer viewer("--headless --form " + form + " --watch --script " + script + " --clientshot " + end);
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+    ReplaceText(form, edited);
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: " + form + " read again");
+    std::string rest;
+    ASSERT_EQ(viewer.Wait(&rest), 0) << rest;
+    EXPECT_EQ(rest, "");
+
+    EXPECT_EQ(ReadPng(inside).Width(), 377) << "read again while the dialog was open";
+    // The dialog still stands over the old window, which is 166 pixels high with its frame.
+    const Surface screen = ReadPng(dialog);
+    int top = screen.Height(), bottom = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); x += 8)
+            if ((screen.At(x, y) | 0xFF000000u) != 0xFF0063B1u) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    EXPECT_GT(bottom - top, 200) << "no dialog on the screen";
+    EXPECT_EQ(ReadPng(after).Width(), 417) << "not read again once the dialog closed";
+    EXPECT_EQ(ReadPng(end).Width(), 417);
+}
+
+// A script that ends in the dialog after `waitreload` ends the program there (the dialog goes
+// as the input runs out): the form is not read again for a window that would not be painted.
+TEST(FormViewer, WaitReloadAsTheLastLineInTheColourDialogEndsWithTheOldForm) {
+    const std::string folder = TestFolder("dialog-end");
+    const std::string form = folder + "/Unit1.dfm";
+    std::stringstream demo;
+    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
+    std::string edited = demo.str();
+    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
+    WriteText(form, demo.str());
+    const std::string script = folder + "/dialog.script", end = folder + "/end.png";
+    WriteText(script,
+              "click 157 109\nwheel 76 140 1\nclick 76 151\nclick 157 109\nwheel 76 140 1\nclick 76 131\n"
+              "waitreload\n");
+    Viewer viewer("--headless --form " + form + " --watch --script " + script + " --clientshot " + end);
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+    ReplaceText(form, edited);
+    std::string rest;
+    ASSERT_EQ(viewer.Wait(&rest), 0) << rest;
+    EXPECT_EQ(rest, "");
+    EXPECT_EQ(ReadPng(end).Width(), 377);
+}
+
+// On a real display the viewer looks for changes from a timer, which fires in the dialog's
+// loop too: a save while the colour dialog is open is read once the dialog has closed.
+TEST(FormViewer, WatchInARealWindowReadsASaveOnceTheColourDialogHasClosed) {
+    std::string error;
+    auto xvfb = plush::test::XvfbSession::Start(1024, 768, error);
+    ASSERT_TRUE(xvfb) << error;
+    const std::string folder = TestFolder("real-dialog");
+    const std::string form = folder + "/Unit1.dfm";
+    std::stringstream demo;
+    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
+    std::string edited = demo.str();
+    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
+    WriteText(form, demo.str());
+    Viewer viewer("--form " + form + " --watch");
+    ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
+
+    auto xdotool = [](const std::string& args) {
+        int status = 0;
+        std::string out = plush::test::RunCommand("xdotool " + args + " 2>/dev/null", status);
+        EXPECT_EQ(status, 0) << "xdotool " << args;
+        return out.substr(0, out.find('\n'));
+    };
+    const std::string main = xdotool("search --sync --onlyvisible --name '^TPlushComboBox Example$'");
+    // The client origin without a window manager: the form's Left and Top inside its frame.
+    auto at = [&](int x, int y, const std::string& then) {
+        xdotool("mousemove --sync " + std::to_string(193 + x) + " " + std::to_string(137 + y) + " " + then);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    for (int row : {151, 131}) { // "Black", then "custom", which opens the dialog
+        at(157, 109, "click 1");
+        at(76, 140, "click 4");
+        at(76, row, "click 1");
+    }
+    ASSERT_NE(xdotool("search --sync --onlyvisible --name '^Color$'"), "");
+    ReplaceText(form, edited);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(xdotool("search --onlyvisible --name '^TPlushComboBox Example$'"), main)
+        << "read again under the dialog";
+    xdotool("key Escape");
+    EXPECT_EQ(viewer.NextLine(), "plushdemo: " + form + " read again");
+    viewer.Stop();
+    std::string rest;
+    viewer.Wait(&rest);
+    EXPECT_EQ(rest, "");
+}

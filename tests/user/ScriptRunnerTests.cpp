@@ -106,16 +106,20 @@ TEST_F(ScriptRunner, FailuresNameTheLine) {
     }
 }
 
-TEST_F(ScriptRunner, WaitReloadGoesOnWithTheWindowTheWaiterReturns) {
+TEST_F(ScriptRunner, WaitReloadGoesOnWithTheWindowTheWatchReturns) {
     HWND next = nullptr, nextChild = nullptr;
-    user::SetReloadWaiter([&] {
-        DestroyWindow(main);
-        next = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {300, 200, 400, 300});
-        nextChild = MakeChild(next, WS_VISIBLE, {5, 5, 25, 25});
-        return next;
-    });
+    int changes = 0;
+    user::SetReloadWatch({.waitForChange = [&] { ++changes; },
+                          .reload =
+                              [&] {
+                                  DestroyWindow(main);
+                                  next = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {300, 200, 400, 300});
+                                  nextChild = MakeChild(next, WS_VISIBLE, {5, 5, 25, 25});
+                                  return next;
+                              }});
     Run("waitreload\nclick 10 12\n");
-    user::SetReloadWaiter(nullptr);
+    user::SetReloadWatch({});
+    EXPECT_EQ(changes, 1);
     auto downs = Of(nextChild, WM_LBUTTONDOWN);
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0].lParam, MAKELPARAM(5, 7));
@@ -127,6 +131,46 @@ TEST_F(ScriptRunner, WaitReloadGoesOnWithTheWindowTheWaiterReturns) {
     } catch (const display::ScriptError& e) {
         EXPECT_EQ(std::string(e.what()), "test.script:2: waitreload: the program is not watching its form");
     }
+}
+
+// A window whose code runs a modal loop must not go under it: `waitreload` in the dialog waits
+// for the change there, the script goes on in the dialog, and the reading comes once the loop has
+// ended, before the next line; a reading refused (the window still held) is tried before each line.
+TEST_F(ScriptRunner, WaitReloadInsideAModalLoopReadsOnceTheLoopHasEnded) {
+    HWND dialog = nullptr;
+    std::vector<std::string> steps;
+    int refusals = 1;
+    hook = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (h == child && m == WM_LBUTTONDOWN) {
+            dialog = MakeTop(WS_POPUP, {600, 100, 700, 200}, 0, main);
+            steps.push_back("modal in");
+            user::RunModalLoop(dialog);
+            steps.push_back("modal out");
+            return 0;
+        }
+        if (h == dialog && m == WM_KEYDOWN) {
+            steps.push_back("key in dialog");
+            DestroyWindow(dialog);
+            return 0;
+        }
+        if (m == WM_KEYDOWN) steps.push_back(h == main ? "key in main" : "key elsewhere");
+        return std::nullopt;
+    };
+    user::SetReloadWatch({.waitForChange = [&] { steps.push_back("change"); },
+                          .reload = [&]() -> HWND {
+                              EXPECT_EQ(user::ModalLoopDepth(), 0);
+                              if (refusals-- > 0) {
+                                  steps.push_back("held");
+                                  return nullptr;
+                              }
+                              steps.push_back("reload");
+                              return main;
+                          }});
+    SetFocus(main);
+    Run("click 10 10\nwaitreload\nkey Down\nkey Down\nkey Down\n");
+    user::SetReloadWatch({});
+    EXPECT_EQ(steps, (std::vector<std::string>{"modal in", "change", "key in dialog", "modal out", "held",
+                                               "key in main", "reload", "key in main"}));
 }
 
 } // namespace

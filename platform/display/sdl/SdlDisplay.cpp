@@ -90,11 +90,37 @@ raster::Rect SdlDisplay::ShownPart(const SurfaceDesc& desc) {
     return desc.clientRect;
 }
 
+// A window manager puts the frame of a window it maps where the window asked to be, the client
+// area inside it; SDL asks for the client area's own place only once the window is mapped. So an
+// unmapped framed window asks for its frame's corner, the client's place less the frame the
+// manager drew around the framed windows it showed: it then shows where it is placed, and a window
+// rebuilt in another's place does not move by a frame.
+raster::Rect SdlDisplay::RequestedRect(const Window& w) {
+    raster::Rect screen = ScreenPartOf(w.desc, ShownPart(w.desc));
+    if (w.desc.kind != SurfaceKind::Framed || (w.window && IsShown(w.window))) return screen;
+    ReadFrameExtents();
+    return {screen.left - m_frameLeft, screen.top - m_frameTop, screen.right - m_frameLeft,
+            screen.bottom - m_frameTop};
+}
+
+// A window just mapped may not be framed yet: only a frame seen is kept.
+void SdlDisplay::ReadFrameExtents() {
+    for (const auto& [id, w] : m_windows) {
+        if (w.desc.kind != SurfaceKind::Framed || !IsShown(w.window)) continue;
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(w.window, &top, &left, nullptr, nullptr) != 0 || (top == 0 && left == 0))
+            continue;
+        m_frameLeft = left;
+        m_frameTop = top;
+        return;
+    }
+}
+
 // Each move or resize waits for the X server to answer, so only what differs from where
 // SDL last heard the window is (which costs no round trip) is sent.
 void SdlDisplay::PlaceWindow(const Window& w) {
     if (!w.window) return;
-    const raster::Rect screen = ScreenPartOf(w.desc, ShownPart(w.desc));
+    const raster::Rect screen = RequestedRect(w);
     const raster::Rect now = ScreenRectOf(w.window);
     if (screen.left != now.left || screen.top != now.top)
         SDL_SetWindowPosition(w.window, screen.left, screen.top);
@@ -103,7 +129,7 @@ void SdlDisplay::PlaceWindow(const Window& w) {
 }
 
 SDL_Window* SdlDisplay::MakeWindow(const SurfaceDesc& desc) {
-    const raster::Rect screen = ScreenPartOf(desc, ShownPart(desc));
+    const raster::Rect screen = RequestedRect(Window{nullptr, desc});
     SDL_Window* window =
         SDL_CreateWindow(desc.title.c_str(), screen.left, screen.top, std::max(1, screen.Width()),
                          std::max(1, screen.Height()), WindowFlags(desc));
@@ -157,6 +183,8 @@ void SdlDisplay::ShowSurface(SurfaceId id, bool visible) {
     if (!w) return;
     if (visible) {
         if (!EnsureWindow(*w)) return;
+        // The frame may have become known since the window was placed.
+        if (!IsShown(w->window)) PlaceWindow(*w);
         SDL_ShowWindow(w->window);
     } else if (w->window) {
         SDL_HideWindow(w->window);

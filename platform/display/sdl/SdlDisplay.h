@@ -75,9 +75,16 @@ class SdlDisplay : public Display {
     SDL_Window* MakeWindow(const SurfaceDesc& desc);
     bool EnsureWindow(Window& w);
     SurfaceId SurfaceOfWindow(std::uint32_t windowId) const;
+    static bool IsShown(SDL_Window* window);
     // The part of the window's pixels its SDL window shows, in window coordinates.
     static raster::Rect ShownPart(const SurfaceDesc& desc);
     void PlaceWindow(const Window& w);
+    // Where SDL is asked to put the window: the corner of what it shows, or, before a framed
+    // window is mapped, the corner of the frame the window manager will draw around it.
+    raster::Rect RequestedRect(const Window& w);
+    // The frame the window manager draws around a framed window: read from a shown one, else
+    // what was read last (none without a manager).
+    void ReadFrameExtents();
     static void ApplySizeLimits(SDL_Window* window, const SurfaceDesc& desc);
 
     // Event translation; false when an SDL event means nothing to the window system.
@@ -109,6 +116,8 @@ class SdlDisplay : public Display {
     // for it: it is read once between two reads of the event queue, where a change would show.
     mutable std::optional<raster::Rect> m_workArea;
     std::size_t m_windowsMade = 0;
+    int m_frameLeft = 0;
+    int m_frameTop = 0;
 };
 
 } // namespace plush::display

@@ -24,11 +24,11 @@ bool ButtonFromSdl(Uint8 sdl, MouseButton& button) {
     }
 }
 
-bool IsShown(SDL_Window* window) {
+} // namespace
+
+bool SdlDisplay::IsShown(SDL_Window* window) {
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0;
 }
-
-} // namespace
 
 raster::Rect SdlDisplay::ScreenRectOf(SDL_Window* window) const {
     int x = 0, y = 0, w = 0, h = 0;
@@ -69,9 +69,11 @@ void SdlDisplay::PointerEvent(EventType type, std::uint32_t windowId, int localX
     out.modifiers = ModifiersFromSdl(SDL_GetModState());
 }
 
-// Moves and resizes the system made (a dragged frame) become Moved; the ones we asked for do not.
+// Moves and resizes the system made (a dragged frame) become Moved; the ones we asked for do not,
+// nor does the move of a window just hidden (a window manager hands it back its frame's place).
 bool SdlDisplay::TranslateMoved(SurfaceId id, Event& out) {
     Window& w = m_windows.at(id);
+    if (!IsShown(w.window)) return false;
     const raster::Rect shown = ShownPart(w.desc);
     const raster::Rect now = ScreenRectOf(w.window);
     const raster::Rect windowRect{now.left - shown.left, now.top - shown.top,
