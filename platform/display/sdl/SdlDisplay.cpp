@@ -60,7 +60,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
         return nullptr;
     }
     SDL_StartTextInput();
-    return std::unique_ptr<SdlDisplay>(new SdlDisplay());
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+    display->m_x11.Open();
+    return display;
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -111,6 +113,7 @@ SDL_Window* SdlDisplay::MakeWindow(const SurfaceDesc& desc) {
     ++m_windowsMade;
     if (m_icon && desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(window, m_icon);
     ApplySizeLimits(window, desc);
+    m_x11.Attach(window);
     return window;
 }
 
@@ -313,16 +316,45 @@ raster::Rect SdlDisplay::WorkArea() const {
     return *m_workArea;
 }
 
+// SDL's own capture grabs only from a window with the keyboard focus, and then keeps every
+// event for that window: on X11 the grab is ours. Elsewhere SDL's may be refused when we are not
+// in the foreground; routing to the capture still holds.
 void SdlDisplay::CaptureMouse(SurfaceId id) {
     if (!Find(id)) return;
     m_capture = id;
-    SDL_CaptureMouse(SDL_TRUE); // may be refused when we are not in the foreground; routing still holds
+    if (m_x11.Attached()) {
+        if (!m_x11.Grab()) LoseCapture();
+        return;
+    }
+    SDL_CaptureMouse(SDL_TRUE);
 }
 
 void SdlDisplay::ReleaseMouse() {
     if (!m_capture) return;
     m_capture = 0;
-    SDL_CaptureMouse(SDL_FALSE);
+    if (m_x11.Attached())
+        m_x11.Ungrab();
+    else
+        SDL_CaptureMouse(SDL_FALSE);
+}
+
+void SdlDisplay::KeepGrab() {
+    if (m_capture && m_x11.Attached() && !m_x11.Grab()) LoseCapture();
+}
+
+void SdlDisplay::LoseCapture() {
+    const SurfaceId lost = m_capture;
+    if (!lost) return;
+    ReleaseMouse();
+    Event e;
+    e.type = EventType::CaptureLost;
+    e.surface = lost;
+    e.timeMs = SDL_GetTicks64();
+    m_pending.push_back(e);
+}
+
+std::optional<raster::Pixel> SdlDisplay::ScreenPixel(int x, int y) const {
+    return m_x11.RootPixel(x, y);
 }
 
 std::string SdlDisplay::ClipboardText() {
