@@ -34,6 +34,9 @@ struct SurfaceDesc {
     int minClientHeight = 0;
     int maxClientWidth = 0;
     int maxClientHeight = 0;
+    // A dialog: the window manager frames it as one and keeps it above its owner.
+    bool dialog = false;
+    SurfaceId owner = 0; // the surface it belongs to, 0 for none
 };
 
 // The pointer's look over our surfaces; None hides it.

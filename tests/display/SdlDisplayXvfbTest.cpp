@@ -475,6 +475,58 @@ TEST_F(SdlOnXvfb, AnotherProgramTakingTheFocusEndsTheCapture) {
     }
 }
 
+// What the window manager is told of a frame: its buttons and functions (_MOTIF_WM_HINTS:
+// flags, functions, decorations), a dialog's type and the window it belongs to.
+TEST_F(SdlOnXvfb, FramesTellTheWindowManagerWhatTheyCanDo) {
+    const auto windowNamed = [&](const char* title) {
+        int status = 0;
+        const std::string found =
+            plush::test::RunCommand(std::string("xdotool search --name ") + title, status);
+        EXPECT_EQ(status, 0) << title;
+        return found.substr(0, found.find('\n'));
+    };
+    const auto property = [&](const std::string& window, const char* name) {
+        int status = 0;
+        return plush::test::RunCommand("xprop -id " + window + " " + name, status);
+    };
+    SurfaceDesc main;
+    main.title = "plush-xvfb-main";
+    main.windowRect = kFramedRect;
+    main.clientRect = kFramedClient;
+    const SurfaceId owner = m_display->CreateSurface(main);
+    m_display->ShowSurface(owner, true);
+    SurfaceDesc sizing = main;
+    sizing.title = "plush-xvfb-sizing";
+    sizing.resizable = sizing.maximizable = true;
+    m_display->ShowSurface(m_display->CreateSurface(sizing), true);
+    SurfaceDesc dialog = main;
+    dialog.title = "plush-xvfb-dialog";
+    dialog.minimizable = false;
+    dialog.dialog = true;
+    dialog.owner = owner;
+    m_display->ShowSurface(m_display->CreateSurface(dialog), true);
+    Pump(std::chrono::milliseconds(200));
+
+    const std::string mainWindow = windowNamed("plush-xvfb-main");
+    const std::string dialogWindow = windowNamed("plush-xvfb-dialog");
+    // Move, minimise, close; border, title, menu, minimise: no maximise, no sizing.
+    EXPECT_EQ(property(mainWindow, "_MOTIF_WM_HINTS"),
+              "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0\n");
+    EXPECT_EQ(property(windowNamed("plush-xvfb-sizing"), "_MOTIF_WM_HINTS"),
+              "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x3e, 0x7e, 0x0, 0x0\n");
+    EXPECT_EQ(property(mainWindow, "_NET_WM_WINDOW_TYPE"),
+              "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL\n");
+    // Move, close; border, title, menu.
+    EXPECT_EQ(property(dialogWindow, "_MOTIF_WM_HINTS"),
+              "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0\n");
+    EXPECT_EQ(property(dialogWindow, "_NET_WM_WINDOW_TYPE"),
+              "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG\n");
+    char ownerId[32];
+    std::snprintf(ownerId, sizeof ownerId, "0x%lx", std::stoul(mainWindow));
+    EXPECT_EQ(property(dialogWindow, "WM_TRANSIENT_FOR"),
+              std::string("WM_TRANSIENT_FOR(WINDOW): window id # ") + ownerId + "\n");
+}
+
 TEST(SdlDisplayOpen, SaysWhyWithoutADisplay) {
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);

@@ -2,11 +2,12 @@
 // server (no window manager) and another program's window (xmessage). An open list closes on
 // a press anywhere outside the program, also when it was opened from the keyboard; the colour
 // dialog's picker takes the colour of any pixel on the screen and ends when another window
-// takes the focus.
+// takes the focus. Under openbox, each window's frame offers only what the window can do.
 // Fails, naming the package, when a tool is missing.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/controls/ColorDialog.h"
 #include "platform/controls/ColorDialogLayout.h"
 #include "platform/controls/ColorDialogWindow.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/StdCtrls.h"
@@ -218,6 +220,75 @@ TEST_F(DemoAndTheScreen, PickEndsWhenAnotherWindowTakesTheFocus) {
                                              return true;
                                          }}));
     EXPECT_EQ(colour, RGB(255, 128, 0));
+}
+
+// What openbox makes of each window: the main form may be minimised but not maximised; the
+// colour dialog and an error box belong to the form, are dialogs, and their hints offer neither
+// a minimise nor a maximise button.
+TEST_F(DemoAndTheScreen, TitleBarsOfferWhatEachWindowCanDoUnderAWindowManager) {
+    std::string error;
+    auto wm = BackgroundProgram::Start({"openbox"}, error);
+    ASSERT_TRUE(wm) << error << " (Debian package openbox)";
+    const auto property = [](const std::string& window, const char* name) {
+        int status = 0;
+        return plush::test::RunCommand("xprop -id " + window + " " + name, status);
+    };
+    const auto allowed = [&](const std::string& window) {
+        std::string actions;
+        PumpUntil(
+            [&] {
+                actions = property(window, "_NET_WM_ALLOWED_ACTIONS");
+                return actions.find("_NET_WM_ACTION_CLOSE") != std::string::npos;
+            },
+            std::chrono::seconds(5));
+        return actions;
+    };
+    const std::string mainWindow = plush::test::WaitForWindowNamed("^TPlushComboBox Example$");
+    ASSERT_FALSE(mainWindow.empty());
+    const std::string mainActions = allowed(mainWindow);
+    EXPECT_NE(mainActions.find("_NET_WM_ACTION_MINIMIZE"), std::string::npos) << mainActions;
+    EXPECT_EQ(mainActions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << mainActions;
+    // Functions: move, minimise, close; decorations: border, title, menu, minimise.
+    EXPECT_EQ(property(mainWindow, "_MOTIF_WM_HINTS"),
+              "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0\n");
+    char ownerId[32];
+    std::snprintf(ownerId, sizeof ownerId, "0x%lx", std::stoul(mainWindow));
+    const std::string transientForMain =
+        std::string("WM_TRANSIENT_FOR(WINDOW): window id # ") + ownerId + "\n";
+
+    const auto checkDialog = [&](const std::string& title) {
+        SCOPED_TRACE(title);
+        const std::string window = plush::test::WaitForWindowNamed("^" + title + "$");
+        ASSERT_FALSE(window.empty());
+        const std::string actions = allowed(window);
+        EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+        EXPECT_EQ(property(window, "WM_TRANSIENT_FOR"), transientForMain);
+        EXPECT_EQ(property(window, "_NET_WM_WINDOW_TYPE"),
+                  "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG\n");
+        // Openbox keeps a minimise button on every dialog whatever its hints say; window managers
+        // that honour them (xfwm4, KWin, Mutter) read that neither button belongs on it.
+        EXPECT_EQ(property(window, "_MOTIF_WM_HINTS"),
+                  "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0\n");
+    };
+    COLORREF colour = RGB(255, 128, 0);
+    RunColorDialog(colour, {[&](const controls::ColorDialogWindow&, HWND dialog) {
+                       checkDialog("Color");
+                       PostMessageA(dialog, WM_CLOSE, 0, 0);
+                       return true;
+                   }});
+
+    bool checked = false;
+    user::SetIdleFeeder([&]() {
+        HWND box = GetActiveWindow();
+        if (checked || !box || box == m_form->Handle()) return false;
+        checkDialog("plush-error-box");
+        checked = true;
+        PostMessageA(box, WM_CLOSE, 0, 0);
+        return true;
+    });
+    MessageBoxA(m_form->Handle(), "Something could not be read.", "plush-error-box", MB_OK | MB_ICONERROR);
+    user::SetIdleFeeder(nullptr);
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 // Larger windows are refused rather than allocated: nothing on a screen is that big.
 constexpr int kMaxWindowSide = 16384;
 
-// SDL has no say over a frame's minimise and maximise buttons: the system's own choice stands there.
+// The frame's minimise and maximise buttons are told to the window manager apart (SdlX11).
 Uint32 WindowFlags(const SurfaceDesc& desc) {
     if (desc.kind == SurfaceKind::Popup)
         return SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
@@ -114,6 +114,8 @@ SDL_Window* SdlDisplay::MakeWindow(const SurfaceDesc& desc) {
     if (m_icon && desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(window, m_icon);
     ApplySizeLimits(window, desc);
     m_x11.Attach(window);
+    const Window* owner = Find(desc.owner);
+    m_x11.DescribeFrame(window, desc, owner ? owner->window : nullptr);
     return window;
 }
 

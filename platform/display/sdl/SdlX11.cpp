@@ -1,9 +1,10 @@
-// The X11 side of the SDL display: the screen-wide grab and the root window's pixels. Xlib's macros (None,
-// Bool, Status …) stay inside this file.
+// The X11 side of the SDL display: the screen-wide grab, the root window's pixels and the
+// window manager's hints. Xlib's macros (None, Bool, Status …) stay inside this file.
 #include "platform/display/sdl/SdlX11.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -57,6 +58,12 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
     return static_cast<std::uint8_t>(value * 255 / top);
 }
 
+// The Motif hints' bits.
+constexpr long kHintFunctions = 1, kHintDecorations = 2;
+constexpr long kFuncResize = 2, kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
+constexpr long kDecorBorder = 2, kDecorResizeH = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+               kDecorMaximize = 64;
+
 constexpr unsigned kGrabMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
 bool ButtonOf(unsigned x, MouseButton& button, int& notches) {
@@ -95,6 +102,12 @@ void SdlX11::Attach(SDL_Window* window) {
     if (!X11WindowOf(window, display, xwindow)) return;
     m_display = display;
     m_root = DefaultRootWindow(display);
+    char names[][27] = {"_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"};
+    char* list[] = {names[0], names[1], names[2]};
+    Atom atoms[3] = {};
+    if (XInternAtoms(display, list, 3, False, atoms))
+        for (int i = 0; i < 3; ++i)
+            m_atoms[i] = atoms[i];
 }
 
 // Taking the grab again while we hold it only renews it; the X server answers at once.
@@ -128,6 +141,30 @@ std::optional<raster::Pixel> SdlX11::RootPixel(int x, int y) const {
     XDestroyImage(image);
     return raster::MakePixel(Channel(p, visual->blue_mask), Channel(p, visual->green_mask),
                              Channel(p, visual->red_mask), 255);
+}
+
+void SdlX11::DescribeFrame(SDL_Window* window, const SurfaceDesc& desc, SDL_Window* owner) const {
+    ::Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (desc.kind != SurfaceKind::Framed || !X11WindowOf(window, display, xwindow)) return;
+    // The frame offers what the window can do: no maximise button on a window that cannot be
+    // maximised, none to minimise a dialog.
+    long functions = kFuncMove | kFuncClose, decorations = kDecorBorder | kDecorTitle | kDecorMenu;
+    if (desc.resizable) functions |= kFuncResize, decorations |= kDecorResizeH;
+    if (desc.minimizable) functions |= kFuncMinimize, decorations |= kDecorMinimize;
+    if (desc.maximizable) functions |= kFuncMaximize, decorations |= kDecorMaximize;
+    const long hints[5] = {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
+    const Atom motif = m_atoms[0], type = m_atoms[1], dialog = m_atoms[2];
+    if (display != Connection(m_display) || !motif || !type || !dialog) return;
+    XChangeProperty(display, xwindow, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints), 5);
+    if (desc.dialog)
+        XChangeProperty(display, xwindow, type, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&dialog), 1);
+    ::Display* ownerDisplay = nullptr;
+    ::Window ownerWindow = 0;
+    if (X11WindowOf(owner, ownerDisplay, ownerWindow) && ownerDisplay == display)
+        XSetTransientForHint(display, xwindow, ownerWindow);
 }
 
 bool SdlX11::FocusIsElsewhere(std::span<SDL_Window* const> ours) const {

@@ -1,6 +1,7 @@
 // The SDL display's X11 side, for what SDL has no call for: a pointer grab that reaches over
-// the whole screen while our own windows keep their events, and the screen's pixels. It works
-// through SDL's own connection to the X server and does nothing under any other video driver.
+// the whole screen while our own windows keep their events, the screen's pixels, and a
+// frame's buttons, kind and owner for the window manager. It works through SDL's own
+// connection to the X server and does nothing under any other video driver.
 #pragma once
 
 #include <optional>
@@ -43,6 +44,9 @@ class SdlX11 {
     bool Grabbed() const { return m_grabbed; }
 
     std::optional<raster::Pixel> RootPixel(int x, int y) const;
+    // The frame's buttons and functions (_MOTIF_WM_HINTS), a dialog's window type and the
+    // window it stays above (WM_TRANSIENT_FOR); set before the window is first mapped.
+    void DescribeFrame(SDL_Window* window, const SurfaceDesc& desc, SDL_Window* owner) const;
     // Whether the keyboard focus is on a window of another program (not on none, nor on the
     // window under the pointer, nor on one of `ours`).
     bool FocusIsElsewhere(std::span<SDL_Window* const> ours) const;
@@ -52,6 +56,8 @@ class SdlX11 {
   private:
     void* m_display = nullptr; // SDL's Display*
     unsigned long m_root = 0;
+    // _MOTIF_WM_HINTS, _NET_WM_WINDOW_TYPE, _NET_WM_WINDOW_TYPE_DIALOG: asked for in one round trip.
+    unsigned long m_atoms[3] = {};
     bool m_grabbed = false;
 };
 
