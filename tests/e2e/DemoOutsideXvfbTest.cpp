@@ -2,7 +2,8 @@
 // server (no window manager) and another program's window (xmessage). An open list closes on
 // a press anywhere outside the program, also when it was opened from the keyboard; the colour
 // dialog's picker takes the colour of any pixel on the screen and ends when another window
-// takes the focus. Under openbox, each window's frame offers only what the window can do.
+// takes the focus; under openbox too. There, each window's frame offers only what the window
+// can do.
 // Fails, naming the package, when a tool is missing.
 #include <gtest/gtest.h>
 
@@ -105,6 +106,24 @@ class DemoAndTheScreen : public DemoWindow {
         return answer;
     }
 
+    static std::string Property(const std::string& window, const char* name) {
+        int status = 0;
+        return plush::test::RunCommand("xprop -id " + window + " " + name, status);
+    }
+    // Openbox, once it manages the main form (it lists the form's allowed actions).
+    std::unique_ptr<BackgroundProgram> StartWindowManager() {
+        std::string error;
+        auto wm = BackgroundProgram::Start({"openbox"}, error);
+        EXPECT_TRUE(wm) << error << " (Debian package openbox)";
+        const std::string mainWindow = plush::test::WaitForWindowNamed("^TPlushComboBox Example$");
+        EXPECT_TRUE(PumpUntil([&] {
+            return Property(mainWindow, "_NET_WM_ALLOWED_ACTIONS").find("_NET_WM_ACTION_CLOSE") !=
+                   std::string::npos;
+        })) << "openbox manages the form";
+        PumpUntil(nullptr, std::chrono::milliseconds(300)); // the form moved into its frame
+        return wm;
+    }
+
     static void ClickInDialog(HWND dialog, const RECT& r) {
         POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         ClientToScreen(dialog, &p);
@@ -196,6 +215,39 @@ TEST_F(DemoAndTheScreen, PickTakesTheColourOfAnyPixelOnTheScreen) {
     EXPECT_EQ(colour, otherColour);
 }
 
+// Under a window manager, which takes the desktop's presses for itself otherwise, too.
+TEST_F(DemoAndTheScreen, UnderAWindowManagerAListClosesAndPickReadsTheDesktopToo) {
+    const std::unique_ptr<BackgroundProgram> wm = StartWindowManager();
+    TPlushComboBox* c = m_form->PlushComboBox1;
+    PointerTo(125, 29, "click 1");
+    ASSERT_TRUE(PumpUntil([&] { return c->DroppedDown() && c->ListWindow() != nullptr; }));
+    PumpUntil(nullptr, std::chrono::milliseconds(200));
+    ClickAtScreen(950, 720);
+    EXPECT_TRUE(PumpUntil([&] { return !c->DroppedDown(); }));
+
+    COLORREF colour = RGB(255, 128, 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(RunColorDialog(colour, {[&](const controls::ColorDialogWindow&, HWND) {
+                                            return std::chrono::steady_clock::now() - start >
+                                                   std::chrono::milliseconds(400);
+                                        },
+                                        [&](const controls::ColorDialogWindow&, HWND dialog) {
+                                            ClickInDialog(dialog, ColorDialogLayout::kPickButton);
+                                            return true;
+                                        },
+                                        [&](const controls::ColorDialogWindow& d, HWND) {
+                                            if (!d.Picking()) return false;
+                                            ClickAtScreen(980, 740);
+                                            return true;
+                                        },
+                                        [&](const controls::ColorDialogWindow& d, HWND dialog) {
+                                            if (d.Picking() || d.Color() != kRootColour) return false;
+                                            ClickInDialog(dialog, ColorDialogLayout::kOkButton);
+                                            return true;
+                                        }}));
+    EXPECT_EQ(colour, kRootColour);
+}
+
 // Another window taking the focus ends picking: a later click on Cancel cancels, picking nothing.
 TEST_F(DemoAndTheScreen, PickEndsWhenAnotherWindowTakesTheFocus) {
     const std::string other = StartOtherProgram();
@@ -226,13 +278,8 @@ TEST_F(DemoAndTheScreen, PickEndsWhenAnotherWindowTakesTheFocus) {
 // colour dialog and an error box belong to the form, are dialogs, and their hints offer neither
 // a minimise nor a maximise button.
 TEST_F(DemoAndTheScreen, TitleBarsOfferWhatEachWindowCanDoUnderAWindowManager) {
-    std::string error;
-    auto wm = BackgroundProgram::Start({"openbox"}, error);
-    ASSERT_TRUE(wm) << error << " (Debian package openbox)";
-    const auto property = [](const std::string& window, const char* name) {
-        int status = 0;
-        return plush::test::RunCommand("xprop -id " + window + " " + name, status);
-    };
+    const std::unique_ptr<BackgroundProgram> wm = StartWindowManager();
+    const auto property = &DemoAndTheScreen::Property;
     const auto allowed = [&](const std::string& window) {
         std::string actions;
         PumpUntil(
