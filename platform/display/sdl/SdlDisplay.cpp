@@ -71,6 +71,7 @@ SdlDisplay::~SdlDisplay() {
     if (m_icon) SDL_FreeSurface(m_icon);
     for (auto& [shape, cursor] : m_cursors)
         SDL_FreeCursor(cursor);
+    m_x11.Close();
     SDL_StopTextInput();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -243,6 +244,7 @@ SDL_SystemCursor SystemCursorFor(CursorShape shape) {
 void SdlDisplay::SetCursor(CursorShape shape) {
     if (shape == m_cursorShape) return;
     m_cursorShape = shape;
+    m_x11.SetGrabCursor(shape == CursorShape::Cross);
     if (shape == CursorShape::None) {
         SDL_ShowCursor(SDL_DISABLE);
         return;

@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/cursorfont.h>
 
 #include <algorithm>
 #include <bit>
@@ -114,9 +115,29 @@ void SdlX11::Attach(SDL_Window* window) {
 bool SdlX11::Grab() {
     if (!m_display) return false;
     const int result = XGrabPointer(Connection(m_display), m_root, True, kGrabMask, GrabModeAsync,
-                                    GrabModeAsync, None, None, CurrentTime);
+                                    GrabModeAsync, None, GrabCursor(), CurrentTime);
     m_grabbed = result == GrabSuccess;
     return m_grabbed;
+}
+
+unsigned long SdlX11::GrabCursor() {
+    if (!m_cross) return None;
+    if (!m_crossCursor) m_crossCursor = XCreateFontCursor(Connection(m_display), XC_crosshair);
+    return m_crossCursor;
+}
+
+void SdlX11::SetGrabCursor(bool cross) {
+    if (cross == m_cross) return;
+    m_cross = cross;
+    if (!m_display || !m_grabbed) return;
+    XChangeActivePointerGrab(Connection(m_display), kGrabMask, GrabCursor(), CurrentTime);
+    XFlush(Connection(m_display));
+}
+
+void SdlX11::Close() {
+    if (m_display && m_crossCursor) XFreeCursor(Connection(m_display), m_crossCursor);
+    m_crossCursor = 0;
+    m_display = nullptr;
 }
 
 void SdlX11::Ungrab() {

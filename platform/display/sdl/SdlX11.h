@@ -42,6 +42,11 @@ class SdlX11 {
     bool Grab();
     void Ungrab();
     bool Grabbed() const { return m_grabbed; }
+    // While grabbed, the cross (a picker's) shows over the whole screen; any other shape only
+    // over our windows, each window's own elsewhere.
+    void SetGrabCursor(bool cross);
+    // Frees what was made on the server, before SDL closes the connection.
+    void Close();
 
     std::optional<raster::Pixel> RootPixel(int x, int y) const;
     // The frame's buttons and functions (_MOTIF_WM_HINTS), a dialog's window type and the
@@ -54,11 +59,15 @@ class SdlX11 {
     Seen Read(const SDL_Event& in, Pointer& pointer) const;
 
   private:
+    unsigned long GrabCursor();
+
     void* m_display = nullptr; // SDL's Display*
     unsigned long m_root = 0;
     // _MOTIF_WM_HINTS, _NET_WM_WINDOW_TYPE, _NET_WM_WINDOW_TYPE_DIALOG: asked for in one round trip.
     unsigned long m_atoms[3] = {};
     bool m_grabbed = false;
+    bool m_cross = false;
+    unsigned long m_crossCursor = 0; // made on first use
 };
 
 } // namespace plush::display
