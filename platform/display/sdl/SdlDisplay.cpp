@@ -321,16 +321,16 @@ raster::Rect SdlDisplay::WorkArea() const {
 }
 
 // SDL's own capture grabs only from a window with the keyboard focus, and then keeps every
-// event for that window: on X11 the grab is ours. Elsewhere SDL's may be refused when we are not
-// in the foreground; routing to the capture still holds.
+// event for that window: on X11 the grab is ours. Either may be refused while another program
+// holds the pointer; routing to the capture still holds within the program, and ours is tried
+// again as the pointer crosses our windows.
 void SdlDisplay::CaptureMouse(SurfaceId id) {
     if (!Find(id)) return;
     m_capture = id;
-    if (m_x11.Attached()) {
-        if (!m_x11.Grab()) LoseCapture();
-        return;
-    }
-    SDL_CaptureMouse(SDL_TRUE);
+    if (m_x11.Attached())
+        m_x11.Grab();
+    else
+        SDL_CaptureMouse(SDL_TRUE);
 }
 
 void SdlDisplay::ReleaseMouse() {
@@ -342,8 +342,11 @@ void SdlDisplay::ReleaseMouse() {
         SDL_CaptureMouse(SDL_FALSE);
 }
 
+// Only a grab we held can be lost: one never taken is only tried again.
 void SdlDisplay::KeepGrab() {
-    if (m_capture && m_x11.Attached() && !m_x11.Grab()) LoseCapture();
+    if (!m_capture || !m_x11.Attached()) return;
+    const bool held = m_x11.Grabbed();
+    if (!m_x11.Grab() && held) LoseCapture();
 }
 
 void SdlDisplay::LoseCapture() {

@@ -91,7 +91,7 @@ class SdlDisplay : public Display {
     bool TranslateWindowEvent(const SDL_Event& in, Event& out);
     bool TranslateX11(const SDL_Event& in, Event& out);
     // SDL lets go of the pointer on its own now and then: the grab is taken again while the
-    // capture holds, and the capture is lost when that fails.
+    // capture holds, and the capture is lost when a grab we held cannot be taken again.
     void KeepGrab();
     void LoseCapture();
     bool TakePending(Event& out);
