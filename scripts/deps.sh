@@ -8,7 +8,7 @@ packages=(
   # Building: the compiler, CMake and the .pc lookup of the libraries below.
   build-essential cmake pkg-config
   # Libraries the program links: windows and input, font files and their lookup, PNG.
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libpng-dev
   # Fonts: DejaVu Sans is the fallback of every face; its oblique and condensed files are in
   # -extra (the condensed face stands in for the classic narrow interface faces, Liberation
   # Sans where it is missing); Noto Mono (regular only) shows the styles the mapper synthesises.
@@ -18,8 +18,8 @@ packages=(
   # Tests: GoogleTest and GoogleMock.
   libgtest-dev libgmock-dev
   # Real-window tests: a private X server, pointer and key input, screenshots (import),
-  # window properties (xprop), and a window manager that frames the windows (openbox).
-  xvfb xdotool imagemagick x11-utils openbox
+  # window properties (xprop), the root window's colour (xsetroot), a window manager.
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
   # Benchmarks: Google Benchmark, and pixman as the anchor of blends and stretches.
   libbenchmark-dev libpixman-1-dev
   # The format check (scripts/check-format.sh) and the checks of .clang-tidy.

@@ -1,7 +1,7 @@
 // The colour dialog's keys and pointer: Tab round the stops, Return to
 // confirm, Escape to cancel, the arrows within the grids, the spectrum and the
 // bar, clicks and drags there, and the picker that takes the colour of any
-// pixel of the program's windows with one click.
+// pixel on the screen with one click.
 #include <algorithm>
 #include <optional>
 
@@ -32,10 +32,15 @@ RECT LumBarHitArea() {
             L::kLumPointerX + L::kLumPointerSize + 1, L::kLumBar.bottom + L::kLumPointerSize};
 }
 
-// What the program shows at a screen point: the pixel of the window there, as last painted.
+// What the screen shows at a point: the pixel of the program's window there, as last painted;
+// elsewhere (the desktop, another program) the screen's own pixel.
 std::optional<COLORREF> ColorAtScreen(POINT p) {
     HWND deepest = WindowFromPoint(p);
-    if (!deepest) return std::nullopt;
+    if (!deepest) {
+        const COLORREF c = ScreenPixel(p);
+        if (c == static_cast<COLORREF>(CLR_INVALID)) return std::nullopt;
+        return c;
+    }
     for (HWND h : {deepest, GetAncestor(deepest, GA_ROOT)}) {
         RECT r{};
         if (!GetWindowRect(h, &r)) continue;

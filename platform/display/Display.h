@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -33,6 +34,9 @@ struct SurfaceDesc {
     int minClientHeight = 0;
     int maxClientWidth = 0;
     int maxClientHeight = 0;
+    // A dialog: the window manager frames it as one and keeps it above its owner.
+    bool dialog = false;
+    SurfaceId owner = 0; // the surface it belongs to, 0 for none
 };
 
 // The pointer's look over our surfaces; None hides it.
@@ -71,6 +75,9 @@ enum class EventType {
     Moved,     // the system moved or resized the surface (its frame dragged): `rect` is the new window rect
     Minimized, // the system minimised the surface (its frame's button, the task bar)
     Restored,  // the system restored a minimised surface
+    // The capture ended without being released: another program took the pointer or the focus.
+    // `surface` is the one that held it.
+    CaptureLost,
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -160,9 +167,16 @@ class Display {
     virtual raster::Rect ScreenRect() const = 0;
     virtual raster::Rect WorkArea() const = 0;
 
-    // While captured, pointer events keep coming to `id` even outside it.
+    // While captured, pointer events keep coming to `id` even outside it, over other programs
+    // and the desktop too, until released or until CaptureLost says the system ended it.
     virtual void CaptureMouse(SurfaceId id) = 0;
     virtual void ReleaseMouse() = 0;
+    // The colour the screen shows at a point, whatever is there (another program, the
+    // desktop); nullopt where the screen cannot be read.
+    virtual std::optional<raster::Pixel> ScreenPixel(int x, int y) const {
+        (void)x, (void)y;
+        return std::nullopt;
+    }
 
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/text/Utf8.h"
 #include "platform/user/Activation.h"
@@ -308,6 +309,13 @@ void ActivateOnFocusIn(HWND hwnd, const WindowObject& w) {
     SetActiveWindow(hwnd);
 }
 
+// The system ended the capture (another program took the pointer or the focus): the window
+// holding it loses it as if released, with WM_CAPTURECHANGED.
+void HandleCaptureLost(const display::Event& e) {
+    WindowObject* root = FindWindow(RootOf(WindowManager::Instance().capture));
+    if (root && root->surface && root->surface->id == e.surface) ReleaseCapture();
+}
+
 void HandleSurfaceEvent(const display::Event& e) {
     HWND hwnd = WindowOfSurface(e.surface);
     WindowObject* w = FindWindow(hwnd);
@@ -363,6 +371,8 @@ void HandleDisplayEvent(const display::Event& e) {
     case display::EventType::Quit:
         PostQuitMessage(0);
         return;
+    case display::EventType::CaptureLost:
+        return HandleCaptureLost(e);
     case display::EventType::Close:
     case display::EventType::Exposed:
     case display::EventType::Moved:
@@ -438,6 +448,12 @@ BOOL GetCursorPos(POINT* point) {
     if (!point) return FALSE;
     *point = WindowManager::Instance().cursor;
     return TRUE;
+}
+
+COLORREF ScreenPixel(POINT point) {
+    const std::optional<raster::Pixel> p = WindowManager::Instance().Display().ScreenPixel(point.x, point.y);
+    if (!p) return CLR_INVALID;
+    return RGB(raster::PixelR(*p), raster::PixelG(*p), raster::PixelB(*p));
 }
 
 UINT GetDoubleClickTime() {

@@ -20,6 +20,11 @@ display::SurfaceDesc DescribeSurface(const WindowObject& w) {
     d.resizable = (w.style & WS_THICKFRAME) != 0;
     d.minimizable = (w.style & WS_MINIMIZEBOX) != 0;
     d.maximizable = (w.style & WS_MAXIMIZEBOX) != 0;
+    // The dialog frame marks a dialog (the message box, the colour dialog); its owner's surface
+    // keeps it above that window on the screen too.
+    d.dialog = d.kind == display::SurfaceKind::Framed && (w.exStyle & WS_EX_DLGMODALFRAME) != 0;
+    if (const WindowObject* owner = FindWindow(w.owner); owner && owner->surface)
+        d.owner = owner->surface->id;
     // The display limits the client area it shows; the window's limits include its frame.
     RECT probe = ClientRectFor(w.style, w.exStyle, {0, 0, 1000, 1000});
     int frameX = 1000 - (probe.right - probe.left), frameY = 1000 - (probe.bottom - probe.top);

@@ -123,6 +123,9 @@ HWND GetCapture();
 SHORT GetKeyState(int virtualKey);
 SHORT GetAsyncKeyState(int virtualKey);
 BOOL GetCursorPos(POINT* point);
+// The colour the screen shows at a point, other programs and the desktop included (the
+// screen's own pixels, not a window's); CLR_INVALID where the screen cannot be read.
+COLORREF ScreenPixel(POINT point);
 // System cursors only: an instance's own cursors are not loaded (null).
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 // Null hides the pointer; a handle that is no cursor changes nothing and returns null.

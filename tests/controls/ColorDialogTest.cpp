@@ -643,33 +643,64 @@ TEST_F(ColorDialogPicker, TakesAColourFromTheDialogItself) {
     EXPECT_EQ(cc.rgbResult, RGB(0, 128, 192));
 }
 
-TEST_F(ColorDialogPicker, EscapeOrARightClickOrTheDesktopLeavesPickingWithoutAChange) {
+TEST_F(ColorDialogPicker, EscapeOrARightClickLeavesPickingWithoutAChange) {
     CHOOSECOLORA cc = Record(parent, kOrange);
-    EXPECT_FALSE(
-        Run(cc, {[&](const Dialog&) {
-                     PaintOwnerPatch();
-                     PushClickCentre(L::kPickButton);
-                     PushKey(VK_ESCAPE);
-                 },
-                 [&](const Dialog& d) {
-                     EXPECT_FALSE(d.Picking());
-                     EXPECT_TRUE(IsWindow(d.Window())) << "the first Escape only ends picking";
-                     PushClickCentre(L::kPickButton);
-                     PushClick({20, 30}, parent, display::MouseButton::Right);
-                 },
-                 [&](const Dialog& d) {
-                     EXPECT_FALSE(d.Picking());
-                     SetFocus(d.Field(controls::kRedField));
-                     PushKey(VK_SPACE); // nothing: a field has the focus
+    EXPECT_FALSE(Run(cc, {[&](const Dialog&) {
+                              PaintOwnerPatch();
+                              PushClickCentre(L::kPickButton);
+                              PushKey(VK_ESCAPE);
+                          },
+                          [&](const Dialog& d) {
+                              EXPECT_FALSE(d.Picking());
+                              EXPECT_TRUE(IsWindow(d.Window())) << "the first Escape only ends picking";
+                              PushClickCentre(L::kPickButton);
+                              PushClick({20, 30}, parent, display::MouseButton::Right);
+                          },
+                          [&](const Dialog& d) {
+                              EXPECT_FALSE(d.Picking());
+                              SetFocus(d.Field(controls::kRedField));
+                              PushKey(VK_SPACE); // nothing: a field has the focus
+                          },
+                          [&](const Dialog& d) {
+                              EXPECT_FALSE(d.Picking());
+                              EXPECT_EQ(d.Color(), kOrange);
+                              PushKey(VK_ESCAPE);
+                          }}));
+    EXPECT_EQ(cc.rgbResult, kOrange);
+}
+
+// Outside every window of the program the picker reads the screen itself: here the desktop.
+TEST_F(ColorDialogPicker, TakesTheScreensColourOutsideEveryWindow) {
+    CHOOSECOLORA cc = Record(parent, kOrange);
+    EXPECT_TRUE(
+        Run(cc, {[&](const Dialog& d) {
                      SendMessageA(GetDlgItem(d.Window(), controls::kColorPickId), BM_CLICK, 0, 0);
                      PushPointer(display::EventType::MouseDown, {1010, 750}, display::MouseButton::Left);
                      PushPointer(display::EventType::MouseUp, {1010, 750}, display::MouseButton::Left);
                  },
                  [&](const Dialog& d) {
                      EXPECT_FALSE(d.Picking());
-                     EXPECT_EQ(d.Color(), kOrange);
-                     PushKey(VK_ESCAPE);
+                     EXPECT_EQ(d.Color(), RGB(0, 99, 177));
+                     PushClickCentre(L::kOkButton);
                  }}));
+    EXPECT_EQ(cc.rgbResult, RGB(0, 99, 177));
+}
+
+// Another program taking the pointer or the focus ends picking: a later click on Cancel cancels.
+TEST_F(ColorDialogPicker, EndsWhenTheSystemTakesTheCapture) {
+    CHOOSECOLORA cc = Record(parent, kOrange);
+    EXPECT_FALSE(Run(cc, {[&](const Dialog&) { PushClickCentre(L::kPickButton); },
+                          [&](const Dialog& d) {
+                              ASSERT_TRUE(d.Picking());
+                              display::Event lost;
+                              lost.type = display::EventType::CaptureLost;
+                              Headless().PushEvent(lost);
+                          },
+                          [&](const Dialog& d) {
+                              EXPECT_FALSE(d.Picking());
+                              EXPECT_EQ(GetCapture(), nullptr);
+                              PushClickCentre(L::kCancelButton);
+                          }}));
     EXPECT_EQ(cc.rgbResult, kOrange);
 }
 

@@ -177,6 +177,7 @@ TEST_F(HeadlessScreen, PointerEventsGoUnderThePointerOrToTheCapture) {
     EXPECT_EQ(routedTo(EventType::MouseDown, 95, 75), 0u);    // the desktop
     display.CaptureMouse(a);
     EXPECT_EQ(routedTo(EventType::MouseMove, 60, 60), a);
+    EXPECT_EQ(routedTo(EventType::MouseDown, 95, 75), a); // the desktop, captured
     EXPECT_EQ(routedTo(EventType::Wheel, 99, 79), a);
     EXPECT_EQ(routedTo(EventType::MouseUp, -5, -5), a);
     display.ReleaseMouse();
@@ -185,6 +186,34 @@ TEST_F(HeadlessScreen, PointerEventsGoUnderThePointerOrToTheCapture) {
     display.DestroySurface(popup); // a destroyed surface loses the capture
     EXPECT_EQ(display.CapturedSurface(), 0u);
     EXPECT_EQ(routedTo(EventType::MouseMove, 60, 60), 0u);
+}
+
+// The screen's pixel where a picker reads it: the topmost surface there, else the desktop.
+TEST_F(HeadlessScreen, ScreenPixelIsWhatTheComposedScreenShows) {
+    Add(SurfaceKind::Framed, {0, 0, 50, 50}, kRed);
+    Add(SurfaceKind::Popup, {40, 40, 90, 70}, MakePixel(255, 0, 0, 0)); // alpha ignored: opaque blue
+    EXPECT_EQ(display.ScreenPixel(10, 10), kRed);
+    EXPECT_EQ(display.ScreenPixel(45, 45), kBlue);
+    EXPECT_EQ(display.ScreenPixel(95, 75), kDesktopColour);
+    EXPECT_EQ(display.ScreenPixel(-1, 10), std::nullopt);
+    EXPECT_EQ(display.ScreenPixel(100, 80), std::nullopt); // the screen is 100 x 80
+}
+
+// The system ending a capture (another program took the pointer) ends it here too, once.
+TEST_F(HeadlessScreen, CaptureLostEndsTheCaptureAndNamesItsSurface) {
+    const SurfaceId a = Add(SurfaceKind::Framed, {0, 0, 50, 50}, kRed);
+    Drain();
+    Event lost;
+    lost.type = EventType::CaptureLost;
+    display.PushEvent(lost); // nothing captured: nothing to lose
+    EXPECT_TRUE(Drain().empty());
+    display.CaptureMouse(a);
+    display.PushEvent(lost);
+    EXPECT_EQ(display.CapturedSurface(), 0u);
+    const std::vector<Event> events = Drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, EventType::CaptureLost);
+    EXPECT_EQ(events[0].surface, a);
 }
 
 TEST_F(HeadlessScreen, KeyboardFollowsTheTopmostFramedSurface) {

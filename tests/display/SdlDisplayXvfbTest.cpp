@@ -18,6 +18,7 @@
 #include "platform/display/VirtualKeys.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
+#include "tests/support/BackgroundProgram.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/XvfbServer.h"
 
@@ -391,6 +392,139 @@ TEST_F(SdlOnXvfb, PopupsNeverTakeTheKeyboard) {
     ASSERT_TRUE(key);
     EXPECT_EQ(key->surface, framed);
     EXPECT_EQ(key->virtualKey, VK_UP);
+}
+
+// The root window's colour, set with xsetroot; fails naming the package without it.
+void SetRootColour(const char* colour) {
+    ASSERT_TRUE(plush::test::HaveProgram("xsetroot"))
+        << "xsetroot is not installed (Debian package x11-xserver-utils); scripts/deps.sh installs it";
+    int status = 0;
+    plush::test::RunCommand(std::string("xsetroot -solid '") + colour + "'", status);
+    ASSERT_EQ(status, 0);
+}
+
+std::function<bool(const Event&)> PressAt(int x, int y) {
+    return [x, y](const Event& e) { return e.type == EventType::MouseDown && e.x == x && e.y == y; };
+}
+
+// While captured, presses over the bare desktop come to the capture, also when the capture was
+// taken with the pointer outside every window (a list opened from the keyboard) and after the
+// pointer crossed our own windows; released, they go to nobody. The screen's pixels are read
+// where the picker needs them.
+TEST_F(SdlOnXvfb, CaptureReachesTheWholeScreenUntilReleased) {
+    SetRootColour("#3c7a1e");
+    const SurfaceId framed = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    Xdotool("mousemove 600 600 click 1");
+    for (const Event& e : Pump(std::chrono::milliseconds(300)))
+        EXPECT_NE(e.type, EventType::MouseDown) << "a press on the desktop, nothing captured";
+
+    m_display->CaptureMouse(framed);
+    Xdotool("mousemove 700 650 click 1");
+    std::optional<Event> down = WaitFor(PressAt(700, 650));
+    ASSERT_TRUE(down) << "a press on the desktop while captured";
+    EXPECT_EQ(down->surface, framed);
+    const std::optional<Event> up = WaitFor(Is(EventType::MouseUp));
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->surface, framed);
+    EXPECT_EQ(up->x, 700);
+
+    Xdotool("mousemove 150 170 click 1"); // over our window, then out again
+    down = WaitFor(PressAt(150, 170));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->surface, framed);
+    Xdotool("mousemove 800 700 click 3");
+    down = WaitFor(PressAt(800, 700));
+    ASSERT_TRUE(down) << "the capture still reaches the desktop after crossing our window";
+    EXPECT_EQ(down->button, MouseButton::Right);
+
+    EXPECT_EQ(m_display->ScreenPixel(800, 700), MakePixel(0x1e, 0x7a, 0x3c, 255));
+    EXPECT_EQ(m_display->ScreenPixel(150, 170), kRed);
+    EXPECT_EQ(m_display->ScreenPixel(-1, 10), std::nullopt);
+    EXPECT_EQ(m_display->ScreenPixel(10, 768), std::nullopt);
+
+    m_display->ReleaseMouse();
+    Xdotool("mousemove 650 600 click 1");
+    for (const Event& e : Pump(std::chrono::milliseconds(300)))
+        EXPECT_NE(e.type, EventType::MouseDown) << "released: the desktop's presses are not ours";
+}
+
+// Without a window manager SDL moves the focus to a popup it shows, which is ours: the capture
+// holds. Another program's window taking the focus ends it, and its grab with it.
+TEST_F(SdlOnXvfb, AnotherProgramTakingTheFocusEndsTheCapture) {
+    const SurfaceId framed = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    Xdotool("mousemove 150 170");
+    Xdotool("search --name plush-xvfb-framed windowfocus --sync");
+    m_display->CaptureMouse(framed);
+    Show(SurfaceKind::Popup, {400, 100, 480, 200}, {0, 0, 80, 100}, Solid(80, 100, kBlue));
+    Xdotool("mousemove 600 500 click 1");
+    ASSERT_TRUE(WaitFor(PressAt(600, 500))) << "the capture outlived our own popup taking the focus";
+
+    std::string error;
+    auto other = plush::test::BackgroundProgram::Start({"xmessage", "-geometry", "+600+400", "other"}, error);
+    ASSERT_TRUE(other) << error << " (Debian package x11-utils)";
+    const std::string window = plush::test::WaitForWindowNamed("xmessage");
+    ASSERT_FALSE(window.empty());
+    Xdotool("windowfocus --sync " + window);
+    const std::optional<Event> lost = WaitFor(Is(EventType::CaptureLost));
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->surface, framed);
+    Xdotool("mousemove 900 700 click 1");
+    for (const Event& e : Pump(std::chrono::milliseconds(300))) {
+        EXPECT_NE(e.type, EventType::MouseDown) << "the grab went with the capture";
+        EXPECT_NE(e.type, EventType::CaptureLost) << "lost once";
+    }
+}
+
+// What the window manager is told of a frame: its buttons and functions (_MOTIF_WM_HINTS:
+// flags, functions, decorations), a dialog's type and the window it belongs to.
+TEST_F(SdlOnXvfb, FramesTellTheWindowManagerWhatTheyCanDo) {
+    const auto windowNamed = [&](const char* title) {
+        int status = 0;
+        const std::string found =
+            plush::test::RunCommand(std::string("xdotool search --name ") + title, status);
+        EXPECT_EQ(status, 0) << title;
+        return found.substr(0, found.find('\n'));
+    };
+    const auto property = [&](const std::string& window, const char* name) {
+        int status = 0;
+        return plush::test::RunCommand("xprop -id " + window + " " + name, status);
+    };
+    SurfaceDesc main;
+    main.title = "plush-xvfb-main";
+    main.windowRect = kFramedRect;
+    main.clientRect = kFramedClient;
+    const SurfaceId owner = m_display->CreateSurface(main);
+    m_display->ShowSurface(owner, true);
+    SurfaceDesc sizing = main;
+    sizing.title = "plush-xvfb-sizing";
+    sizing.resizable = sizing.maximizable = true;
+    m_display->ShowSurface(m_display->CreateSurface(sizing), true);
+    SurfaceDesc dialog = main;
+    dialog.title = "plush-xvfb-dialog";
+    dialog.minimizable = false;
+    dialog.dialog = true;
+    dialog.owner = owner;
+    m_display->ShowSurface(m_display->CreateSurface(dialog), true);
+    Pump(std::chrono::milliseconds(200));
+
+    const std::string mainWindow = windowNamed("plush-xvfb-main");
+    const std::string dialogWindow = windowNamed("plush-xvfb-dialog");
+    // Move, minimise, close; border, title, menu, minimise: no maximise, no sizing.
+    EXPECT_EQ(property(mainWindow, "_MOTIF_WM_HINTS"),
+              "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0\n");
+    EXPECT_EQ(property(windowNamed("plush-xvfb-sizing"), "_MOTIF_WM_HINTS"),
+              "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x3e, 0x7e, 0x0, 0x0\n");
+    EXPECT_EQ(property(mainWindow, "_NET_WM_WINDOW_TYPE"),
+              "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL\n");
+    // Move, close; border, title, menu.
+    EXPECT_EQ(property(dialogWindow, "_MOTIF_WM_HINTS"),
+              "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0\n");
+    EXPECT_EQ(property(dialogWindow, "_NET_WM_WINDOW_TYPE"),
+              "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG\n");
+    char ownerId[32];
+    std::snprintf(ownerId, sizeof ownerId, "0x%lx", std::stoul(mainWindow));
+    EXPECT_EQ(property(dialogWindow, "WM_TRANSIENT_FOR"),
+              std::string("WM_TRANSIENT_FOR(WINDOW): window id # ") + ownerId + "\n");
 }
 
 TEST(SdlDisplayOpen, SaysWhyWithoutADisplay) {

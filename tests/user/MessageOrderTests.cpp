@@ -291,6 +291,16 @@ TEST_F(MessageOrder, Capture) {
         {"b takes it from a", [&] { SetCapture(b); }, b, {{a, reinterpret_cast<LPARAM>(b)}}},
         {"released", [&] { ReleaseCapture(); }, nullptr, {{b, 0}}},
         {"released when nobody has it", [&] { ReleaseCapture(); }, nullptr, {}},
+        {"a takes it, then another program takes the pointer",
+         [&] {
+             SetCapture(a);
+             display::Event lost;
+             lost.type = display::EventType::CaptureLost;
+             Headless().PushEvent(lost);
+             user::PumpUntilIdle();
+         },
+         nullptr,
+         {{a, 0}}},
         {"a takes it, then a is destroyed", [&] { SetCapture(a), DestroyWindow(a); }, nullptr, {{a, 0}}},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/raster/Codecs.h"
 
@@ -216,9 +217,21 @@ void HeadlessDisplay::ReleaseMouse() {
     m_capture = 0;
 }
 
+std::optional<raster::Pixel> HeadlessDisplay::ScreenPixel(int x, int y) const {
+    if (!m_screen.Contains(x, y)) return std::nullopt;
+    const SurfaceState* state = Find(SurfaceAt(x, y));
+    if (!state) return kDesktopColour;
+    const int px = x - state->desc.windowRect.left, py = y - state->desc.windowRect.top;
+    if (!state->pixels.Bounds().Contains(px, py)) return raster::MakePixel(0, 0, 0, 255);
+    return state->pixels.At(px, py) | raster::MakePixel(0, 0, 0, 255);
+}
+
 void HeadlessDisplay::PushEvent(Event event) {
     event.timeMs = m_nowMs;
-    if (IsPointerEvent(event.type)) {
+    if (event.type == EventType::CaptureLost) {
+        if (!m_capture) return;
+        event.surface = std::exchange(m_capture, 0);
+    } else if (IsPointerEvent(event.type)) {
         event.surface = m_capture ? m_capture : SurfaceAt(event.x, event.y);
         // With the keyboard elsewhere, a press on a framed surface gives it the focus, as a window
         // system focuses the window clicked.

@@ -46,6 +46,8 @@ class HeadlessDisplay : public Display, public ScriptedInput {
 
     void CaptureMouse(SurfaceId id) override;
     void ReleaseMouse() override;
+    // The composed screen's pixel: the topmost surface there, or the desktop colour.
+    std::optional<raster::Pixel> ScreenPixel(int x, int y) const override;
 
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
@@ -53,7 +55,8 @@ class HeadlessDisplay : public Display, public ScriptedInput {
     void AdvanceTime(std::uint64_t ms) override { m_nowMs += ms; }
 
     // Pointer events get the surface under (x, y), or the capturing one; keys and text the
-    // focused surface (the topmost visible framed one) unless the event names one.
+    // focused surface (the topmost visible framed one) unless the event names one. CaptureLost
+    // ends the capture, as another program taking the pointer would, and names its surface.
     void PushEvent(Event event) override;
 
     raster::Surface ComposeScreen() const;

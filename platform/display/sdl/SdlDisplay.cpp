@@ -14,7 +14,7 @@ namespace {
 // Larger windows are refused rather than allocated: nothing on a screen is that big.
 constexpr int kMaxWindowSide = 16384;
 
-// SDL has no say over a frame's minimise and maximise buttons: the system's own choice stands there.
+// The frame's minimise and maximise buttons are told to the window manager apart (SdlX11).
 Uint32 WindowFlags(const SurfaceDesc& desc) {
     if (desc.kind == SurfaceKind::Popup)
         return SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
@@ -60,7 +60,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
         return nullptr;
     }
     SDL_StartTextInput();
-    return std::unique_ptr<SdlDisplay>(new SdlDisplay());
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+    display->m_x11.Open();
+    return display;
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -69,6 +71,7 @@ SdlDisplay::~SdlDisplay() {
     if (m_icon) SDL_FreeSurface(m_icon);
     for (auto& [shape, cursor] : m_cursors)
         SDL_FreeCursor(cursor);
+    m_x11.Close();
     SDL_StopTextInput();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -137,6 +140,9 @@ SDL_Window* SdlDisplay::MakeWindow(const SurfaceDesc& desc) {
     ++m_windowsMade;
     if (m_icon && desc.kind == SurfaceKind::Framed) SDL_SetWindowIcon(window, m_icon);
     ApplySizeLimits(window, desc);
+    m_x11.Attach(window);
+    const Window* owner = Find(desc.owner);
+    m_x11.DescribeFrame(window, desc, owner ? owner->window : nullptr);
     return window;
 }
 
@@ -193,8 +199,10 @@ void SdlDisplay::ShowSurface(SurfaceId id, bool visible) {
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    // A hidden popup that held the input focus would leave it with nobody.
-    if (!visible && w->desc.kind == SurfaceKind::Popup) ReturnFocusFromPopup();
+    // A hidden popup that held the input focus would leave it with nobody; the focus another
+    // program took (the list closing because of it) stays there.
+    if (!visible && w->desc.kind == SurfaceKind::Popup && !FocusIsWithAnotherProgram())
+        ReturnFocusFromPopup();
 }
 
 // A popup stays above everything by its own flag; raising it would take the keyboard focus.
@@ -266,6 +274,7 @@ SDL_SystemCursor SystemCursorFor(CursorShape shape) {
 void SdlDisplay::SetCursor(CursorShape shape) {
     if (shape == m_cursorShape) return;
     m_cursorShape = shape;
+    m_x11.SetGrabCursor(shape == CursorShape::Cross);
     if (shape == CursorShape::None) {
         SDL_ShowCursor(SDL_DISABLE);
         return;
@@ -341,16 +350,48 @@ raster::Rect SdlDisplay::WorkArea() const {
     return *m_workArea;
 }
 
+// SDL's own capture grabs only from a window with the keyboard focus, and then keeps every
+// event for that window: on X11 the grab is ours. Either may be refused while another program
+// holds the pointer; routing to the capture still holds within the program, and ours is tried
+// again as the pointer crosses our windows.
 void SdlDisplay::CaptureMouse(SurfaceId id) {
     if (!Find(id)) return;
     m_capture = id;
-    SDL_CaptureMouse(SDL_TRUE); // may be refused when we are not in the foreground; routing still holds
+    if (m_x11.Attached())
+        m_x11.Grab();
+    else
+        SDL_CaptureMouse(SDL_TRUE);
 }
 
 void SdlDisplay::ReleaseMouse() {
     if (!m_capture) return;
     m_capture = 0;
-    SDL_CaptureMouse(SDL_FALSE);
+    if (m_x11.Attached())
+        m_x11.Ungrab();
+    else
+        SDL_CaptureMouse(SDL_FALSE);
+}
+
+// Only a grab we held can be lost: one never taken is only tried again.
+void SdlDisplay::KeepGrab() {
+    if (!m_capture || !m_x11.Attached()) return;
+    const bool held = m_x11.Grabbed();
+    if (!m_x11.Grab() && held) LoseCapture();
+}
+
+void SdlDisplay::LoseCapture() {
+    const SurfaceId lost = m_capture;
+    if (!lost) return;
+    ReleaseMouse();
+    Event e;
+    e.type = EventType::CaptureLost;
+    e.surface = lost;
+    e.timeMs = SDL_GetTicks64();
+    m_pending.push_back(e);
+}
+
+std::optional<raster::Pixel> SdlDisplay::ScreenPixel(int x, int y) const {
+    return m_x11.RootPixel(x, y);
 }
 
 std::string SdlDisplay::ClipboardText() {

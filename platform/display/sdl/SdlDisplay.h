@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/display/Display.h"
+#include "platform/display/sdl/SdlX11.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -53,8 +55,12 @@ class SdlDisplay : public Display {
     raster::Rect ScreenRect() const override;
     raster::Rect WorkArea() const override;
 
+    // On X11 the capture grabs the pointer for the whole screen: a press over the desktop or
+    // another program comes to the capturing surface, and another program taking the focus
+    // ends the capture with CaptureLost.
     void CaptureMouse(SurfaceId id) override;
     void ReleaseMouse() override;
+    std::optional<raster::Pixel> ScreenPixel(int x, int y) const override;
 
     // A real screen: someone may be there, and input comes from them alone.
     bool HasPerson() const override { return true; }
@@ -90,11 +96,19 @@ class SdlDisplay : public Display {
     // Event translation; false when an SDL event means nothing to the window system.
     bool Translate(const SDL_Event& in, Event& out);
     bool TranslateWindowEvent(const SDL_Event& in, Event& out);
+    bool TranslateX11(const SDL_Event& in, Event& out);
+    // SDL lets go of the pointer on its own now and then: the grab is taken again while the
+    // capture holds, and the capture is lost when a grab we held cannot be taken again.
+    void KeepGrab();
+    void LoseCapture();
+    bool TakePending(Event& out);
     bool TranslateMoved(SurfaceId id, Event& out);
     bool TranslateFocusGained(SurfaceId id, Event& out);
     bool TranslateFocusLost(SurfaceId id, Event& out);
     bool PopupGainsFocusNext();
     void ReturnFocusFromPopup();
+    // The X input focus is on a window of another program (not ours, not none).
+    bool FocusIsWithAnotherProgram() const;
     void PointerEvent(EventType type, std::uint32_t windowId, int localX, int localY, Event& out);
     // Where a window shows on the screen, as SDL last heard from the system.
     raster::Rect ScreenRectOf(SDL_Window* window) const;
@@ -118,6 +132,8 @@ class SdlDisplay : public Display {
     std::size_t m_windowsMade = 0;
     int m_frameLeft = 0;
     int m_frameTop = 0;
+    SdlX11 m_x11;
+    std::deque<Event> m_pending; // events made beside the one an SDL event became
 };
 
 } // namespace plush::display

@@ -2,6 +2,8 @@
 // routed to the surface under the pointer or to the capturing one.
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/display/sdl/SdlKeys.h"
 
@@ -124,6 +126,13 @@ bool SdlDisplay::PopupGainsFocusNext() {
     return false;
 }
 
+bool SdlDisplay::FocusIsWithAnotherProgram() const {
+    std::vector<SDL_Window*> ours;
+    for (const auto& [id, w] : m_windows)
+        if (w.window) ours.push_back(w.window);
+    return m_x11.FocusIsElsewhere(ours);
+}
+
 void SdlDisplay::ReturnFocusFromPopup() {
     const auto it = m_windows.find(m_focus);
     if (it != m_windows.end() && IsShown(it->second.window)) SDL_SetWindowInputFocus(it->second.window);
@@ -163,6 +172,39 @@ bool SdlDisplay::TranslateWindowEvent(const SDL_Event& in, Event& out) {
     default:
         return false;
     }
+}
+
+// Pointer events outside our windows come only while our grab holds, for the capture.
+bool SdlDisplay::TranslateX11(const SDL_Event& in, Event& out) {
+    SdlX11::Pointer pointer;
+    switch (m_x11.Read(in, pointer)) {
+    case SdlX11::Seen::RootPointer:
+        if (!m_capture) return false;
+        out.type = pointer.type;
+        out.surface = m_capture;
+        out.x = pointer.x;
+        out.y = pointer.y;
+        out.button = pointer.button;
+        out.wheelNotches = pointer.wheelNotches;
+        out.modifiers = ModifiersFromSdl(SDL_GetModState());
+        return true;
+    case SdlX11::Seen::FocusMoved:
+        if (m_capture && FocusIsWithAnotherProgram()) LoseCapture();
+        KeepGrab();
+        return TakePending(out);
+    case SdlX11::Seen::GrabMayEnd:
+        KeepGrab();
+        return TakePending(out);
+    default:
+        return false;
+    }
+}
+
+bool SdlDisplay::TakePending(Event& out) {
+    if (m_pending.empty()) return false;
+    out = m_pending.front();
+    m_pending.pop_front();
+    return true;
 }
 
 bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
@@ -209,6 +251,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
     case SDL_QUIT:
         out.type = EventType::Quit;
         return true;
+    case SDL_SYSWMEVENT:
+        return TranslateX11(in, out);
     default:
         return false;
     }
@@ -216,6 +260,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
 
 bool SdlDisplay::PollEvent(Event& event) {
     m_workArea.reset();
+    if (TakePending(event)) return true;
     SDL_Event in;
     while (SDL_PollEvent(&in)) {
         if (Translate(in, event)) return true;
@@ -226,6 +271,7 @@ bool SdlDisplay::PollEvent(Event& event) {
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
     m_workArea.reset();
     SDL_Event in;
+    if (TakePending(event)) return true;
     if (timeoutMs < 0) {
         while (SDL_WaitEvent(&in)) {
             if (Translate(in, event)) return true;
