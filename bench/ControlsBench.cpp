@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "bench/CacheState.h"
-#include "platform/controls/ComboBox.h"
-#include "platform/controls/RowHeights.h"
 #include "platform/controls/StandardClasses.h"
+#include "platform/controls/combo/ComboBox.h"
+#include "platform/controls/listbox/RowHeights.h"
 #include "platform/user/User.h"
 
 namespace {

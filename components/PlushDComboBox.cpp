@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiGuards.h"
 #include "platform/shell/Shell.h"

@@ -1,12 +1,12 @@
 // Registration of every standard window class.
 #include "platform/controls/StandardClasses.h"
 
-#include "platform/controls/Button.h"
-#include "platform/controls/ComboBox.h"
-#include "platform/controls/Edit.h"
-#include "platform/controls/ListBox.h"
-#include "platform/controls/ScrollBar.h"
-#include "platform/controls/ScrollBarControl.h"
+#include "platform/controls/button/Button.h"
+#include "platform/controls/combo/ComboBox.h"
+#include "platform/controls/edit/Edit.h"
+#include "platform/controls/listbox/ListBox.h"
+#include "platform/controls/scrollbar/ScrollBar.h"
+#include "platform/controls/scrollbar/ScrollBarControl.h"
 
 namespace plush::controls {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/shell/DrawnDriveIcons.h"
 #include "platform/shell/IconTheme.h"
 

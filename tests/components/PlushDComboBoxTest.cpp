@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "components/PlushDComboBox.h"
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/shell/Drives.h"
 #include "platform/shell/Shell.h"
 #include "platform/shell/SystemImageLists.h"

@@ -4,8 +4,8 @@
 // the pixels where a wrong look would show.
 #include <iostream>
 
-#include "platform/controls/MessageBox.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/dialogs/MessageBox.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/controls/StandardControlTest.h"

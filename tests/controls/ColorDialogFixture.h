@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/ColorDialog.h"
-#include "platform/controls/ColorDialogWindow.h"
+#include "platform/controls/dialogs/ColorDialog.h"
+#include "platform/controls/dialogs/ColorDialogWindow.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/controls/StandardControlTest.h"
 

@@ -2,7 +2,7 @@
 // and its cells. Expectations worked out by hand.
 #include <gtest/gtest.h>
 
-#include "platform/controls/ColorDialogLayout.h"
+#include "platform/controls/dialogs/ColorDialogLayout.h"
 
 namespace plush::controls {
 namespace {

@@ -3,8 +3,8 @@
 // basic colours as it opens, then on the spectrum.
 #include <iostream>
 
-#include "platform/controls/ColorDialogLayout.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/dialogs/ColorDialogLayout.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/user/UserGuards.h"
 #include "tests/controls/ColorDialogFixture.h"
 #include "tests/support/TestOutput.h"

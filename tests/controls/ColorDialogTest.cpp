@@ -5,8 +5,8 @@
 // custom colours read and written back, the keyboard and the screen picker.
 #include <array>
 
-#include "platform/controls/ColorDialogLayout.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/dialogs/ColorDialogLayout.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/user/UserGuards.h"
 #include "tests/controls/ColorDialogFixture.h"

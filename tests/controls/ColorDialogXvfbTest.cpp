@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/controls/ColorDialog.h"
-#include "platform/controls/ColorDialogWindow.h"
 #include "platform/controls/StandardClasses.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/dialogs/ColorDialog.h"
+#include "platform/controls/dialogs/ColorDialogWindow.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/MessageQueue.h"

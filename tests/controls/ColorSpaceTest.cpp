@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/controls/ColorSpace.h"
+#include "platform/controls/dialogs/ColorSpace.h"
 
 namespace plush::controls {
 namespace {

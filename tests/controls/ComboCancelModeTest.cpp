@@ -4,7 +4,7 @@
 // dialog opened. The parent's notices are recorded in order.
 #include "ComboTestSupport.h"
 
-#include "platform/controls/MessageBox.h"
+#include "platform/controls/dialogs/MessageBox.h"
 
 namespace plush::test {
 namespace {

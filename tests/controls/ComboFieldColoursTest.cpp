@@ -3,7 +3,7 @@
 // it paints with; the answer fills a field the combo draws itself and is in the
 // DC an owner draws on.
 #include "ComboTestSupport.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/theme/Theme.h"
 
 namespace plush::test {
 namespace {

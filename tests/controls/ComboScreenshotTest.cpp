@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "ComboTestSupport.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/theme/Theme.h"
 #include "tests/support/TestOutput.h"
 
 namespace plush::test {

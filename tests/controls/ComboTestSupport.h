@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/controls/ComboBox.h"
 #include "platform/controls/StandardClasses.h"
+#include "platform/controls/combo/ComboBox.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"

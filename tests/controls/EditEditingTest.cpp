@@ -1,7 +1,7 @@
 // Changing an edit's text: clipboard round trips and undo, typing against the
 // limit, the order of EN_UPDATE and EN_CHANGE, letter case, read-only and
 // password fields, colours from the parent, and bad input.
-#include "platform/controls/EditControl.h"
+#include "platform/controls/edit/EditControl.h"
 #include "tests/controls/StandardControlTest.h"
 
 namespace plush::test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/controls/EditMetrics.h"
+#include "platform/controls/edit/EditMetrics.h"
 
 namespace plush::controls {
 namespace {

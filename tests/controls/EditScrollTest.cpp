@@ -1,6 +1,6 @@
 // Horizontal scrolling: with ES_AUTOHSCROLL the caret stays in view whatever
 // moves it; without it the text may not grow wider than the field.
-#include "platform/controls/EditControl.h"
+#include "platform/controls/edit/EditControl.h"
 #include "tests/controls/StandardControlTest.h"
 
 namespace plush::test {

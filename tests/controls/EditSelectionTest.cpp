@@ -1,6 +1,6 @@
 // The edit's selection: by mouse (press, drag, Shift+click, double-click), by
 // the Shift keys, EM_SETSEL's −1 forms, and code-point steps in UTF-8 text.
-#include "platform/controls/EditControl.h"
+#include "platform/controls/edit/EditControl.h"
 #include "tests/controls/StandardControlTest.h"
 
 namespace plush::test {

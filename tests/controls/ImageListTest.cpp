@@ -1,7 +1,7 @@
 // Image lists: sizes, counts, adding images and drawing them blended.
 #include <gtest/gtest.h>
 
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/raster/Surface.h"
 #include "tests/gdi/GdiFixture.h"
 

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "ComboTestSupport.h"
-#include "platform/controls/RowHeights.h"
+#include "platform/controls/listbox/RowHeights.h"
 
 namespace plush::test {
 namespace {

@@ -1,9 +1,9 @@
 // MessageBoxA on the headless display: its answers to Return, Escape, clicks
 // and Tab, the owner disabled while it runs, where it opens, the line it
 // writes to standard error, and how it ends when the input runs out.
-#include "platform/controls/MessageBox.h"
-#include "platform/controls/MessageBoxLayout.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/dialogs/MessageBox.h"
+#include "platform/controls/dialogs/MessageBoxLayout.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/controls/StandardControlTest.h"

@@ -1,7 +1,7 @@
 // Scroll bars in the standard look: the SCROLLBAR control's values and presses,
 // and the themed painting of a window's standard bar.
 #include "ComboTestSupport.h"
-#include "platform/controls/Theme.h"
+#include "platform/controls/theme/Theme.h"
 
 namespace plush::test {
 namespace {

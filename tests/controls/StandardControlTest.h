@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/controls/Button.h"
-#include "platform/controls/Edit.h"
+#include "platform/controls/button/Button.h"
+#include "platform/controls/edit/Edit.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"

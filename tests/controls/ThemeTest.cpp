@@ -1,6 +1,6 @@
 // The theme's drawing helpers on small memory surfaces, checked on the pixels
 // where a fault would show; every helper leaves no GDI object behind.
-#include "platform/controls/Theme.h"
+#include "platform/controls/theme/Theme.h"
 #include "tests/gdi/GdiFixture.h"
 
 namespace plush::test {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/controls/ColorDialog.h"
-#include "platform/controls/ComboBox.h"
+#include "platform/controls/combo/ComboBox.h"
+#include "platform/controls/dialogs/ColorDialog.h"
 #include "platform/user/User.h"
 #include "platform/win32/Controls.h"
 #include "tests/e2e/DemoFormFixture.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/controls/ColorDialog.h"
+#include "platform/controls/dialogs/ColorDialog.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "platform/win32/Controls.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/shell/Drives.h"
 #include "platform/shell/Shell.h"
 #include "platform/user/User.h"

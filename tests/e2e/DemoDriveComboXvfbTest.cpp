@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/Unit1.h"
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/raster/Codecs.h"
 #include "platform/shell/Drives.h"
 #include "platform/shell/Shell.h"

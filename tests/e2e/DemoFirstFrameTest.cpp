@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/Unit1.h"
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/shell/Drives.h"
 #include "platform/shell/IconTheme.h"

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "app/Unit1.h"
-#include "platform/controls/ColorDialogLayout.h"
-#include "platform/controls/ColorDialogWindow.h"
+#include "platform/controls/dialogs/ColorDialogLayout.h"
+#include "platform/controls/dialogs/ColorDialogWindow.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/User.h"

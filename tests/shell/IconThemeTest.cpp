@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
 #include "platform/shell/IconTheme.h"

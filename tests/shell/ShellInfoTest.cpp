@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/controls/ImageList.h"
+#include "platform/controls/imagelist/ImageList.h"
 #include "platform/shell/Drives.h"
 #include "platform/shell/Shell.h"
 #include "platform/shell/SystemImageLists.h"

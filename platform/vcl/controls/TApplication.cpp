@@ -5,7 +5,7 @@
 #include <fstream>
 #include <new>
 
-#include "platform/controls/MessageBox.h"
+#include "platform/controls/dialogs/MessageBox.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/vcl/controls/StdCtrls.h"

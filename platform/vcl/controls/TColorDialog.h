@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/controls/ColorDialog.h"
+#include "platform/controls/dialogs/ColorDialog.h"
 #include "platform/vcl/core/TComponent.h"
 #include "platform/vcl/core/TStringList.h"
 #include "platform/vcl/graphics/TColor.h"

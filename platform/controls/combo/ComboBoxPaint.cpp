@@ -1,0 +1,106 @@
+// Painting the closed combo box: border, drop-down button and the selection
+// field, owner-drawn through WM_DRAWITEM or drawn as text in the standard look.
+#include "platform/controls/combo/ComboBox.h"
+#include "platform/controls/theme/ControlFont.h"
+#include "platform/controls/theme/Theme.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiGuards.h"
+#include "platform/user/User.h"
+#include "platform/user/UserGuards.h"
+
+namespace plush::controls {
+
+namespace {
+constexpr int kTextInset = 2;
+}
+
+void ComboBox::OnPaint() {
+    std::shared_ptr<ComboBox> keep = shared_from_this();
+    ScopedPaint paint(m_hwnd);
+    if (paint.Dc()) PaintFace(paint.Dc());
+}
+
+void ComboBox::PaintFace(HDC dc) {
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
+    ThemeColour border = !enabled                   ? ThemeColour::FieldBorderDisabled
+                         : (m_focused || m_dropped) ? ThemeColour::FieldBorderFocused
+                                                    : ThemeColour::FieldBorder;
+    FillSolid(dc, {client.left + 1, client.top + 1, client.right - 1, client.bottom - 1},
+              ThemeColor(ThemeColour::Window));
+    DrawFlatBorder(dc, client, ThemeColor(border));
+    GlyphState button = !enabled ? GlyphState::Disabled : m_dropped ? GlyphState::Hot : GlyphState::Normal;
+    DrawScrollArrowButton(dc, ButtonRect(), ArrowDirection::Down, button);
+    RECT field = FieldRect();
+    if (!IsEditable() && RectVisible(dc, &field)) PaintField(dc);
+}
+
+// Before its field is painted the parent is asked for its colours with the DC it is
+// painted on; the parent may set the DC's colours and answers with the brush.
+HBRUSH ComboBox::AskFieldColours(HDC dc, bool enabled) {
+    UINT msg = enabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+    SetTextColor(dc, ThemeColor(enabled ? ThemeColour::WindowText : ThemeColour::GrayText));
+    SetBkColor(dc, ThemeColor(ThemeColour::Window));
+    LRESULT answer = IsWindow(m_parent) ? SendMessageA(m_parent, msg, reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(m_hwnd))
+                                        : 0;
+    auto brush = reinterpret_cast<HBRUSH>(answer);
+    if (!brush || GetObjectType(brush) != OBJ_BRUSH)
+        brush = reinterpret_cast<HBRUSH>(
+            DefWindowProcA(m_hwnd, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hwnd)));
+    return brush;
+}
+
+// The field is drawn as an item with ODS_COMBOBOXEDIT; it shows as selected and
+// focused while the combo has the focus and its list is closed.
+void ComboBox::PaintField(HDC dc) {
+    RECT field = FieldRect();
+    bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
+    bool highlighted = m_focused && !m_dropped && enabled;
+    int sel = Selection();
+    ScopedSaveDC saved(dc);
+    HBRUSH brush = AskFieldColours(dc, enabled);
+    if (!Alive()) return;
+    if (IsOwnerDraw()) {
+        UINT state =
+            ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
+        ULONG_PTR data =
+            sel >= 0 ? static_cast<ULONG_PTR>(Forward(LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)) : 0;
+        DRAWITEMSTRUCT dis{ODT_COMBOBOX,
+                           static_cast<UINT>(m_id),
+                           static_cast<UINT>(sel),
+                           ODA_DRAWENTIRE,
+                           state,
+                           m_hwnd,
+                           dc,
+                           field,
+                           data};
+        if (brush) SelectObject(dc, brush);
+        if (IsWindow(m_parent))
+            SendMessageA(m_parent, WM_DRAWITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&dis));
+        return;
+    }
+    COLORREF ink = ThemeColor(!enabled ? ThemeColour::GrayText : ThemeColour::HighlightText);
+    if (highlighted)
+        FillSolid(dc, field, ThemeColor(ThemeColour::Highlight));
+    else if (brush)
+        FillRect(dc, &field, brush);
+    if (!highlighted && enabled) ink = GetTextColor(dc);
+    std::string text = SelectedText();
+    SelectObject(dc, ControlFontOrDefault(m_font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ink);
+    RECT t{field.left + kTextInset, field.top, field.right - kTextInset, field.bottom};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &t,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (highlighted) DrawFocusRectangle(dc, field);
+}
+
+void ComboBox::RepaintField() {
+    if (!Alive()) return;
+    RECT field = FieldRect();
+    InvalidateRect(m_hwnd, &field, FALSE);
+}
+
+} // namespace plush::controls
