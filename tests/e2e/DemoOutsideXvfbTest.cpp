@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "platform/controls/ColorDialog.h"
-#include "platform/controls/ColorDialogLayout.h"
-#include "platform/controls/ColorDialogWindow.h"
-#include "platform/controls/MessageBox.h"
+#include "platform/controls/dialogs/ColorDialog.h"
+#include "platform/controls/dialogs/ColorDialogLayout.h"
+#include "platform/controls/dialogs/ColorDialogWindow.h"
+#include "platform/controls/dialogs/MessageBox.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/StdCtrls.h"
