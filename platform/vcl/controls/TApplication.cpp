@@ -146,23 +146,27 @@ void TApplication::DoMouseIdle() {
 
 void TApplication::HandleException(TObject* Sender) {
     if (!std::current_exception()) return;
-    try {
-        throw;
-    } catch (EAbort&) {
-    } catch (Exception& e) {
+    // Whatever was raised reaches OnException (or the error box) as an Exception.
+    auto handle = [&](Exception& e) {
         if (FOnException)
             FOnException(Sender, &e);
         else
             ShowException(&e);
+    };
+    try {
+        throw;
+    } catch (EAbort&) {
+    } catch (Exception& e) {
+        handle(e);
     } catch (std::bad_alloc&) {
         EOutOfMemory wrapped("Out of memory");
-        ShowException(&wrapped);
+        handle(wrapped);
     } catch (std::exception& e) {
         Exception wrapped(e.what());
-        ShowException(&wrapped);
+        handle(wrapped);
     } catch (...) {
         Exception empty("");
-        ShowException(&empty);
+        handle(empty);
     }
 }
 
