@@ -130,6 +130,8 @@ class Display {
     virtual ScriptedInput* Scripting() = 0;
 
     // Surfaces start hidden; 0 when one cannot be made. Calls naming an unknown surface do nothing.
+    // A display that keeps pixels of its own raises std::bad_alloc from CreateSurface and
+    // SetSurfaceRect when they cannot be had, the surface left as it was.
     virtual SurfaceId CreateSurface(const SurfaceDesc& desc) = 0;
     virtual void DestroySurface(SurfaceId id) = 0;
     virtual void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect,

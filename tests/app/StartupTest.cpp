@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
 #include "platform/vcl/core/Classes.h"
+#include "tests/support/MemoryLimit.h"
 #include "tests/support/TestOutput.h"
 
 namespace {
@@ -98,6 +100,27 @@ TEST_F(EntryPointTest, ThrownValueOfAnotherKindShowsAnEmptyMessage) {
     EXPECT_EQ(m_app->MainForm(), nullptr);
 }
 
+// Only where the sanitizer does not hold the address space (see MemoryLimit.h).
+#if !PLUSH_ADDRESS_SANITIZER
+
+// 8192 × 8192 is within a form's bounds; its pixels are 256 MB for the window's backing and
+// as much for the headless display's copy.
+const char* const kLargestForm =
+    "object Form1: TForm1\n  BorderStyle = bsSingle\n  ClientWidth = 8192\n  ClientHeight = 8192\nend\n";
+
+// In a window the error box says what happened, and nothing touches the pixels that are
+// not there (the box's own loop presents the screen while it waits).
+TEST_F(EntryPointTest, AFormTheMemoryCannotHoldShowsWhyInTheErrorBox) {
+    RegisterFormResource("TFORM1", kLargestForm, "large.dfm");
+    const auto run =
+        plush::test::RunWithAddressSpaceLimit(plush::test::AddressSpaceInUse() + (300u << 20),
+                                              [] { return WinMain(nullptr, nullptr, nullptr, 0); });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal << ": " << run.err;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "MessageBox: plushdemo: not enough memory for a window of 8192 \u00D7 8192\n");
+}
+
+#endif
 
 struct ProgramRun {
     int exitCode = -1;
@@ -246,6 +269,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A form named from the current folder: the messages name that folder, not ".".
+#if !PLUSH_ADDRESS_SANITIZER
+TEST(ProgramTest, HeadlessAFormTheMemoryCannotHoldSaysWhyAndExitsOne) {
+    const std::string form = WriteText("large.dfm", kLargestForm);
+    const std::string shot = TestFile("client.png");
+    std::remove(shot.c_str());
+    const std::vector<std::string> args = {PLUSHDEMO_PATH, "--headless",   "--form",
+                                           form,           "--clientshot", shot};
+    const auto run = plush::test::RunWithAddressSpaceLimit(300u << 20, [&] {
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        return 98;
+    });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal << ": " << run.err;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "plushdemo: not enough memory for a window of 8192 \u00D7 8192\n");
+    EXPECT_FALSE(Exists(shot));
+}
+#endif
 
 TEST(ProgramTest, AFormInTheCurrentFolderNamesTheFolderInItsMessages) {
     const std::string folder = TestFile("folder");

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/controls/MessageBox.h"
+#include "platform/raster/Surface.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/vcl/controls/StdCtrls.h"
@@ -21,6 +22,13 @@ std::string ProgramName() {
     std::string name;
     std::getline(comm, name);
     return name.empty() ? std::string("Application") : name;
+}
+
+// The class library's own error for memory that could not be had, with the platform's
+// words for what was asked for ("not enough memory for a window of 8192 × 8192").
+EOutOfMemory OutOfMemory(const std::bad_alloc& e) {
+    if (dynamic_cast<const plush::raster::NotEnoughMemory*>(&e)) return EOutOfMemory(std::string(e.what()));
+    return EOutOfMemory("Out of memory");
 }
 
 } // namespace
@@ -51,9 +59,9 @@ void TApplication::CreateForm(TClass InstanceClass, void* Reference) {
     TComponent* instance = nullptr;
     try {
         instance = InstanceClass->CreateComponent(this);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc& e) {
         // The class library's own error, so the error box says what happened.
-        throw EOutOfMemory("Out of memory");
+        throw OutOfMemory(e);
     }
     if (Reference) *static_cast<TComponent**>(Reference) = instance;
     if (!FMainForm)
@@ -67,7 +75,11 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TApplication::Run() {
     if (!FMainForm) return;
-    FMainForm->Show();
+    try {
+        FMainForm->Show();
+    } catch (const std::bad_alloc& e) {
+        throw OutOfMemory(e);
+    }
     while (!FTerminated && FMainForm) {
         try {
             HandleMessage();
@@ -158,8 +170,8 @@ void TApplication::HandleException(TObject* Sender) {
     } catch (EAbort&) {
     } catch (Exception& e) {
         handle(e);
-    } catch (std::bad_alloc&) {
-        EOutOfMemory wrapped("Out of memory");
+    } catch (std::bad_alloc& e) {
+        EOutOfMemory wrapped = OutOfMemory(e);
         handle(wrapped);
     } catch (std::exception& e) {
         Exception wrapped(e.what());
