@@ -107,6 +107,11 @@ void SyncTopLevelSurface(HWND hwnd, bool sized, bool raised) {
         } catch (const raster::NotEnoughMemory& e) {
             FailWithoutPixels(hwnd, *w, e);
         }
+        try {
+            d.ReservePixels(s.id);
+        } catch (const std::bad_alloc&) {
+            FailWithoutPixels(hwnd, *w, raster::NotEnoughMemory("window", w->Width(), w->Height()));
+        }
         s.dirty.clear();
         s.AddDirty(s.pixels.Bounds());
     }
@@ -132,13 +137,18 @@ void PresentAll() {
         WindowObject* w = FindWindow(*it);
         if (!w || !w->surface || !w->IsVisibleFlag()) continue;
         TopLevelSurface& s = *w->surface;
-        if (!s.shown) {
-            s.dirty.assign(1, s.pixels.Bounds());
-            wm.Display().Present(s.id, s.pixels, s.dirty);
-            wm.Display().ShowSurface(s.id, true);
-            s.shown = true;
-        } else if (!s.dirty.empty()) {
-            wm.Display().Present(s.id, s.pixels, s.dirty);
+        try {
+            if (!s.shown) {
+                s.dirty.assign(1, s.pixels.Bounds());
+                wm.Display().Present(s.id, s.pixels, s.dirty);
+                wm.Display().ShowSurface(s.id, true);
+                s.shown = true;
+            } else if (!s.dirty.empty()) {
+                wm.Display().Present(s.id, s.pixels, s.dirty);
+            }
+        } catch (const std::bad_alloc&) {
+            // The error ends the walk; hidden with no pixels, the window is skipped from now on.
+            FailWithoutPixels(*it, *w, raster::NotEnoughMemory("window", w->Width(), w->Height()));
         }
         s.dirty.clear();
     }
