@@ -11,6 +11,7 @@
 namespace plush::app {
 
 struct CommandLine {
+    bool help = false; // --help, -h: the usage is printed and nothing else is done
     bool headless = false;
     bool exitAfterFirstFrame = false; // --exit-after-first-frame: for timing start-up
     std::string formFile;             // --form: a description read in place of the built-in one
@@ -27,8 +28,9 @@ class CommandLineError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Raises CommandLineError saying what is wrong.
+// Raises CommandLineError saying what is wrong. With --help or -h anywhere, only `help` is set.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Every option on a line of its own, for --help.
 const char* Usage();
 
 } // namespace plush::app

@@ -35,7 +35,10 @@ void UseEmbeddedPictures() {
 FormFolderPictures::FormFolderPictures(const std::string& formFile) {
     const std::filesystem::path folder = std::filesystem::path(formFile).parent_path();
     m_folder = folder.empty() ? std::string(".") : folder.string();
-    m_place = "the form's folder " + m_folder;
+    // A form named without a folder is in the current one, which the messages name in full.
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    m_place = "the form's folder " + (folder.empty() && !error ? current.string() : m_folder);
 }
 
 void FormFolderPictures::Install() {

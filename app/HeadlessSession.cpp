@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/Unit1.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
@@ -18,6 +19,34 @@ HeadlessSession::HeadlessSession(const CommandLine& commandLine) : m_commandLine
 void HeadlessSession::Install() {
     user::SetDisplay(std::make_unique<display::HeadlessDisplay>());
     Application->FOnIdle = [this](TObject* Sender, bool& Done) { OnIdle(Sender, Done); };
+    Application->FOnException = [this](TObject* Sender, Exception* E) { OnException(Sender, E); };
+}
+
+int HeadlessSession::Run() {
+    try {
+        Application->Initialize();
+        Application->CreateForm(&TForm1::StaticClass(), &Form1);
+        Application->Run();
+    } catch (const Exception& e) {
+        Fail(e.Message());
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    } catch (...) {
+        Fail("");
+    }
+    return m_exitCode;
+}
+
+void HeadlessSession::Fail(const std::string& message) {
+    std::fprintf(stderr, "plushdemo: %s\n", message.empty() ? "an error without a message" : message.c_str());
+    std::fflush(stderr);
+    m_exitCode = 1;
+}
+
+// An error while a message was handled: the window would show the box and go on; here the
+// run goes on too (the script may still be inside a dialog), but it has failed.
+void HeadlessSession::OnException(TObject*, Exception* E) {
+    Fail(E ? E->Message() : std::string());
 }
 
 void HeadlessSession::OnIdle(TObject*, bool&) {
@@ -30,20 +59,21 @@ void HeadlessSession::OnIdle(TObject*, bool&) {
 void HeadlessSession::Replay() {
     TCustomForm* form = Application->MainForm();
     if (!form || !form->HandleAllocated()) return;
-    std::vector<display::ScriptAction> pictures;
-    if (!m_commandLine.screenshot.empty())
-        pictures.push_back({.kind = display::ScriptActionKind::Shot, .text = m_commandLine.screenshot});
-    if (!m_commandLine.clientshot.empty())
-        pictures.push_back({.kind = display::ScriptActionKind::ClientShot, .text = m_commandLine.clientshot});
     try {
         user::RunScript(m_script, form->Handle(), m_commandLine.scriptFile);
+        // A run that failed on the way writes no final picture that could pass for its result.
+        if (m_exitCode) return;
         // A `waitreload` may have put another window in the main one's place.
-        form = Application->MainForm();
-        if (!form || !form->HandleAllocated()) return;
-        user::RunScript(pictures, form->Handle(), "plushdemo");
+        for (const auto& [option, file, kind] :
+             {std::tuple{"--screenshot", m_commandLine.screenshot, display::ScriptActionKind::Shot},
+              std::tuple{"--clientshot", m_commandLine.clientshot, display::ScriptActionKind::ClientShot}}) {
+            form = Application->MainForm();
+            if (file.empty() || !form || !form->HandleAllocated()) continue;
+            // The option names the picture in an error, as a script's file and line do.
+            user::RunScript({{.kind = kind, .text = file}}, form->Handle(), option);
+        }
     } catch (const display::ScriptError& e) {
-        std::fprintf(stderr, "plushdemo: %s\n", e.what());
-        m_exitCode = 1;
+        Fail(e.what());
     }
 }
 

@@ -1,5 +1,7 @@
 // A run on the virtual screen: once the main form is up and the queue is empty,
 // the script is replayed, the final pictures are written and the application ends.
+// Headless runs are for scripts and CI: an error goes to standard error and makes the
+// exit code 1, where a run in a window shows it in the error box.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "platform/display/Script.h"
 
 class TObject;
+class Exception;
 
 namespace plush::app {
 
@@ -16,14 +19,20 @@ class HeadlessSession {
   public:
     // Reads the script; a bad one raises display::ScriptError naming file and line.
     explicit HeadlessSession(const CommandLine& commandLine);
-    // Puts the headless display in place and hooks the application's idle time.
+    // Puts the headless display in place and hooks the application's idle time and its
+    // errors.
     void Install();
-    // 0, or 1 when the replay or a picture failed (the reason went to standard error).
+    // The entry point's steps (the application object, the main form, the message loop)
+    // with an error that escapes them reported on standard error. Returns ExitCode().
+    int Run();
+    // 0, or 1 when the form, the replay or a picture failed (the reason went to standard error).
     int ExitCode() const { return m_exitCode; }
 
   private:
     void OnIdle(TObject* Sender, bool& Done);
+    void OnException(TObject* Sender, Exception* E);
     void Replay();
+    void Fail(const std::string& message);
 
     CommandLine m_commandLine;
     std::vector<display::ScriptAction> m_script;

@@ -47,8 +47,12 @@ int main(int argc, char** argv) {
     try {
         commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const CommandLineError& e) {
-        std::fprintf(stderr, "plushdemo: %s\n%s", e.what(), Usage());
+        std::fprintf(stderr, "plushdemo: %s\nRun 'plushdemo --help' for the options.\n", e.what());
         return 2;
+    }
+    if (commandLine.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
     }
     if (!commandLine.formFile.empty()) {
         std::error_code error;
@@ -100,8 +104,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const int result = viewer ? RunFormViewer(*viewer, !commandLine.headless)
-                              : WinMain(nullptr, nullptr, commandText.data(), SW_SHOWDEFAULT);
+    int result = 0;
+    if (viewer)
+        result = RunFormViewer(*viewer, !commandLine.headless);
+    else if (session)
+        result = session->Run();
+    else
+        result = WinMain(nullptr, nullptr, commandText.data(), SW_SHOWDEFAULT);
     Application->DestroyComponents();
     return session && session->ExitCode() ? session->ExitCode() : result;
 }

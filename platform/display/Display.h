@@ -137,6 +137,8 @@ class Display {
     virtual ScriptedInput* Scripting() = 0;
 
     // Surfaces start hidden; 0 when one cannot be made. Calls naming an unknown surface do nothing.
+    // A display that keeps pixels of its own raises std::bad_alloc from CreateSurface,
+    // SetSurfaceRect and Present when they cannot be had, the surface left as it was.
     virtual SurfaceId CreateSurface(const SurfaceDesc& desc) = 0;
     virtual void DestroySurface(SurfaceId id) = 0;
     virtual void SetSurfaceRect(SurfaceId id, const raster::Rect& windowRect,
@@ -156,6 +158,9 @@ class Display {
     // which hold the whole window, frame included, and are opaque.
     virtual void Present(SurfaceId id, const raster::Surface& pixels,
                          std::span<const raster::Rect> dirty) = 0;
+    // Makes sure the surface can take its pixels before it is first presented at its size, so
+    // that a window that cannot show fails as it is shown; std::bad_alloc when it cannot.
+    virtual void ReservePixels(SurfaceId) {}
 
     // Non-blocking; false when no event is waiting.
     virtual bool PollEvent(Event& event) = 0;

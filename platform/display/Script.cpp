@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -103,8 +104,11 @@ class LineParser {
 int LineParser::Number(std::string_view word) const {
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
+    if (end != word.data() + word.size() || (error != std::errc() && error != std::errc::result_out_of_range))
         FailFor("'" + std::string(word) + "' is not a number");
+    // A number beyond int is beyond every bound as well: it is refused naming the bound.
+    if (error == std::errc::result_out_of_range)
+        return word.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     return value;
 }
 
@@ -151,6 +155,8 @@ bool LooksLikeNumber(std::string_view word) {
 
 // down [X Y] [BUTTON], up [X Y] [BUTTON]: where the pointer is, or at X Y.
 void LineParser::ParsePress(ScriptAction& action, std::span<const std::string_view> args) {
+    if (!args.empty() && LooksLikeNumber(args[0]) && (args.size() < 2 || !LooksLikeNumber(args[1])))
+        FailFor("X " + std::string(args[0]) + " needs a Y");
     const bool positioned = args.size() >= 2 && LooksLikeNumber(args[0]);
     if (args.size() == 3 && !positioned)
         FailFor("expected " + m_name + " [X Y] [BUTTON], not '" + std::string(args[0]) + "'");

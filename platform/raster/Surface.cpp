@@ -1,6 +1,7 @@
 #include "platform/raster/Surface.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plush::raster {
 
@@ -10,22 +11,54 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return r.IsEmpty() ? Rect{} : r;
 }
 
+NotEnoughMemory::NotEnoughMemory(const std::string& what, int width, int height)
+    : m_message("not enough memory for a " + what + " of " + std::to_string(width) + " \u00D7 " +
+                std::to_string(height)) {}
+
 Surface::Surface(int width, int height) {
     Reset(width, height);
 }
 
+Surface::Surface(Surface&& other) noexcept
+    : m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
+      m_pixels(std::move(other.m_pixels)) {}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other) *this = Surface(other);
+    return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this == &other) return *this;
+    m_width = std::exchange(other.m_width, 0);
+    m_height = std::exchange(other.m_height, 0);
+    m_pixels = std::move(other.m_pixels);
+    other.m_pixels.clear();
+    return *this;
+}
+
+// The size changes only once the pixels are there: a failed allocation leaves the surface
+// as it was, never a size its memory does not hold.
 void Surface::Reset(int width, int height) {
     if (width <= 0 || height <= 0) width = height = 0;
+    try {
+        m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    } catch (const std::bad_alloc&) {
+        throw NotEnoughMemory("surface", width, height);
+    }
     m_width = width;
     m_height = height;
-    m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
 void Surface::Reshape(int width, int height) {
     if (width <= 0 || height <= 0) width = height = 0;
+    try {
+        m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    } catch (const std::bad_alloc&) {
+        throw NotEnoughMemory("surface", width, height);
+    }
     m_width = width;
     m_height = height;
-    m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 Pixel Surface::At(int x, int y) const {

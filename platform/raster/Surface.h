@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace plush::raster {
@@ -51,11 +53,31 @@ constexpr int SaturateCoordinate(long long v) {
 // The overlap of two rectangles; empty rectangles come back as {0,0,0,0}.
 Rect Intersect(const Rect& a, const Rect& b);
 
+// Pixels that could not be had: "not enough memory for a window of 8192 × 8192". A kind of
+// std::bad_alloc, so code that gives up on any failed allocation treats it alike, with a
+// message that names what was asked for.
+class NotEnoughMemory : public std::bad_alloc {
+  public:
+    NotEnoughMemory(const std::string& what, int width, int height);
+    const char* what() const noexcept override { return m_message.c_str(); }
+
+  private:
+    std::string m_message;
+};
+
 class Surface {
   public:
     Surface() = default;
     // A surface of the given size filled with zero pixels; negative sizes give an empty surface.
+    // Raises NotEnoughMemory when the pixels cannot be had.
     Surface(int width, int height);
+    // Size and pixels change together: a copy that cannot be had leaves the surface as it
+    // was, and a surface moved from is empty, never a size without its memory.
+    Surface(const Surface&) = default;
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(const Surface& other);
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface() = default;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -76,6 +98,7 @@ class Surface {
     void Set(int x, int y, Pixel p);
 
     // Resizes to a new zero-filled surface, in the memory it has when that is large enough.
+    // When the memory cannot be had it raises NotEnoughMemory and the surface is as it was.
     void Reset(int width, int height);
     // Resizes as Reset does but writes no pixel it holds already: they keep whatever the
     // memory held (memory it gains reads zero). For a caller that clears or overwrites them.

@@ -156,7 +156,13 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!child) {
         ApplyMinMax(hwnd, width, height);
         if (WindowObject* again = FindWindow(hwnd)) again->rect = {x, y, x + width, y + height};
-        CreateTopLevelSurface(hwnd);
+        try {
+            CreateTopLevelSurface(hwnd);
+        } catch (...) {
+            // No message has reached the window yet: it goes as one refused early.
+            FreeWindow(hwnd);
+            throw;
+        }
     }
 
     CREATESTRUCTA cs{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),

@@ -4,6 +4,7 @@
 #include "platform/user/Placement.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/user/Activation.h"
 #include "platform/user/NonClient.h"
@@ -122,7 +123,15 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(flags & SWP_NOZORDER)) ApplyZOrder(*w, wp.hwndInsertAfter);
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
-    if (w->surface) SyncTopLevelSurface(hwnd, sized, !(flags & SWP_NOZORDER));
+    if (w->surface) {
+        try {
+            SyncTopLevelSurface(hwnd, sized, !(flags & SWP_NOZORDER));
+        } catch (const std::bad_alloc&) {
+            // The window went hidden, having no pixels: the focus and the capture leave it.
+            MoveFocusOutOfHidden(hwnd);
+            throw;
+        }
+    }
     // Activation, then the frame and background, then WM_WINDOWPOSCHANGED, as on the platform.
     if (!w->IsChild() && !(flags & SWP_NOACTIVATE) && !(w->exStyle & WS_EX_NOACTIVATE) &&
         IsShownOnScreen(hwnd))

@@ -1,6 +1,7 @@
 // Top-level windows on the display: each owns a surface there and a backing
 // surface holding the whole window; only the dirty parts are presented.
 #include <algorithm>
+#include <new>
 
 #include "platform/user/NonClient.h"
 #include "platform/user/Painting.h"
@@ -45,7 +46,26 @@ display::SurfaceDesc DescribeSurface(const WindowObject& w) {
 constexpr int kLargestSurfaceSide = 8192;
 
 void ResetPixels(TopLevelSurface& s, const WindowObject& w) {
-    s.pixels.Reset(std::min(w.Width(), kLargestSurfaceSide), std::min(w.Height(), kLargestSurfaceSide));
+    const int width = std::min(w.Width(), kLargestSurfaceSide),
+              height = std::min(w.Height(), kLargestSurfaceSide);
+    try {
+        s.pixels.Reset(width, height);
+    } catch (const std::bad_alloc&) {
+        throw raster::NotEnoughMemory("window", width, height);
+    }
+}
+
+// A window whose pixels cannot be had is hidden with none, so that nothing draws on or
+// presents memory that is not there and nothing asks for it again until it is shown anew.
+[[noreturn]] void FailWithoutPixels(HWND hwnd, WindowObject& w, const raster::NotEnoughMemory& error) {
+    TopLevelSurface& s = *w.surface;
+    RetireWindowDCs(hwnd);
+    s.pixels = raster::Surface();
+    s.dirty.clear();
+    if (s.shown) WindowManager::Instance().Display().ShowSurface(s.id, false);
+    s.shown = false;
+    w.style &= ~WS_VISIBLE;
+    throw error;
 }
 
 // Pixels are held only from the window's first showing: hidden popups (drop-down lists,
@@ -59,9 +79,19 @@ bool NeedsPixels(const TopLevelSurface& s, const WindowObject& w) {
 void CreateTopLevelSurface(HWND hwnd) {
     WindowObject* w = FindWindow(hwnd);
     if (!w || w->surface) return;
+    display::Display& d = WindowManager::Instance().Display();
     auto s = std::make_unique<TopLevelSurface>();
-    s->id = WindowManager::Instance().Display().CreateSurface(DescribeSurface(*w));
-    if (NeedsPixels(*s, *w)) ResetPixels(*s, *w);
+    try {
+        s->id = d.CreateSurface(DescribeSurface(*w));
+    } catch (const std::bad_alloc&) {
+        throw raster::NotEnoughMemory("window", w->Width(), w->Height());
+    }
+    try {
+        if (NeedsPixels(*s, *w)) ResetPixels(*s, *w);
+    } catch (...) {
+        d.DestroySurface(s->id);
+        throw;
+    }
     w->surface = std::move(s);
 }
 
@@ -70,10 +100,23 @@ void SyncTopLevelSurface(HWND hwnd, bool sized, bool raised) {
     if (!w || !w->surface) return;
     display::Display& d = WindowManager::Instance().Display();
     TopLevelSurface& s = *w->surface;
-    d.SetSurfaceRect(s.id, {w->rect.left, w->rect.top, w->rect.right, w->rect.bottom},
-                     {w->client.left, w->client.top, w->client.right, w->client.bottom});
+    try {
+        d.SetSurfaceRect(s.id, {w->rect.left, w->rect.top, w->rect.right, w->rect.bottom},
+                         {w->client.left, w->client.top, w->client.right, w->client.bottom});
+    } catch (const std::bad_alloc&) {
+        FailWithoutPixels(hwnd, *w, raster::NotEnoughMemory("window", w->Width(), w->Height()));
+    }
     if ((sized && !s.pixels.IsEmpty()) || NeedsPixels(s, *w)) {
-        ResetPixels(s, *w);
+        try {
+            ResetPixels(s, *w);
+        } catch (const raster::NotEnoughMemory& e) {
+            FailWithoutPixels(hwnd, *w, e);
+        }
+        try {
+            d.ReservePixels(s.id);
+        } catch (const std::bad_alloc&) {
+            FailWithoutPixels(hwnd, *w, raster::NotEnoughMemory("window", w->Width(), w->Height()));
+        }
         s.dirty.clear();
         s.AddDirty(s.pixels.Bounds());
     }
@@ -99,13 +142,18 @@ void PresentAll() {
         WindowObject* w = FindWindow(*it);
         if (!w || !w->surface || !w->IsVisibleFlag()) continue;
         TopLevelSurface& s = *w->surface;
-        if (!s.shown) {
-            s.dirty.assign(1, s.pixels.Bounds());
-            wm.Display().Present(s.id, s.pixels, s.dirty);
-            wm.Display().ShowSurface(s.id, true);
-            s.shown = true;
-        } else if (!s.dirty.empty()) {
-            wm.Display().Present(s.id, s.pixels, s.dirty);
+        try {
+            if (!s.shown) {
+                s.dirty.assign(1, s.pixels.Bounds());
+                wm.Display().Present(s.id, s.pixels, s.dirty);
+                wm.Display().ShowSurface(s.id, true);
+                s.shown = true;
+            } else if (!s.dirty.empty()) {
+                wm.Display().Present(s.id, s.pixels, s.dirty);
+            }
+        } catch (const std::bad_alloc&) {
+            // The error ends the walk; hidden with no pixels, the window is skipped from now on.
+            FailWithoutPixels(*it, *w, raster::NotEnoughMemory("window", w->Width(), w->Height()));
         }
         s.dirty.clear();
     }

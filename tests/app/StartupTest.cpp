@@ -1,10 +1,13 @@
 // The start-up paths: the entry point with a form that cannot be made (an
 // Exception, or a value of another kind), and the program run headless.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
 #include "platform/vcl/core/Classes.h"
+#include "tests/support/MemoryLimit.h"
 #include "tests/support/TestOutput.h"
 
 namespace {
@@ -96,8 +100,31 @@ TEST_F(EntryPointTest, ThrownValueOfAnotherKindShowsAnEmptyMessage) {
     EXPECT_EQ(m_app->MainForm(), nullptr);
 }
 
+// Only where the sanitizer does not hold the address space (see MemoryLimit.h).
+#if !PLUSH_ADDRESS_SANITIZER
+
+// 8192 × 8192 is within a form's bounds; its pixels are 256 MB for the window's backing and
+// as much for the headless display's copy.
+const char* const kLargestForm =
+    "object Form1: TForm1\n  BorderStyle = bsSingle\n  ClientWidth = 8192\n  ClientHeight = 8192\nend\n";
+
+// In a window the error box says what happened, and nothing touches the pixels that are
+// not there (the box's own loop presents the screen while it waits).
+TEST_F(EntryPointTest, AFormTheMemoryCannotHoldShowsWhyInTheErrorBox) {
+    RegisterFormResource("TFORM1", kLargestForm, "large.dfm");
+    const auto run =
+        plush::test::RunWithAddressSpaceLimit(plush::test::AddressSpaceInUse() + (300u << 20),
+                                              [] { return WinMain(nullptr, nullptr, nullptr, 0); });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal << ": " << run.err;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "MessageBox: plushdemo: not enough memory for a window of 8192 \u00D7 8192\n");
+}
+
+#endif
+
 struct ProgramRun {
     int exitCode = -1;
+    std::string out;
     std::string err;
 };
 
@@ -110,19 +137,30 @@ std::string TestFile(const std::string& suffix) {
     return plush::test::OutputPath(name);
 }
 
-ProgramRun RunProgram(const std::string& arguments) {
-    const std::string errFile = TestFile("stderr.txt");
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program in `folder` (the test's own folder when empty).
+ProgramRun RunProgram(const std::string& arguments, const std::string& folder = "") {
+    const std::string outFile = TestFile("stdout.txt"), errFile = TestFile("stderr.txt");
     // A sanitizer build would list its leak suppressions on standard error.
-    const std::string command = "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) + " " +
-                                arguments + " 2> " + errFile;
+    const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") +
+                                "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) + " " +
+                                arguments + " > " + outFile + " 2> " + errFile;
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::stringstream s;
-    s << in.rdbuf();
-    run.err = s.str();
+    run.out = ReadText(outFile);
+    run.err = ReadText(errFile);
     return run;
+}
+
+bool Exists(const std::string& path) {
+    return std::ifstream(path).good();
 }
 
 std::string WriteText(const std::string& name, const std::string& text) {
@@ -175,12 +213,127 @@ TEST(ProgramTest, GivenDrivesAreShownInTheDriveCombo) {
     EXPECT_GT(faceInk("c=System,d=Data,e=Stick:removable", "drives.png"), 100);
 }
 
-TEST(ProgramTest, BrokenFormDescriptionShowsTheReadersMessageAndExitsZero) {
-    const std::string form =
-        WriteText("broken.dfm", "object Form1: TForm1\n  Left = 10\n  Colour = clRed\nend\n");
-    const ProgramRun run = RunProgram("--headless --form " + form);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "MessageBox: plushdemo: " + form + ":3: unknown property 'Colour' of TForm1\n");
+struct UnreadFormCase {
+    const char* name;
+    std::string text;
+    std::string message; // after "FORM:"; FOLDER stands for the form's folder
+};
+
+class HeadlessUnreadForms : public ::testing::TestWithParam<UnreadFormCase> {};
+
+// Headless runs are for scripts: the reader's message goes to standard error, once, with
+// the program's name, the run fails and no picture is written.
+TEST_P(HeadlessUnreadForms, SayWhyOnStandardErrorAndExitOneWritingNoPicture) {
+    const std::string form = WriteText("form.dfm", GetParam().text);
+    const std::string shot = TestFile("client.png"), screen = TestFile("screen.png");
+    std::remove(shot.c_str());
+    std::remove(screen.c_str());
+    const ProgramRun run =
+        RunProgram("--headless --form " + form + " --clientshot " + shot + " --screenshot " + screen);
+    EXPECT_EQ(run.exitCode, 1);
+    std::string message = GetParam().message;
+    if (size_t at = message.find("FOLDER"); at != std::string::npos)
+        message.replace(at, 6, std::filesystem::path(form).parent_path().string());
+    EXPECT_EQ(run.err, "plushdemo: " + form + ":" + message + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(Exists(shot));
+    EXPECT_FALSE(Exists(screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeadlessUnreadForms,
+    ::testing::Values(
+        UnreadFormCase{"Empty", "", "1: syntax error: expected 'object', 'inherited' or 'inline'"},
+        UnreadFormCase{"Binary",
+                       std::string("\x7F"
+                                   "ELF\x02\x01\x01\0\0\0",
+                                   10),
+                       "1: syntax error: unexpected character '\\x7F'"},
+        UnreadFormCase{"Truncated", "object Form1: TForm1\n  Left = 10\n",
+                       "3: syntax error: expected 'end' of object 'Form1'"},
+        UnreadFormCase{"UnknownProperty", "object Form1: TForm1\n  Left = 10\n  Colour = clRed\nend\n",
+                       "3: unknown property 'Colour' of TForm1"},
+        UnreadFormCase{"UnknownClass", "object Form1: TForm1\n  object X: TFrobnicator\n  end\nend\n",
+                       "2: unknown class 'TFrobnicator'"},
+        UnreadFormCase{
+            "MissingPicture",
+            "object Form1: TForm1\n  object C: TPlushComboBox\n    EditBitmap.File = 'none.bmp'\n"
+            "  end\nend\n",
+            "3: Cannot read picture 'none.bmp': no such file in the form's folder FOLDER nor among "
+            "the program's resources"},
+        UnreadFormCase{"PathOutOfItsFolder",
+                       "object Form1: TForm1\n  object C: TPlushComboBox\n    EditBitmap.File = '../x.bmp'\n"
+                       "  end\nend\n",
+                       "3: Picture reference '../x.bmp' does not name a file under the form's folder FOLDER: "
+                       "'..' leads out of it"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A form named from the current folder: the messages name that folder, not ".".
+#if !PLUSH_ADDRESS_SANITIZER
+TEST(ProgramTest, HeadlessAFormTheMemoryCannotHoldSaysWhyAndExitsOne) {
+    const std::string form = WriteText("large.dfm", kLargestForm);
+    const std::string shot = TestFile("client.png");
+    std::remove(shot.c_str());
+    const std::vector<std::string> args = {PLUSHDEMO_PATH, "--headless",   "--form",
+                                           form,           "--clientshot", shot};
+    const auto run = plush::test::RunWithAddressSpaceLimit(300u << 20, [&] {
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        return 98;
+    });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal << ": " << run.err;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "plushdemo: not enough memory for a window of 8192 \u00D7 8192\n");
+    EXPECT_FALSE(Exists(shot));
+}
+#endif
+
+TEST(ProgramTest, AFormInTheCurrentFolderNamesTheFolderInItsMessages) {
+    const std::string folder = TestFile("folder");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/Form.dfm") << "object Form1: TForm1\n  object C: TPlushComboBox\n"
+                                           "    EditBitmap.File = 'none.bmp'\n  end\nend\n";
+    const ProgramRun run = RunProgram("--headless --form Form.dfm --clientshot x.png", folder);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "plushdemo: Form.dfm:3: Cannot read picture 'none.bmp': no such file in the form's folder " +
+                  std::filesystem::canonical(folder).string() + " nor among the program's resources\n");
+}
+
+TEST(ProgramTest, APictureThatCannotBeWrittenIsNamedOnceByItsOption) {
+    for (const char* option : {"--screenshot", "--clientshot"}) {
+        const ProgramRun run = RunProgram(std::string("--headless ") + option + " /nonexistent/x.png");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  std::string("plushdemo: ") + option +
+                      ": cannot write screenshot /nonexistent/x.png: cannot create '/nonexistent/x.png': "
+                      "No such file or directory\n");
+    }
+}
+
+TEST(ProgramTest, HelpPrintsEveryOptionOnALineAndExitsZero) {
+    for (const char* help : {"--help", "-h"}) {
+        const ProgramRun run = RunProgram(help);
+        EXPECT_EQ(run.exitCode, 0) << help;
+        EXPECT_EQ(run.err, "") << help;
+        std::istringstream lines(run.out);
+        std::vector<std::string> optionLines;
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("  -")) optionLines.push_back(line);
+        const std::vector<std::string> options = {
+            "--form FILE", "--watch",       "--drives TABLE",   "--exit-after-first-frame",
+            "--headless",  "--script FILE", "--screenshot PNG", "--clientshot PNG",
+            "-h, --help"};
+        ASSERT_EQ(optionLines.size(), options.size()) << run.out;
+        for (size_t i = 0; i < options.size(); ++i) {
+            EXPECT_TRUE(optionLines[i].starts_with("  " + options[i] + " ")) << optionLines[i];
+            EXPECT_GT(optionLines[i].size(), options[i].size() + 10) << "no explanation: " << optionLines[i];
+        }
+        EXPECT_NE(run.out.find("start-up"), std::string::npos) << "--exit-after-first-frame explained";
+    }
 }
 
 TEST(ProgramTest, FormFromAFileIsTheMainWindow) {
@@ -215,8 +368,9 @@ TEST_P(BadRuns, EndNonZeroNamingWhatIsWrong) {
             if (size_t at = text->find("SCRIPT"); at != std::string::npos) text->replace(at, 6, script);
     }
     const ProgramRun run = RunProgram(arguments);
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.substr(0, errStart.size()), errStart) << run.err;
+    EXPECT_EQ(run.err.find("plushdemo: plushdemo:"), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,9 +379,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunCase{"UnknownArgument", "--frobnicate", "plushdemo: unknown argument '--frobnicate'"},
         BadRunCase{"MissingFileName", "--headless --script", "plushdemo: option --script needs"},
         BadRunCase{"WatchWithoutForm", "--headless --watch", "plushdemo: --watch needs --form FILE"},
-        BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm",
+        BadRunCase{"MissingFormFile", "--headless --form /nonexistent/x.dfm --clientshot x.png",
                    "plushdemo: /nonexistent/x.dfm: cannot open"},
-        BadRunCase{"FormIsAFolder", "--headless --form /",
+        BadRunCase{"FormIsAFolder", "--headless --form / --clientshot x.png",
                    "plushdemo: /: is a folder, not a form description"},
         BadRunCase{"FirstFrameExitWithoutADisplay", "--headless --exit-after-first-frame",
                    "plushdemo: --exit-after-first-frame needs a display"},
@@ -236,7 +390,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunCase{"BadDriveKind", "--headless --drives 'c=System:tape'",
                    "plushdemo: --drives: drive 'c=System:tape': unknown kind"},
         BadRunCase{"MissingDriveTable", "--headless --drives",
-                   "plushdemo: option --drives needs a drive table"}),
+                   "plushdemo: option --drives needs a drive table"},
+        BadRunCase{"FormTwice", "--headless --form a.dfm --form b.dfm --clientshot x.png",
+                   "plushdemo: option --form given twice"},
+        BadRunCase{
+            "HeadlessWithNothingToDo", "--headless",
+            "plushdemo: --headless needs --script, --screenshot or --clientshot: there is nothing to do"},
+        BadRunCase{"HeadlessFormWithNothingToDo", "--headless --drives c=System",
+                   "plushdemo: --headless needs --script, --screenshot or --clientshot"},
+        BadRunCase{"WaitBeyondItsBound", "--headless --script SCRIPT",
+                   "plushdemo: SCRIPT:1: wait: MS must be at most 86400000 (a day)", "wait 99999999999\n"},
+        BadRunCase{"PressAtAnXWithoutY", "--headless --script SCRIPT",
+                   "plushdemo: SCRIPT:1: down: X 125 needs a Y", "down 125\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {

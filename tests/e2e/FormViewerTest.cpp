@@ -168,10 +168,12 @@ TEST_P(PictureEscapes, AreRefusedNamingTheFormsFileAndLine) {
         why.replace(at, 4, fs::canonical(outside).string());
     const std::string form = folder + "/Form.dfm";
     WriteText(form, ComboForm("", reference, "skins/button.bmp"));
-    const ProgramRun run = RunProgram(folder, "--headless --form " + form);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "MessageBox: plushdemo: " + form + ":8: Picture reference '" + reference +
+    const std::string shot = folder + "/client.png";
+    const ProgramRun run = RunProgram(folder, "--headless --form " + form + " --clientshot " + shot);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "plushdemo: " + form + ":8: Picture reference '" + reference +
                            "' does not name a file under the form's folder " + folder + ": " + why + "\n");
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 INSTANTIATE_TEST_SUITE_P(

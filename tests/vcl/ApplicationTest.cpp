@@ -2,6 +2,9 @@
 // that keeps running through errors and ends with the main form.
 #include "ControlTestSupport.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/User.h"
 #include "platform/vcl/core/Classes.h"
@@ -20,7 +23,11 @@ class TLoopForm : public TForm {
         }
     }
     void Dispatch(void* Message) override {
-        if (static_cast<TMessage*>(Message)->Msg == WM_USER + 7) throw EConvertError("bad message %d", 7);
+        const UINT msg = static_cast<TMessage*>(Message)->Msg;
+        if (msg == WM_USER + 7) throw EConvertError("bad message %d", 7);
+        if (msg == WM_USER + 8) throw std::runtime_error("not of the library");
+        if (msg == WM_USER + 9) throw std::bad_alloc();
+        if (msg == WM_USER + 10) throw 10;
         TForm::Dispatch(Message);
     }
     static inline bool failNext = false;
@@ -161,9 +168,12 @@ TEST_F(ApplicationTest, OnExceptionReplacesTheErrorBox) {
     App().FOnException = [&](TObject*, Exception* e) {
         seen.push_back(e->ClassName() + ": " + e->Message());
     };
-    PostMessageA(form->Handle(), WM_USER + 7, 0, 0);
+    for (UINT msg = WM_USER + 7; msg <= WM_USER + 10; ++msg)
+        PostMessageA(form->Handle(), msg, 0, 0);
     App().ProcessMessages();
-    EXPECT_EQ(seen, std::vector<std::string>{"EConvertError: bad message 7"});
+    // Whatever was raised comes to the handler as an Exception, never to the error box.
+    EXPECT_EQ(seen, (std::vector<std::string>{"EConvertError: bad message 7", "Exception: not of the library",
+                                              "EOutOfMemory: Out of memory", "Exception: "}));
 }
 
 TEST_F(ApplicationTest, RunWithoutMainFormReturnsAtOnce) {

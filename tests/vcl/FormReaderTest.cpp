@@ -259,6 +259,8 @@ TEST_F(FormReaderTest, EveryErrorNamesFileAndLine) {
          "test.dfm:3: bad value: bad character code"},
         {"stray character", WidgetForm("    Count = @"),
          "test.dfm:3: syntax error: unexpected character '@'"},
+        {"control character", WidgetForm("    Count = \x7F"),
+         "test.dfm:3: syntax error: unexpected character '\\x7F'"},
         {"unclosed set", WidgetForm("    Anchors = [taLeft taTop]"),
          "test.dfm:3: syntax error: expected ',' or ']' in a set"},
         {"sign without number", WidgetForm("    Count = -x"),

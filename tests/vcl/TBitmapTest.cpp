@@ -2,9 +2,12 @@
 // formats, reading BMP and PNG files, bad data, and saving that reads back the same.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
 #include "platform/vcl/graphics/Graphics.h"
+#include "tests/support/MemoryLimit.h"
 #include "tests/support/TestOutput.h"
 #include "tests/vcl/GraphicsTestSupport.h"
 
@@ -70,6 +73,30 @@ TEST_F(BitmapTest, AnImpossibleSizeRaisesAndChangesNothing) {
     EXPECT_EQ(b.Width(), 3);
     EXPECT_EQ(PixelAt(b, 2, 1), 0x80000012u);
 }
+
+// Only where the sanitizer does not hold the address space (see MemoryLimit.h).
+#if !PLUSH_ADDRESS_SANITIZER
+TEST_F(BitmapTest, ASizeTheMemoryCannotHoldRaisesSayingSoAndChangesNothing) {
+    TBitmap b;
+    Numbered(b);
+    // 8192 × 8192 is within the limits above: 256 MB, with 100 MB to spare.
+    const auto run =
+        plush::test::RunWithAddressSpaceLimit(plush::test::AddressSpaceInUse() + (100u << 20), [&] {
+            try {
+                b.SetSize(8192, 8192);
+                std::fprintf(stderr, "no error\n");
+                return 1;
+            } catch (const EOutOfMemory& e) {
+                std::fprintf(stderr, "%s\n", e.Message().c_str());
+            }
+            const bool kept = b.Width() == 3 && b.Height() == 2 && PixelAt(b, 2, 1) == 0x80000012u;
+            return kept ? 0 : 2;
+        });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal << ": " << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "not enough memory for a bitmap of 8192 \u00D7 8192\n");
+}
+#endif
 
 TEST_F(BitmapTest, CanvasHandleHoldsTheBitmapAcrossResizes) {
     TBitmap b;

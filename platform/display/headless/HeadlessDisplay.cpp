@@ -77,10 +77,12 @@ HeadlessDisplay::SurfaceState* HeadlessDisplay::Find(SurfaceId id) {
 
 SurfaceId HeadlessDisplay::CreateSurface(const SurfaceDesc& desc) {
     if (!IsSizeAcceptable(desc.windowRect)) return 0;
+    // The pixels first: when they cannot be had, the error leaves no surface behind.
+    raster::Surface pixels(desc.windowRect.Width(), desc.windowRect.Height());
     const SurfaceId id = m_nextId++;
     SurfaceState& state = m_surfaces[id];
     state.desc = desc;
-    state.pixels.Reset(desc.windowRect.Width(), desc.windowRect.Height());
+    state.pixels = std::move(pixels);
     m_stack.push_back(id);
     return id;
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <string_view>
 #include <vector>
 
 namespace plush::display {
@@ -305,10 +307,29 @@ void SdlDisplay::SetIcon(const raster::Surface& icon) {
     }
 }
 
+namespace {
+
+// SDL holds a window's pixels in memory of its own; without them the window cannot show,
+// which its owner must hear of rather than show a window never drawn.
+SDL_Surface* WindowSurface(SDL_Window* window) {
+    SDL_ClearError();
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target && std::string_view(SDL_GetError()).find("Out of memory") != std::string_view::npos)
+        throw std::bad_alloc();
+    return target;
+}
+
+} // namespace
+
+void SdlDisplay::ReservePixels(SurfaceId id) {
+    Window* w = Find(id);
+    if (w && EnsureWindow(*w)) WindowSurface(w->window);
+}
+
 void SdlDisplay::Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) {
     Window* w = Find(id);
     if (!w || pixels.IsEmpty() || !EnsureWindow(*w)) return;
-    SDL_Surface* target = SDL_GetWindowSurface(w->window);
+    SDL_Surface* target = WindowSurface(w->window);
     if (!target) return;
     const raster::Rect shown = raster::Intersect(ShownPart(w->desc), pixels.Bounds());
     const raster::Rect targetBounds{shown.left, shown.top, shown.left + target->w, shown.top + target->h};

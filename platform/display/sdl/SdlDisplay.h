@@ -47,6 +47,7 @@ class SdlDisplay : public Display {
     // A framed surface's SDL window is its client area (the system draws the frame), so only
     // the client part of the pixels is shown; a popup is shown whole.
     void Present(SurfaceId id, const raster::Surface& pixels, std::span<const raster::Rect> dirty) override;
+    void ReservePixels(SurfaceId id) override;
 
     bool PollEvent(Event& event) override;
     bool WaitEvent(Event& event, int timeoutMs) override;

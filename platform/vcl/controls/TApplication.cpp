@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/controls/dialogs/MessageBox.h"
+#include "platform/raster/Surface.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/vcl/controls/StdCtrls.h"
@@ -21,6 +22,13 @@ std::string ProgramName() {
     std::string name;
     std::getline(comm, name);
     return name.empty() ? std::string("Application") : name;
+}
+
+// The class library's own error for memory that could not be had, with the platform's
+// words for what was asked for ("not enough memory for a window of 8192 × 8192").
+EOutOfMemory OutOfMemory(const std::bad_alloc& e) {
+    if (dynamic_cast<const plush::raster::NotEnoughMemory*>(&e)) return EOutOfMemory(std::string(e.what()));
+    return EOutOfMemory("Out of memory");
 }
 
 } // namespace
@@ -57,9 +65,9 @@ void TApplication::CreateForm(TClass InstanceClass, void* Reference) {
     TComponent* instance = nullptr;
     try {
         instance = InstanceClass->CreateComponent(this);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc& e) {
         // The class library's own error, so the error box says what happened.
-        throw EOutOfMemory("Out of memory");
+        throw OutOfMemory(e);
     }
     if (Reference) *static_cast<TComponent**>(Reference) = instance;
     if (!FMainForm)
@@ -73,7 +81,11 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TApplication::Run() {
     if (!FMainForm) return;
-    FMainForm->Show();
+    try {
+        FMainForm->Show();
+    } catch (const std::bad_alloc& e) {
+        throw OutOfMemory(e);
+    }
     while (!FTerminated && FMainForm) {
         try {
             HandleMessage();
@@ -152,23 +164,27 @@ void TApplication::DoMouseIdle() {
 
 void TApplication::HandleException(TObject* Sender) {
     if (!std::current_exception()) return;
-    try {
-        throw;
-    } catch (EAbort&) {
-    } catch (Exception& e) {
+    // Whatever was raised reaches OnException (or the error box) as an Exception.
+    auto handle = [&](Exception& e) {
         if (FOnException)
             FOnException(Sender, &e);
         else
             ShowException(&e);
-    } catch (std::bad_alloc&) {
-        EOutOfMemory wrapped("Out of memory");
-        ShowException(&wrapped);
+    };
+    try {
+        throw;
+    } catch (EAbort&) {
+    } catch (Exception& e) {
+        handle(e);
+    } catch (std::bad_alloc& e) {
+        EOutOfMemory wrapped = OutOfMemory(e);
+        handle(wrapped);
     } catch (std::exception& e) {
         Exception wrapped(e.what());
-        ShowException(&wrapped);
+        handle(wrapped);
     } catch (...) {
         Exception empty("");
-        ShowException(&empty);
+        handle(empty);
     }
 }
 

@@ -56,7 +56,9 @@ void TBitmap::NewImage(int width, int height, TKeep keep) {
     std::uint32_t* bits = nullptr;
     if (width > 0 && height > 0) {
         handle = CreateTopDownSection(width, height, &bits);
-        if (!handle || !bits) throw EOutOfResources("Out of system resources");
+        // Within the limits above, the pixels are refused only when memory runs out.
+        if (!handle || !bits)
+            throw EOutOfMemory("not enough memory for a bitmap of %d \u00D7 %d", width, height);
         const std::uint32_t fill = FPixelFormat == pf24bit ? 0xFF000000u : 0u;
         std::fill(bits, bits + static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
         const int rows = std::min(height, FHeight);

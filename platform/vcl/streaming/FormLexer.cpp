@@ -70,8 +70,11 @@ Token FormLexer::Next() {
         return t;
     }
     const unsigned char u = static_cast<unsigned char>(c);
-    Fail(m_line, u < 0x80 ? "syntax error: unexpected character '" + std::string(1, c) + "'"
-                          : "syntax error: unexpected character outside a string");
+    if (u >= 0x80) Fail(m_line, "syntax error: unexpected character outside a string");
+    // DEL (the first byte of many a file that is no text) is named by its code, not written out;
+    // the other control characters are blanks.
+    Fail(m_line, "syntax error: unexpected character '" +
+                     (u == 0x7F ? std::string("\\x7F") : std::string(1, c)) + "'");
 }
 
 Token FormLexer::ReadIdentifier() {
