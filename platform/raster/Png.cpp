@@ -195,6 +195,16 @@ Surface DecodePng(std::span<const std::uint8_t> bytes) {
     png_uint_32 height = 0;
     if (!ReadPngHeader(structs.Png(), structs.Info(), &width, &height)) Fail(failure);
     CheckImageSize("PNG", width, height);
+    // Deflate expands its input at most 1032-fold, so a file too short for the rows its header
+    // declares is refused before its pixels are allocated: a few bytes must not claim a gigabyte.
+    const std::uint64_t rowBytes = (std::uint64_t{width} * png_get_channels(structs.Png(), structs.Info()) *
+                                        png_get_bit_depth(structs.Png(), structs.Info()) +
+                                    7) /
+                                   8;
+    const std::uint64_t rawBytes = std::uint64_t{height} * (1 + rowBytes);
+    if (rawBytes / 1032 > bytes.size())
+        throw ImageError("PNG: " + std::to_string(bytes.size()) + " bytes cannot hold the " +
+                         std::to_string(width) + " x " + std::to_string(height) + " image they declare");
 
     Surface surface(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(height);

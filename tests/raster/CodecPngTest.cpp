@@ -157,6 +157,8 @@ TEST(CodecPng, CorruptInputRaisesImageError) {
         {"too few rows", PngFile({1, 3, 8, 0, 0, {{0}}, {}}), "PNG: Not enough image data"},
         {"too wide", WithHeader(20000, 1), "PNG: image size 20000 x 1 is beyond the limit"},
         {"too many pixels", WithHeader(16384, 16384), "MiB of pixels"},
+        // 64 MiB of pixels from 60 bytes: refused before they are allocated.
+        {"more rows than the data can hold", WithHeader(4096, 4096), "cannot hold the 4096 x 4096 image"},
     };
     for (const CorruptCase& c : cases) {
         SCOPED_TRACE(c.name);
