@@ -179,11 +179,26 @@ bool IsSignaturePrefix(std::span<const std::uint8_t> bytes) {
            std::memcmp(bytes.data(), kPngSignature, bytes.size()) == 0;
 }
 
+// libpng allocates a chunk's buffer from the length its header declares before it reads the
+// chunk, so a short file could make it allocate gigabytes; every chunk up to IEND must fit the file.
+void CheckChunkLengths(std::span<const std::uint8_t> bytes) {
+    std::uint64_t pos = sizeof kPngSignature;
+    while (bytes.size() - pos >= 8) {
+        const std::uint64_t length = (std::uint64_t{bytes[pos]} << 24) |
+                                     (std::uint64_t{bytes[pos + 1]} << 16) |
+                                     (std::uint64_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
+        if (length + 4 > bytes.size() - pos - 8) throw ImageError("PNG: truncated data");
+        if (std::memcmp(bytes.data() + pos + 4, "IEND", 4) == 0) return;
+        pos += 12 + length;
+    }
+}
+
 } // namespace
 
 Surface DecodePng(std::span<const std::uint8_t> bytes) {
     if (IsSignaturePrefix(bytes)) throw ImageError("PNG: truncated data");
     if (!HasPngSignature(bytes)) throw ImageError("PNG: bad signature");
+    CheckChunkLengths(bytes);
 
     PngFailure failure{};
     PngSource source{bytes.data(), bytes.size(), sizeof kPngSignature};
