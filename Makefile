@@ -58,11 +58,13 @@ bench: build
 	BENCH_ARGS="$(BENCH_ARGS)" scripts/bench.sh $(BUILD)
 
 # The fuzz targets built with clang in build-fuzz/, each run for FUZZ_SECONDS; then the
-# monkey at the demo form with 10^6 events under the sanitizers.
+# monkey at the demo form with 10^6 events under the sanitizers. Both run whatever the other
+# finds; the target fails when either found a fault.
 fuzz: asan-build
 	@scripts/deps.sh fuzz
-	@scripts/fuzz.sh
-	PLUSH_MONKEY_EVENTS=1000000 $(ASAN_ENV) $(ASAN_BUILD)/bin/e2e_tests --gtest_filter='DemoMonkey.*'
+	@status=0; JOBS=$(JOBS) scripts/fuzz.sh || status=1; \
+	PLUSH_MONKEY_EVENTS=1000000 $(ASAN_ENV) $(ASAN_BUILD)/bin/e2e_tests --gtest_filter='DemoMonkey.*' || status=1; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

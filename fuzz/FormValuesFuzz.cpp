@@ -1,7 +1,9 @@
 // The demo's valid description with its values changed: a byte-level fuzzer
 // seldom reaches the ranges that matter (sizes near the integer limits,
 // negative extents, long strings), so the input chooses which values to
-// replace and by what, and the rest of the form stays well formed.
+// replace and by what, and the rest of the form stays well formed. Each
+// combo of a form that reads has its list opened by the pointer, scrolled,
+// walked with the keys and closed, so that the values reach the lists too.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,9 @@
 #include <vector>
 
 #include "fuzz/FuzzDemo.h"
+#include "platform/display/Script.h"
+#include "platform/user/ScriptRunner.h"
+#include "platform/vcl/controls/TCustomComboBox.h"
 
 namespace {
 
@@ -70,6 +75,26 @@ std::string StringValue(Input& in) {
     return "'" + std::string(length, fill) + "'";
 }
 
+// Opens each combo's list where its button is, then walks and closes it.
+void OpenEveryList(TForm1& form) {
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* combo = dynamic_cast<TCustomComboBox*>(form.Components(i));
+        if (!combo || !combo->HandleAllocated()) continue;
+        const long long x = 1ll * combo->Left() + combo->Width() - 4;
+        const long long y = 1ll * combo->Top() + combo->Height() / 2;
+        const std::string script = "click " + std::to_string(x) + " " + std::to_string(y) +
+                                   "\nwheel -2\nkey End\nkey PageUp\nmove " + std::to_string(x - 20) + " " +
+                                   std::to_string(y + 40) +
+                                   "\nkey Escape\nkey Alt+Down\nkey Down\nkey Return\n";
+        try {
+            plush::user::RunScript(plush::display::ParseScript(script, "lists.script"), form.Handle(),
+                                   "lists.script");
+        } catch (const plush::display::ScriptError&) {
+            // a position out of the script's range, or the window gone
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,6 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    plush::fuzz::WithDemoForm(text);
+    plush::fuzz::WithDemoForm(text, OpenEveryList);
     return 0;
 }

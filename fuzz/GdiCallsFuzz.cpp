@@ -1,6 +1,6 @@
 // Sequences of drawing calls with extents and coordinates anywhere in the int
 // range: copies, stretches in every mode, blends, fills, outlines, lines with
-// wide pens, focus rectangles, text, regions, clipping and origins, on a small
+// wide pens, focus rectangles, text (with advance arrays), regions, clipping and origins, on a small
 // memory DC and on a DC that draws into a window-like surface. On the surface,
 // no pixel may change outside the DC's visible region or outside the damage the
 // calls reported.
@@ -123,8 +123,14 @@ void OneCall(Input& in, HDC dc, HDC source) {
         break;
     case 11: {
         const RECT r = in.Rectangle();
+        // Half the calls place each code point by an advance of their own, anywhere in the int range.
+        INT advances[32];
+        const bool spaced = in.Byte() & 1;
+        if (spaced)
+            for (INT& a : advances)
+                a = in.Byte() & 1 ? static_cast<int>(in.Byte() % 48) - 8 : in.Coordinate();
         ExtTextOutA(dc, in.Coordinate(), in.Coordinate(), in.Byte() & 3, &r, text,
-                    static_cast<UINT>(std::strlen(text)), nullptr);
+                    static_cast<UINT>(std::strlen(text)), spaced ? advances : nullptr);
         break;
     }
     case 12: {

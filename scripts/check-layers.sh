@@ -56,6 +56,28 @@ for layer in "${!uses[@]}"; do
     allowed[$layer]=" $(reach "$layer") "
 done
 
+# Sets `normalized` to the path with its "." and ".." parts folded away; a path that climbs
+# out of the root keeps its leading "../", so that it belongs to no layer.
+normalize() {
+    local IFS=/ part out=()
+    for part in $1; do
+        case "$part" in
+        '' | .) ;;
+        ..) if [ ${#out[@]} -gt 0 ] && [ "${out[-1]}" != .. ]; then unset 'out[-1]'; else out+=(..); fi ;;
+        *) out+=("$part") ;;
+        esac
+    done
+    normalized="${out[*]}"
+}
+
+# Every include form: "…" and <…>, spaces after the # or before the name. A quoted name is
+# looked up beside the including file first, as the compiler does, then from the root (the
+# include path every target has); a name in angle brackets only from the root.
+includes_of() {
+    grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]+[">]' "$1" |
+        sed -E 's/^([0-9]+):[^"<]*(["<])([^">]+).*/\1:\2\3/' || true
+}
+
 status=0
 checked=0
 cd "$root"
@@ -74,22 +96,36 @@ for layer in "${!uses[@]}"; do
         # A file under a deeper layer's folder (platform/display/sdl is not one) belongs to that one.
         [ "$(layer_of "$file")" = "$layer" ] || continue
         checked=$((checked + 1))
-        while IFS=: read -r line target; do
+        here=$(dirname "$file")
+        while IFS=: read -r line form; do
+            [ -n "$form" ] || continue
+            quote=${form:0:1}
+            written=${form:1}
+            target=""
+            if [ "$quote" = '"' ]; then
+                normalize "$here/$written"
+                [ -f "$normalized" ] && target=$normalized
+            fi
+            if [ -z "$target" ]; then
+                normalize "$written"
+                target=$normalized
+            fi
             first=${target%%/*}
             case "$first" in
-            platform | skin | components | app | tools | tests | bench | resources) ;;
+            platform | skin | components | app | tools | tests | bench | resources | ..) ;;
             *) continue ;; # a system or third-party header
             esac
+            shown="\"$written\""
+            [ "$target" = "$written" ] || shown+=" ($target)"
             owner=$(layer_of "$target")
             if [ -z "$owner" ]; then
-                echo "$file:$line: includes \"$target\", which belongs to no layer a source may use" >&2
+                echo "$file:$line: includes $shown, which belongs to no layer a source may use" >&2
                 status=1
             elif [[ "${allowed[$layer]}" != *" $owner "* ]]; then
-                echo "$file:$line: $layer may not include \"$target\" (layer $owner)" >&2
+                echo "$file:$line: $layer may not include $shown (layer $owner)" >&2
                 status=1
             fi
-        done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
-            sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1:\2/' || true)
+        done < <(includes_of "$file")
     done < <(find "$layer" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \) | sort)
 done
 

@@ -28,8 +28,9 @@ packages=(
   hyperfine
 )
 if [ "${1:-}" = fuzz ]; then
-  # Fuzzing: clang with its libFuzzer and sanitizer runtimes.
-  packages+=(clang libclang-rt-14-dev)
+  # Fuzzing: clang with its libFuzzer and sanitizer runtimes; dpkg-dev unpacks the libpng
+  # source that scripts/fuzz-libpng.sh builds instrumented.
+  packages+=(clang libclang-rt-14-dev dpkg-dev)
 fi
 
 missing=()

@@ -79,11 +79,15 @@ void DrawRun(const DrawTarget& d, const text::Font& font, int left, int top, std
             font.Draw(*d.surface, left, top, run, color, c);
             return;
         }
-        int pen = left;
+        // The pen is summed in 64 bits: advances near the int range would wrap it back into
+        // the clip. A glyph whose cell lies wholly outside the clip is not drawn.
+        const long long reach = 2ll * std::max(m.maxCharWidth, m.height) + margin;
+        long long pen = left;
         for (std::size_t pos = 0, i = 0; pos < run.size(); ++i) {
             std::size_t start = pos;
             text::DecodeUtf8(run, pos);
-            font.Draw(*d.surface, pen, top, run.substr(start, pos - start), color, c);
+            if (pen + reach > c.left && pen - reach < c.right)
+                font.Draw(*d.surface, static_cast<int>(pen), top, run.substr(start, pos - start), color, c);
             pen += advances[i];
         }
     });

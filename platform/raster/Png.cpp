@@ -179,11 +179,26 @@ bool IsSignaturePrefix(std::span<const std::uint8_t> bytes) {
            std::memcmp(bytes.data(), kPngSignature, bytes.size()) == 0;
 }
 
+// libpng allocates a chunk's buffer from the length its header declares before it reads the
+// chunk, so a short file could make it allocate gigabytes; every chunk up to IEND must fit the file.
+void CheckChunkLengths(std::span<const std::uint8_t> bytes) {
+    std::uint64_t pos = sizeof kPngSignature;
+    while (bytes.size() - pos >= 8) {
+        const std::uint64_t length = (std::uint64_t{bytes[pos]} << 24) |
+                                     (std::uint64_t{bytes[pos + 1]} << 16) |
+                                     (std::uint64_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
+        if (length + 4 > bytes.size() - pos - 8) throw ImageError("PNG: truncated data");
+        if (std::memcmp(bytes.data() + pos + 4, "IEND", 4) == 0) return;
+        pos += 12 + length;
+    }
+}
+
 } // namespace
 
 Surface DecodePng(std::span<const std::uint8_t> bytes) {
     if (IsSignaturePrefix(bytes)) throw ImageError("PNG: truncated data");
     if (!HasPngSignature(bytes)) throw ImageError("PNG: bad signature");
+    CheckChunkLengths(bytes);
 
     PngFailure failure{};
     PngSource source{bytes.data(), bytes.size(), sizeof kPngSignature};
@@ -195,6 +210,16 @@ Surface DecodePng(std::span<const std::uint8_t> bytes) {
     png_uint_32 height = 0;
     if (!ReadPngHeader(structs.Png(), structs.Info(), &width, &height)) Fail(failure);
     CheckImageSize("PNG", width, height);
+    // Deflate expands its input at most 1032-fold, so a file too short for the rows its header
+    // declares is refused before its pixels are allocated: a few bytes must not claim a gigabyte.
+    const std::uint64_t rowBytes = (std::uint64_t{width} * png_get_channels(structs.Png(), structs.Info()) *
+                                        png_get_bit_depth(structs.Png(), structs.Info()) +
+                                    7) /
+                                   8;
+    const std::uint64_t rawBytes = std::uint64_t{height} * (1 + rowBytes);
+    if (rawBytes / 1032 > bytes.size())
+        throw ImageError("PNG: " + std::to_string(bytes.size()) + " bytes cannot hold the " +
+                         std::to_string(width) + " x " + std::to_string(height) + " image they declare");
 
     Surface surface(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(height);

@@ -89,6 +89,23 @@ TEST_F(EditEditingTest, UndoIsOneLevelAndCanBeEmptied) {
     EXPECT_EQ(Text(e), "a");
 }
 
+// The undo record names the span its change replaced; a change that may not be undone moves
+// the text under it, so the record goes (an undo would put the old span in the wrong place).
+TEST_F(EditEditingTest, AChangeThatMayNotBeUndoneEmptiesTheUndo) {
+    HWND e = MakeEdit("");
+    Type("abc");
+    SendMessageA(e, EM_SETSEL, 0, 0);
+    SendMessageA(e, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(">>"));
+    EXPECT_FALSE(SendMessageA(e, EM_CANUNDO, 0, 0));
+    EXPECT_FALSE(SendMessageA(e, EM_UNDO, 0, 0));
+    EXPECT_EQ(Text(e), ">>abc");
+    Type("!"); // a key typed after it may be undone again
+    Key('Z', kCtrl);
+    EXPECT_EQ(Text(e), ">>abc");
+    Key('Z', kCtrl); // and redone
+    EXPECT_EQ(Text(e), ">>!abc");
+}
+
 TEST_F(EditEditingTest, PastedLineBreakEndsTheLine) {
     HWND e = MakeEdit("");
     user::SetClipboardText("first\r\nsecond");

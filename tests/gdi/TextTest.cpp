@@ -1,6 +1,7 @@
 // Text calls: DrawTextA in a rectangle (ellipsis, vertical centring, background), measuring.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -159,6 +160,28 @@ TEST_F(TextTest, ExtTextOutPlacesCodePointsByTheAdvanceArrayAndFillsOpaquely) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 60; ++x)
             ASSERT_EQ(clipped.at(x, y), kBack);
+}
+
+// Advances near the int range must not wrap the pen back into the picture: a run whose
+// later code points lie billions of pixels away draws its first one only.
+TEST_F(TextTest, HugeAdvancesDoNotWrapThePenBackIntoTheClip) {
+    struct Case {
+        const char* name;
+        INT advances[4];
+    } cases[] = {
+        {"forward", {INT_MAX, INT_MAX, 0, 0}},
+        {"backward", {INT_MIN, INT_MIN, 0, 0}},
+        {"mixed", {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},
+    };
+    MemoryCanvas first(60, 20, kBack);
+    SetBkMode(first.dc(), TRANSPARENT);
+    TextOutA(first.dc(), 5, 2, "I", 1);
+    for (const Case& c : cases) {
+        MemoryCanvas spaced(60, 20, kBack);
+        SetBkMode(spaced.dc(), TRANSPARENT);
+        EXPECT_TRUE(ExtTextOutA(spaced.dc(), 5, 2, 0, nullptr, "IIII", 4, c.advances)) << c.name;
+        EXPECT_TRUE(SamePixels(spaced, first)) << c.name;
+    }
 }
 
 } // namespace

@@ -133,6 +133,15 @@ Bytes WithHeader(std::uint32_t width, std::uint32_t height, std::uint8_t depth =
     return PngFile({width, height, depth, type, 0, {{0}}, {}});
 }
 
+TEST(CodecPng, BytesAfterTheEndAreIgnored) {
+    Bytes png = PngFile({2, 2, 8, 2, 0, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, {}});
+    const Surface plain = DecodePng(png);
+    for (std::uint8_t b : std::initializer_list<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xF0, 'j', 'u', 'n',
+                                                              'k'}) // what looks like a huge chunk
+        png.push_back(b);
+    EXPECT_EQ(PixelsOf(DecodePng(png)), PixelsOf(plain));
+}
+
 TEST(CodecPng, CorruptInputRaisesImageError) {
     const Bytes good = PngFile({2, 2, 8, 2, 0, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, {}});
     const std::size_t idat = 8 + 25; // signature, IHDR chunk
@@ -141,6 +150,11 @@ TEST(CodecPng, CorruptInputRaisesImageError) {
     Bytes badZlib = PngFile({1, 1, 8, 0, 0, {{0}}, {}});
     badZlib[idat + 8] = 0x77; // zlib header byte: not deflate
     test::FixPngCrcs(badZlib);
+    // A chunk after IHDR that claims 64 MiB of a file of a hundred bytes.
+    Bytes longChunk = Truncated(good, idat);
+    for (std::uint8_t b :
+         std::initializer_list<std::uint8_t>{0x04, 0x00, 0x00, 0x1C, 's', 'C', 'A', 'L', 0, 0, 0, 0})
+        longChunk.push_back(b);
     const CorruptCase cases[] = {
         {"empty", {}, "PNG: bad signature"},
         {"other format", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "PNG: bad signature"},
@@ -157,6 +171,9 @@ TEST(CodecPng, CorruptInputRaisesImageError) {
         {"too few rows", PngFile({1, 3, 8, 0, 0, {{0}}, {}}), "PNG: Not enough image data"},
         {"too wide", WithHeader(20000, 1), "PNG: image size 20000 x 1 is beyond the limit"},
         {"too many pixels", WithHeader(16384, 16384), "MiB of pixels"},
+        {"a chunk longer than the file", longChunk, "PNG: truncated data"},
+        // 64 MiB of pixels from 60 bytes: refused before they are allocated.
+        {"more rows than the data can hold", WithHeader(4096, 4096), "cannot hold the 4096 x 4096 image"},
     };
     for (const CorruptCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,6 +92,10 @@ int ComboBox::EditTextMatch() const {
     if (!IsWindow(m_edit)) return -1;
     int length = GetWindowTextLengthA(m_edit);
     if (length <= 0) return -1;
+    // No row begins with a text longer than every row, so such a text is not even fetched:
+    // a key typed into a long text costs what the list holds, not what the text does.
+    std::shared_ptr<ListBox> list = ListBox::From(m_list);
+    if (!list || static_cast<std::size_t>(length) > list->LongestText()) return -1;
     std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
     text.resize(static_cast<std::size_t>(std::max(GetWindowTextA(m_edit, text.data(), length + 1), 0)));
     LRESULT found = Forward(LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));

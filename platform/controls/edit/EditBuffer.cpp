@@ -87,7 +87,9 @@ std::size_t EditBuffer::Snap(std::size_t pos) const {
 }
 
 void EditBuffer::SetText(std::string_view text) {
+    const std::size_t before = m_text.size();
     m_text = ApplyCase(text, m_case);
+    m_lastChange = {0, before, m_text.size(), m_lastChange.serial + 1};
     m_anchor = m_caret = 0;
     m_canUndo = false;
     m_modified = false;
@@ -115,12 +117,17 @@ EditBuffer::Change EditBuffer::ReplaceSelection(std::string_view text, Undoable 
     }
     if (insert.empty() && start == end) return result;
     if (undoable == Undoable::Yes) {
-        m_undoText = m_text;
+        m_undoStart = start;
+        m_undoRemoved.assign(m_text, start, end - start);
+        m_undoInserted = insert.size();
         m_undoAnchor = m_anchor;
         m_undoCaret = m_caret;
         m_canUndo = true;
+    } else {
+        m_canUndo = false; // the record's span no longer names the text it came from
     }
     m_text.replace(start, end - start, insert);
+    m_lastChange = {start, end, start + insert.size(), m_lastChange.serial + 1};
     m_anchor = m_caret = start + insert.size();
     m_modified = true;
     result.changed = true;
@@ -129,7 +136,12 @@ EditBuffer::Change EditBuffer::ReplaceSelection(std::string_view text, Undoable 
 
 bool EditBuffer::Undo() {
     if (!m_canUndo) return false;
-    std::swap(m_text, m_undoText);
+    std::string inserted = m_text.substr(m_undoStart, m_undoInserted);
+    m_text.replace(m_undoStart, m_undoInserted, m_undoRemoved);
+    m_lastChange = {m_undoStart, m_undoStart + m_undoInserted, m_undoStart + m_undoRemoved.size(),
+                    m_lastChange.serial + 1};
+    m_undoInserted = m_undoRemoved.size();
+    m_undoRemoved = std::move(inserted);
     std::swap(m_anchor, m_undoAnchor);
     std::swap(m_caret, m_undoCaret);
     m_modified = true;

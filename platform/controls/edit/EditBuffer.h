@@ -1,5 +1,7 @@
 // The text of a single-line edit: UTF-8 text, the selection as an anchor and a
-// caret, the length limit, letter case and a one-level undo. Positions are byte
+// caret, the length limit, letter case and a one-level undo that keeps only the
+// span the last change replaced, so a key costs what it changes, not what the
+// text holds. Positions are byte
 // offsets into the text (the ANSI code page is UTF-8) and always fall on the
 // start of a code point.
 #pragma once
@@ -43,12 +45,22 @@ class EditBuffer {
         bool changed = false;
         bool truncated = false; // the limit cut the inserted text
     };
+    // Where the text changed last: bytes [start, oldEnd) of the text before became [start, newEnd).
+    // `serial` counts the changes; a copy of the buffer carries its count along.
+    struct Span {
+        std::size_t start = 0;
+        std::size_t oldEnd = 0;
+        std::size_t newEnd = 0;
+        std::size_t serial = 0;
+    };
+    const Span& LastChange() const { return m_lastChange; }
     // Puts `text` (its first line only, letter case applied) in place of the
     // selection, cut to what the limit leaves room for.
     Change ReplaceSelection(std::string_view text, Undoable undoable);
 
     bool CanUndo() const { return m_canUndo; }
-    // Swaps the text with the one before the last change, so a second undo redoes it.
+    // Puts back what the last undoable change replaced, so a second undo redoes it. A change
+    // that may not be undone empties the undo record.
     bool Undo();
     void EmptyUndo() { m_canUndo = false; }
 
@@ -77,8 +89,11 @@ class EditBuffer {
     TextCase m_case = TextCase::AsTyped;
     bool m_modified = false;
 
+    Span m_lastChange;
     bool m_canUndo = false;
-    std::string m_undoText;
+    std::size_t m_undoStart = 0;
+    std::string m_undoRemoved;      // the text the last undoable change took away
+    std::size_t m_undoInserted = 0; // the length of what it put in its place
     std::size_t m_undoAnchor = 0;
     std::size_t m_undoCaret = 0;
 };

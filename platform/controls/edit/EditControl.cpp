@@ -48,7 +48,7 @@ std::string EditControl::Mask() const {
 }
 
 void EditControl::Remeasure() {
-    m_metrics.Measure(m_font, m_buffer.Text(), Mask());
+    m_metrics.Measure(m_font, m_buffer.Text(), Mask(), &m_buffer.LastChange());
 }
 
 RECT EditControl::TextArea() const {

@@ -70,6 +70,7 @@ class EditControl {
     int ScrollX() const { return m_scrollX; }
     int CaretX() const { return XOf(m_buffer.Caret()); }
     const EditBuffer& Buffer() const { return m_buffer; }
+    const EditMetrics& Metrics() const { return m_metrics; }
 
   private:
     DWORD Style() const;

@@ -50,7 +50,8 @@ int EditMetrics::MeasureSpan(HDC dc, std::string_view text, std::size_t from, st
     return x;
 }
 
-void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view mask) {
+void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view mask,
+                          const EditBuffer::Span* change) {
     if (font != m_font) {
         m_widths.clear();
         m_font = font;
@@ -62,22 +63,43 @@ void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view ma
     TEXTMETRICA tm{};
     m_lineHeight = GetTextMetricsA(dc, &tm) ? tm.tmHeight : 0;
 
-    // The unchanged start and end of the text, cut at code point boundaries.
+    // The unchanged start and end of the text, cut at code point boundaries. The change right after the text
+    // measured last names its span (it must fit both texts); the text measured last again is a change of
+    // nothing; any other is found by comparing.
+    const bool known = m_measured && m_serialKnown && change;
+    EditBuffer::Span span = change ? *change : EditBuffer::Span{};
+    if (known && span.serial == m_serial) span = {text.size(), text.size(), text.size(), span.serial};
+    const bool named = known && (span.serial == m_serial || span.serial == m_serial + 1) &&
+                       span.start <= span.oldEnd && span.start <= span.newEnd &&
+                       span.oldEnd <= m_text.size() && span.newEnd <= text.size() &&
+                       m_text.size() - span.oldEnd == text.size() - span.newEnd;
     std::size_t prefix = 0, suffix = 0;
     if (m_measured) {
         const std::size_t shorter = std::min(text.size(), m_text.size());
-        prefix = static_cast<std::size_t>(
-            std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(shorter), m_text.begin())
-                .first -
-            text.begin());
+        if (named) {
+            prefix = span.start;
+            suffix = text.size() - span.newEnd;
+        } else {
+            prefix = static_cast<std::size_t>(
+                std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(shorter),
+                              m_text.begin())
+                    .first -
+                text.begin());
+            m_work += prefix;
+        }
         auto inside = [](std::string_view t, std::size_t pos) {
             return pos < t.size() && IsContinuationByte(t[pos]);
         };
+        // A stray byte may join the code point before or after the change: cut at whole ones.
         while (prefix > 0 && (inside(text, prefix) || inside(m_text, prefix)))
             --prefix;
-        while (suffix < shorter - prefix &&
-               text[text.size() - 1 - suffix] == m_text[m_text.size() - 1 - suffix])
-            ++suffix;
+        if (!named) {
+            while (suffix < shorter - prefix &&
+                   text[text.size() - 1 - suffix] == m_text[m_text.size() - 1 - suffix])
+                ++suffix;
+            m_work += suffix;
+        }
+        suffix = std::min(suffix, std::min(text.size(), m_text.size()) - prefix);
         while (suffix > 0 && IsContinuationByte(text[text.size() - suffix]))
             --suffix;
     }
@@ -105,13 +127,23 @@ void EditMetrics::Measure(HFONT font, std::string_view text, std::string_view ma
     if (m_measured && shift != 0)
         for (std::size_t i = newMiddleEnd; i <= text.size(); ++i)
             m_x[i] += shift;
+    // What moved: the positions after the change (the vectors' insert or erase and the shift).
+    m_work += (newMiddleEnd - prefix) + (m_measured ? text.size() - newMiddleEnd : 0);
     m_x[text.size()] = m_measured ? m_x[text.size()] : middleEndX;
     m_boundary[text.size()] = true;
     m_boundary[newMiddleEnd] = true;
 
-    m_text.assign(text);
+    if (m_measured) {
+        m_text.replace(prefix, oldMiddleEnd - prefix, text.substr(prefix, newMiddleEnd - prefix));
+        m_work += (newMiddleEnd - prefix) + (text.size() - newMiddleEnd);
+    } else {
+        m_text.assign(text);
+        m_work += text.size();
+    }
     m_mask.assign(mask);
     m_measured = true;
+    m_serialKnown = change != nullptr;
+    m_serial = change ? change->serial : 0;
 }
 
 int EditMetrics::XOf(std::size_t pos) const {

@@ -57,6 +57,8 @@ class ListBox {
     LRESULT SetCaret(int row);
     int Count() const { return static_cast<int>(m_rows.size()); }
     const std::string* TextOf(int row) const;
+    // The length of the longest row's text: no row begins with anything longer.
+    std::size_t LongestText() const;
     // The height the first `rows` rows take.
     int HeightOfFirst(int rows) const;
     int PageRows() const;

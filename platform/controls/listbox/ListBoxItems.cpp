@@ -157,16 +157,26 @@ LRESULT ListBox::Find(WPARAM start, LPARAM text, bool exact) const {
     if (n == 0) return LB_ERR;
     int from = static_cast<int>(start);
     if (from < -1 || from >= n) from = -1;
+    const char* s = m_hasStrings ? TextParam(text) : nullptr;
+    const std::string_view wanted =
+        s ? std::string_view(s) : std::string_view(); // measured once, not per row
     for (int k = 1; k <= n; ++k) {
         const ListRow& row = m_rows[static_cast<std::size_t>((from + k) % n)];
         bool match = false;
         if (!m_hasStrings)
             match = row.data == static_cast<ULONG_PTR>(text);
-        else if (const char* s = TextParam(text))
-            match = exact ? SameText(row.text, s) : StartsWith(row.text, s);
+        else if (s)
+            match = exact ? SameText(row.text, wanted) : StartsWith(row.text, wanted);
         if (match) return (from + k) % n;
     }
     return LB_ERR;
+}
+
+std::size_t ListBox::LongestText() const {
+    std::size_t longest = 0;
+    for (const ListRow& row : m_rows)
+        longest = std::max(longest, row.text.size());
+    return longest;
 }
 
 int ListBox::NextStartingWith(std::string_view prefix, int after) const {

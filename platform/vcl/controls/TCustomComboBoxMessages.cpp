@@ -1,5 +1,7 @@
 // TCustomComboBox's messages: the window's notifications as events, owner-drawn
 // rows, colours for its edit and list, and typing completion.
+#include <algorithm>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/ControlMessages.h"
@@ -174,6 +176,11 @@ void TCustomComboBox::CompleteEditText() {
     if (!FEditHandle) return;
     const int length = GetWindowTextLengthA(FEditHandle);
     if (length <= 0) return;
+    // Only an entry longer than the text can complete it; without one the text is not fetched.
+    std::size_t longest = 0;
+    for (int i = 0, n = FItems->Count(); i < n; ++i)
+        longest = std::max(longest, FItems->Strings(i).size());
+    if (static_cast<std::size_t>(length) >= longest) return;
     std::string typed(static_cast<size_t>(length) + 1, '\0');
     typed.resize(static_cast<size_t>(GetWindowTextA(FEditHandle, typed.data(), length + 1)));
     for (int i = 0, n = FItems->Count(); i < n; ++i) {
