@@ -4,9 +4,9 @@
 // The measure is the work the edit reports and the bytes read out of it, never a time.
 #include <functional>
 
-#include "platform/controls/Edit.h"
-#include "platform/controls/EditControl.h"
-#include "platform/controls/EditMetrics.h"
+#include "platform/controls/edit/Edit.h"
+#include "platform/controls/edit/EditControl.h"
+#include "platform/controls/edit/EditMetrics.h"
 #include "platform/user/User.h"
 #include "tests/controls/ComboTestSupport.h"
 

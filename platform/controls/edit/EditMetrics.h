@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/controls/EditBuffer.h"
+#include "platform/controls/edit/EditBuffer.h"
 #include "platform/win32/Types.h"
 
 namespace plush::controls {
