@@ -113,8 +113,8 @@ void FreeWindow(HWND hwnd) {
     SendToWindow(hwnd, WM_NCDESTROY, 0, 0);
     if ((w = FindWindow(hwnd)) == nullptr) return;
     WindowManager& wm = WindowManager::Instance();
-    wm.timers.KillAllOf(hwnd);
-    wm.posted.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
+    wm.State().AllTimers().KillAllOf(hwnd);
+    wm.State().Posted().EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
     ForgetWindowInput(hwnd);
     ForgetCaretOf(hwnd);
     if (w->surface) {
@@ -128,11 +128,12 @@ void FreeWindow(HWND hwnd) {
 
 void MoveFocusAndCaptureOut(HWND hwnd) {
     WindowManager& wm = WindowManager::Instance();
-    if (wm.capture && IsSelfOrAncestor(hwnd, wm.capture)) ReleaseCapture();
+    if (wm.State().CaptureWindow() && IsSelfOrAncestor(hwnd, wm.State().CaptureWindow())) ReleaseCapture();
     WindowObject* w = FindWindow(hwnd);
     if (!w) return;
-    if (wm.focus && IsSelfOrAncestor(hwnd, wm.focus)) SetFocus(w->IsChild() ? w->parent : nullptr);
-    if (wm.active == hwnd) DeactivateDestroyed(hwnd);
+    if (wm.State().FocusWindow() && IsSelfOrAncestor(hwnd, wm.State().FocusWindow()))
+        SetFocus(w->IsChild() ? w->parent : nullptr);
+    if (wm.State().ActiveWindow() == hwnd) DeactivateDestroyed(hwnd);
 }
 
 } // namespace
@@ -140,7 +141,7 @@ void MoveFocusAndCaptureOut(HWND hwnd) {
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     WindowManager& wm = WindowManager::Instance();
-    std::shared_ptr<const WindowClass> cls = wm.classes.Find(className);
+    std::shared_ptr<const WindowClass> cls = wm.State().Classes().Find(className);
     if (!cls) return nullptr;
     if (parent && !FindWindow(parent)) return nullptr;
     if ((style & WS_CHILD) && !parent) return nullptr;
@@ -189,7 +190,7 @@ BOOL DestroyWindow(HWND hwnd) {
 
     // Owned windows (drop-down lists, dialogs) go first.
     std::vector<HWND> owned;
-    for (HWND top : wm.topLevels)
+    for (HWND top : wm.State().TopLevels())
         if (WindowObject* t = FindWindow(top); t && t->owner == hwnd) owned.push_back(top);
     for (HWND o : owned)
         DestroyWindow(o);

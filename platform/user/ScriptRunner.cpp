@@ -81,7 +81,7 @@ class ScriptRun {
         std::uint64_t end = screen.NowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
         PumpUntilIdle();
         while (screen.NowMs() < end) {
-            int next = WindowManager::Instance().timers.MsToNext(screen.NowMs());
+            int next = CurrentSession().AllTimers().MsToNext(screen.NowMs());
             std::uint64_t step = next < 0 ? end - screen.NowMs()
                                           : std::min<std::uint64_t>(end - screen.NowMs(), std::max(next, 1));
             d.AdvanceTime(step);

@@ -25,11 +25,8 @@ plush::display::Display& plush::user::CurrentDisplay() {
 }
 
 void plush::user::ResetForTests() {
-    ResetClipboard();
-    for (HWND top : WindowManager::Instance().topLevels)
+    for (HWND top : CurrentSession().TopLevels())
         RetireWindowDCs(top);
-    ResetCaret();
-    ResetInput();
     WindowManager::Instance().Reset();
     WindowManager::Instance().SetDisplay(nullptr);
 }

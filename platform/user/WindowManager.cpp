@@ -44,24 +44,15 @@ void WindowManager::Reset() {
             m_display->DestroySurface(w->surface->id);
         Remove(hwnd);
     }
-    classes.Clear();
-    topLevels.clear();
-    posted.clear();
-    quitPosted = false;
-    quitCode = 0;
-    focus = active = capture = nullptr;
-    timers.Clear();
-    keyState.fill(0);
-    cursor = {};
-    messageTime = 0;
-    sendDepth = 0;
+    m_session = std::make_unique<Session>();
 }
 
 LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     WindowManager& wm = WindowManager::Instance();
     std::shared_ptr<WindowObject> keep = wm.Hold(hwnd);
     if (!keep) return 0;
-    ScopedValue depth(wm.sendDepth, wm.sendDepth + 1);
+    int& sendDepth = wm.State().SendDepth();
+    ScopedValue depth(sendDepth, sendDepth + 1);
     WNDPROC proc = keep->proc;
     return win32::ProcedureTable::Instance().Invoke(proc.Value(), hwnd, msg, wParam, lParam);
 }
