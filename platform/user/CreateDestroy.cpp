@@ -119,11 +119,30 @@ void FreeWindow(HWND hwnd) {
     ForgetCaretOf(hwnd);
     if (w->surface) {
         RetireWindowDCs(hwnd);
-        wm.Display().DestroySurface(w->surface->id);
+        if (wm.HasDisplay()) wm.Display().DestroySurface(w->surface->id);
         w->surface.reset();
     }
     UnlinkWindow(*w);
     wm.Remove(hwnd);
+}
+
+// The last window of a chain of owners: one that owns no other live top-level window.
+HWND UnownedLast(const std::vector<HWND>& tops) {
+    for (HWND top : tops) {
+        bool owns = std::any_of(tops.begin(), tops.end(), [&](HWND other) {
+            WindowObject* o = FindWindow(other);
+            return other != top && o && o->owner == top;
+        });
+        if (!owns) return top;
+    }
+    return tops.front(); // owners set through window longs may loop
+}
+
+void DestroyQuietly(HWND hwnd) {
+    for (HWND h : SubtreeOf(hwnd))
+        if (WindowObject* d = FindWindow(h)) d->life = WindowLife::Destroying;
+    SendDestroyMessages(hwnd);
+    FreeWindow(hwnd);
 }
 
 void MoveFocusAndCaptureOut(HWND hwnd) {
@@ -210,6 +229,13 @@ BOOL DestroyWindow(HWND hwnd) {
     SendDestroyMessages(hwnd);
     FreeWindow(hwnd);
     return TRUE;
+}
+
+void plush::user::DestroyEveryWindow() {
+    WindowManager& wm = WindowManager::Instance();
+    // Bounded, so that a window which makes another while it is destroyed cannot keep this going.
+    for (std::size_t left = wm.AllWindows().size(); left > 0 && !wm.State().TopLevels().empty(); --left)
+        DestroyQuietly(UnownedLast(wm.State().TopLevels()));
 }
 
 BOOL IsWindow(HWND hwnd) {

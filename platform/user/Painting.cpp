@@ -134,6 +134,13 @@ void RetireWindowDCs(HWND hwnd) {
         if (hwnd && live.root == hwnd) gdi::RetargetSurfaceDC(live.dc, &nowhere, {0, 0}, raster::Region());
 }
 
+void DeleteLiveDCs() {
+    std::vector<LiveDC> dcs = std::move(LiveDCs());
+    LiveDCs().clear();
+    for (const LiveDC& live : dcs)
+        DeleteDC(live.dc);
+}
+
 bool NeedsPaint(HWND hwnd) {
     WindowObject* w = FindWindow(hwnd);
     return w && (!w->update.IsEmpty() || w->internalPaint || w->framePending) && IsDrawable(hwnd);

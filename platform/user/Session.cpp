@@ -25,8 +25,6 @@ plush::display::Display& plush::user::CurrentDisplay() {
 }
 
 void plush::user::ResetForTests() {
-    for (HWND top : CurrentSession().TopLevels())
-        RetireWindowDCs(top);
     WindowManager::Instance().Reset();
     WindowManager::Instance().SetDisplay(nullptr);
 }

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/user/Painting.h"
+#include "platform/user/WindowTree.h"
 #include "platform/win32/ScopedValue.h"
 
 namespace plush::user {
@@ -39,6 +41,9 @@ void WindowManager::SetDisplay(std::unique_ptr<display::Display> display) {
 }
 
 void WindowManager::Reset() {
+    DestroyEveryWindow();
+    DeleteLiveDCs();
+    // Only windows made while the others were being destroyed are left; they go without messages.
     for (HWND hwnd : AllWindows()) {
         if (WindowObject* w = Find(hwnd); w && w->surface && m_display)
             m_display->DestroySurface(w->surface->id);
