@@ -19,6 +19,8 @@ IdleFeeder& Feeder() {
     return CurrentSession().Feeder();
 }
 
+// The processors belong to the application object, which installs them once and outlives any
+// one session, so a reset keeps them.
 MessageProcessor& Processor() {
     static MessageProcessor processor;
     return processor;
