@@ -44,6 +44,8 @@ class Session {
     Session() = default;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+    Session(Session&&) = default;
+    Session& operator=(Session&&) = default;
 
     WindowClassRegistry& Classes() { return m_classes; }
     std::vector<HWND>& TopLevels() { return m_topLevels; } // z-order, topmost first

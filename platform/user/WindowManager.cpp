@@ -2,6 +2,7 @@
 #include "platform/user/WindowManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/user/Painting.h"
 #include "platform/user/WindowTree.h"
@@ -49,7 +50,9 @@ void WindowManager::Reset() {
             m_display->DestroySurface(w->surface->id);
         Remove(hwnd);
     }
-    m_session = std::make_unique<Session>();
+    // The ended record goes only once the new one is in place, so whatever its callables hold
+    // may call back in as they are destroyed.
+    Session ended = std::exchange(m_session, Session{});
 }
 
 LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

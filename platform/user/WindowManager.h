@@ -34,7 +34,7 @@ class WindowManager {
     bool HasDisplay() const { return m_display != nullptr; }
 
     // The session's state. Reset destroys the windows still open and replaces it.
-    Session& State() { return *m_session; }
+    Session& State() { return m_session; }
     void Reset();
 
   private:
@@ -43,7 +43,8 @@ class WindowManager {
     // Outside the session, so a handle of a session that ended never names a window of the next.
     win32::HandleTable<WindowSlot> m_windows;
     std::unique_ptr<display::Display> m_display;
-    std::unique_ptr<Session> m_session = std::make_unique<Session>();
+    // Held in place, not behind a pointer: every message reaches it.
+    Session m_session;
 };
 
 // Every message passes through these: defined here so that they inline into their callers.
