@@ -8,10 +8,6 @@
 
 namespace plush::user {
 
-namespace {
-
-constexpr UINT kBlinkMs = 530;
-
 struct CaretState {
     HWND hwnd = nullptr;
     int width = 0;
@@ -23,9 +19,16 @@ struct CaretState {
     UINT_PTR timer = 0;
 };
 
+CaretState& Session::Caret() {
+    return m_caret.Get();
+}
+
+namespace {
+
+constexpr UINT kBlinkMs = 530;
+
 CaretState& Caret() {
-    static CaretState caret;
-    return caret;
+    return CurrentSession().Caret();
 }
 
 void Invert() {
@@ -72,10 +75,6 @@ void ShowCaretAfterPaint(HWND hwnd) {
     CaretState& c = Caret();
     if (c.hwnd != hwnd || c.paintHidden == 0) return;
     if (--c.paintHidden == 0 && ShouldShow()) SetDrawn(true);
-}
-
-void ResetCaret() {
-    Caret() = CaretState{};
 }
 
 void ForgetCaretOf(HWND hwnd) {

@@ -9,7 +9,6 @@ namespace plush::user {
 // Painting takes the caret off the window while it paints and puts it back after.
 void HideCaretForPaint(HWND hwnd);
 void ShowCaretAfterPaint(HWND hwnd);
-void ResetCaret();
 // The caret goes with the window it belongs to.
 void ForgetCaretOf(HWND hwnd);
 

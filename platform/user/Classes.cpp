@@ -9,7 +9,7 @@ using namespace plush::user;
 
 ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
     if (!wc || wc->cbSize != sizeof(WNDCLASSEXA)) return 0;
-    return WindowManager::Instance().classes.Register(*wc);
+    return CurrentSession().Classes().Register(*wc);
 }
 
 ATOM RegisterClassA(const WNDCLASSA* wc) {
@@ -21,11 +21,11 @@ ATOM RegisterClassA(const WNDCLASSA* wc) {
 }
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
-    return WindowManager::Instance().classes.Unregister(className) ? TRUE : FALSE;
+    return CurrentSession().Classes().Unregister(className) ? TRUE : FALSE;
 }
 
 BOOL GetClassInfoExA(HINSTANCE, LPCSTR className, WNDCLASSEXA* wc) {
-    auto cls = WindowManager::Instance().classes.Find(className);
+    auto cls = CurrentSession().Classes().Find(className);
     if (!cls || !wc) return FALSE;
     *wc = WNDCLASSEXA{sizeof(WNDCLASSEXA), cls->style,    cls->proc,         cls->classExtra,
                       cls->windowExtra,    cls->instance, cls->icon,         cls->cursor,

@@ -7,23 +7,22 @@
 using namespace plush;
 using namespace plush::user;
 
-namespace {
-
-struct ClipboardState {
+struct plush::user::ClipboardState {
     HWND openBy = nullptr;
     bool open = false;
 };
 
+ClipboardState& Session::Clipboard() {
+    return m_clipboard.Get();
+}
+
+namespace {
+
 ClipboardState& Clipboard() {
-    static ClipboardState state;
-    return state;
+    return CurrentSession().Clipboard();
 }
 
 } // namespace
-
-void plush::user::ResetClipboard() {
-    Clipboard() = {};
-}
 
 std::string plush::user::GetClipboardText() {
     return WindowManager::Instance().Display().ClipboardText();

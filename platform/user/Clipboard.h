@@ -4,6 +4,5 @@
 namespace plush::user {
 
 // Closes the clipboard, whoever had it open.
-void ResetClipboard();
 
 } // namespace plush::user

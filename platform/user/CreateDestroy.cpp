@@ -113,26 +113,46 @@ void FreeWindow(HWND hwnd) {
     SendToWindow(hwnd, WM_NCDESTROY, 0, 0);
     if ((w = FindWindow(hwnd)) == nullptr) return;
     WindowManager& wm = WindowManager::Instance();
-    wm.timers.KillAllOf(hwnd);
-    wm.posted.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
+    wm.State().AllTimers().KillAllOf(hwnd);
+    wm.State().Posted().EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
     ForgetWindowInput(hwnd);
     ForgetCaretOf(hwnd);
     if (w->surface) {
         RetireWindowDCs(hwnd);
-        wm.Display().DestroySurface(w->surface->id);
+        if (wm.HasDisplay()) wm.Display().DestroySurface(w->surface->id);
         w->surface.reset();
     }
     UnlinkWindow(*w);
     wm.Remove(hwnd);
 }
 
+// The last window of a chain of owners: one that owns no other live top-level window.
+HWND UnownedLast(const std::vector<HWND>& tops) {
+    for (HWND top : tops) {
+        bool owns = std::any_of(tops.begin(), tops.end(), [&](HWND other) {
+            WindowObject* o = FindWindow(other);
+            return other != top && o && o->owner == top;
+        });
+        if (!owns) return top;
+    }
+    return tops.front(); // owners set through window longs may loop
+}
+
+void DestroyQuietly(HWND hwnd) {
+    for (HWND h : SubtreeOf(hwnd))
+        if (WindowObject* d = FindWindow(h)) d->life = WindowLife::Destroying;
+    SendDestroyMessages(hwnd);
+    FreeWindow(hwnd);
+}
+
 void MoveFocusAndCaptureOut(HWND hwnd) {
     WindowManager& wm = WindowManager::Instance();
-    if (wm.capture && IsSelfOrAncestor(hwnd, wm.capture)) ReleaseCapture();
+    if (wm.State().CaptureWindow() && IsSelfOrAncestor(hwnd, wm.State().CaptureWindow())) ReleaseCapture();
     WindowObject* w = FindWindow(hwnd);
     if (!w) return;
-    if (wm.focus && IsSelfOrAncestor(hwnd, wm.focus)) SetFocus(w->IsChild() ? w->parent : nullptr);
-    if (wm.active == hwnd) DeactivateDestroyed(hwnd);
+    if (wm.State().FocusWindow() && IsSelfOrAncestor(hwnd, wm.State().FocusWindow()))
+        SetFocus(w->IsChild() ? w->parent : nullptr);
+    if (wm.State().ActiveWindow() == hwnd) DeactivateDestroyed(hwnd);
 }
 
 } // namespace
@@ -140,7 +160,7 @@ void MoveFocusAndCaptureOut(HWND hwnd) {
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     WindowManager& wm = WindowManager::Instance();
-    std::shared_ptr<const WindowClass> cls = wm.classes.Find(className);
+    std::shared_ptr<const WindowClass> cls = wm.State().Classes().Find(className);
     if (!cls) return nullptr;
     if (parent && !FindWindow(parent)) return nullptr;
     if ((style & WS_CHILD) && !parent) return nullptr;
@@ -195,7 +215,7 @@ BOOL DestroyWindow(HWND hwnd) {
 
     // Owned windows (drop-down lists, dialogs) go first.
     std::vector<HWND> owned;
-    for (HWND top : wm.topLevels)
+    for (HWND top : wm.State().TopLevels())
         if (WindowObject* t = FindWindow(top); t && t->owner == hwnd) owned.push_back(top);
     for (HWND o : owned)
         DestroyWindow(o);
@@ -215,6 +235,13 @@ BOOL DestroyWindow(HWND hwnd) {
     SendDestroyMessages(hwnd);
     FreeWindow(hwnd);
     return TRUE;
+}
+
+void plush::user::DestroyEveryWindow() {
+    WindowManager& wm = WindowManager::Instance();
+    // Bounded, so that a window which makes another while it is destroyed cannot keep this going.
+    for (std::size_t left = wm.AllWindows().size(); left > 0 && !wm.State().TopLevels().empty(); --left)
+        DestroyQuietly(UnownedLast(wm.State().TopLevels()));
 }
 
 BOOL IsWindow(HWND hwnd) {

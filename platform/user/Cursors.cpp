@@ -51,9 +51,20 @@ bool IndexOf(HCURSOR cursor, std::size_t& index) {
     return true;
 }
 
+} // namespace
+
+struct CursorState {
+    HCURSOR current = HandleOf(0);
+};
+
+CursorState& Session::Cursor() {
+    return m_cursor.Get();
+}
+
+namespace {
+
 HCURSOR& Current() {
-    static HCURSOR current = HandleOf(0);
-    return current;
+    return CurrentSession().Cursor().current;
 }
 
 // The shape of a window's sizing border, by hit-test code.
@@ -109,10 +120,6 @@ LRESULT DefSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     SetCursor(CursorForShape(FrameShape(hit)));
     return TRUE;
-}
-
-void ResetCursor() {
-    Current() = HandleOf(0);
 }
 
 } // namespace plush::user

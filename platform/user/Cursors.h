@@ -13,6 +13,5 @@ void SetArrowCursor();
 // DefWindowProc: the parent may decide first; then the class cursor in the client area and the
 // arrow (or a sizing arrow on a sizing border) elsewhere.
 LRESULT DefSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam);
-void ResetCursor();
 
 } // namespace plush::user

@@ -12,13 +12,13 @@ namespace {
 
 HWND Activate(HWND hwnd, WORD how) {
     WindowManager& wm = WindowManager::Instance();
-    HWND old = wm.active;
+    HWND old = wm.State().ActiveWindow();
     if (hwnd == old) return old;
     if (old && FindWindow(old)) {
         SendToWindow(old, WM_NCACTIVATE, FALSE, 0);
         SendToWindow(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(hwnd));
     }
-    wm.active = hwnd;
+    wm.State().SetActiveWindow(hwnd);
     if (!hwnd) return old;
     // Raised without a placement of its own: the activation is part of whatever showed or clicked it.
     if (WindowObject* w = FindWindow(hwnd)) {
@@ -34,17 +34,17 @@ HWND Activate(HWND hwnd, WORD how) {
 
 void plush::user::ActivateByClick(HWND hwnd) {
     HWND root = RootOf(hwnd);
-    if (root && WindowManager::Instance().active != root) Activate(root, WA_CLICKACTIVE);
+    if (root && CurrentSession().ActiveWindow() != root) Activate(root, WA_CLICKACTIVE);
 }
 
 void plush::user::DeactivateDestroyed(HWND hwnd) {
     WindowManager& wm = WindowManager::Instance();
-    if (wm.active != hwnd) return;
+    if (wm.State().ActiveWindow() != hwnd) return;
     WindowObject* w = FindWindow(hwnd);
     HWND next = w ? w->owner : nullptr;
     if (next && (!IsWindowVisible(next) || !IsWindowEnabled(next))) next = nullptr;
     if (!next) {
-        for (HWND top : wm.topLevels) {
+        for (HWND top : wm.State().TopLevels()) {
             WindowObject* t = FindWindow(top);
             if (top != hwnd && t && t->IsVisibleFlag() && !t->IsDisabledFlag() &&
                 !(t->exStyle & WS_EX_TOPMOST) && !(t->style & WS_MINIMIZE)) {
@@ -57,12 +57,12 @@ void plush::user::DeactivateDestroyed(HWND hwnd) {
 }
 
 void plush::user::CancelMode() {
-    if (HWND capture = WindowManager::Instance().capture; capture && FindWindow(capture))
+    if (HWND capture = CurrentSession().CaptureWindow(); capture && FindWindow(capture))
         SendToWindow(capture, WM_CANCELMODE, 0, 0);
 }
 
 void plush::user::CancelModeForMove(HWND moved) {
-    HWND capture = WindowManager::Instance().capture;
+    HWND capture = CurrentSession().CaptureWindow();
     if (!capture || capture == moved) return;
     // The capture window's own top-level window, then its owners (a list owned by the moved
     // window); the walk is bounded, as an owner chain set through window longs may loop.
@@ -75,9 +75,9 @@ void plush::user::DeactivateApplication() {
     WindowManager& wm = WindowManager::Instance();
     CancelMode();
     // The system takes the capture whether or not the window let it go.
-    if (wm.capture) ReleaseCapture();
+    if (wm.State().CaptureWindow()) ReleaseCapture();
     Activate(nullptr, WA_INACTIVE);
-    if (wm.focus) SetFocus(nullptr);
+    if (wm.State().FocusWindow()) SetFocus(nullptr);
 }
 
 HWND SetActiveWindow(HWND hwnd) {
@@ -87,10 +87,10 @@ HWND SetActiveWindow(HWND hwnd) {
 }
 
 HWND GetActiveWindow() {
-    return WindowManager::Instance().active;
+    return CurrentSession().ActiveWindow();
 }
 HWND GetForegroundWindow() {
-    return WindowManager::Instance().active;
+    return CurrentSession().ActiveWindow();
 }
 BOOL SetForegroundWindow(HWND hwnd) {
     return SetActiveWindow(hwnd) || GetActiveWindow() == hwnd ? TRUE : FALSE;
@@ -98,33 +98,33 @@ BOOL SetForegroundWindow(HWND hwnd) {
 
 HWND SetFocus(HWND hwnd) {
     WindowManager& wm = WindowManager::Instance();
-    HWND old = wm.focus;
+    HWND old = wm.State().FocusWindow();
     if (hwnd && !FindWindow(hwnd)) return nullptr;
     if (hwnd == old) return old;
     if (hwnd) {
         HWND root = RootOf(hwnd);
-        if (root != wm.active) Activate(root, WA_ACTIVE);
-        if (wm.focus == hwnd) return old; // activation already focused it
-        old = wm.focus;
+        if (root != wm.State().ActiveWindow()) Activate(root, WA_ACTIVE);
+        if (wm.State().FocusWindow() == hwnd) return old; // activation already focused it
+        old = wm.State().FocusWindow();
     }
     if (old && FindWindow(old)) SendToWindow(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     if (hwnd && !FindWindow(hwnd)) return old;
-    wm.focus = hwnd;
+    wm.State().SetFocusWindow(hwnd);
     if (hwnd) SendToWindow(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
 }
 
 HWND GetFocus() {
-    return WindowManager::Instance().focus;
+    return CurrentSession().FocusWindow();
 }
 
 HWND SetCapture(HWND hwnd) {
     WindowManager& wm = WindowManager::Instance();
     WindowObject* w = FindWindow(hwnd);
     if (!w) return nullptr;
-    HWND old = wm.capture;
+    HWND old = wm.State().CaptureWindow();
     if (old == hwnd) return old;
-    wm.capture = hwnd;
+    wm.State().SetCaptureWindow(hwnd);
     if (WindowObject* root = FindWindow(RootOf(hwnd)); root && root->surface)
         wm.Display().CaptureMouse(root->surface->id);
     if (old && FindWindow(old)) SendToWindow(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
@@ -134,9 +134,9 @@ HWND SetCapture(HWND hwnd) {
 
 BOOL ReleaseCapture() {
     WindowManager& wm = WindowManager::Instance();
-    HWND old = wm.capture;
+    HWND old = wm.State().CaptureWindow();
     if (!old) return TRUE;
-    wm.capture = nullptr;
+    wm.State().SetCaptureWindow(nullptr);
     wm.Display().ReleaseMouse();
     if (FindWindow(old)) SendToWindow(old, WM_CAPTURECHANGED, 0, 0);
     CheckMouseLeave(); // the platform's capture change counts as a pointer move
@@ -144,5 +144,5 @@ BOOL ReleaseCapture() {
 }
 
 HWND GetCapture() {
-    return WindowManager::Instance().capture;
+    return CurrentSession().CaptureWindow();
 }

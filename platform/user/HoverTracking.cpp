@@ -8,10 +8,6 @@
 
 namespace plush::user {
 
-namespace {
-
-constexpr DWORD kDefaultHoverMs = 400;
-
 struct HoverState {
     HWND hwnd = nullptr;
     DWORD timeMs = 0;
@@ -19,9 +15,16 @@ struct HoverState {
     UINT_PTR timer = 0;
 };
 
+HoverState& Session::Hover() {
+    return m_hover.Get();
+}
+
+namespace {
+
+constexpr DWORD kDefaultHoverMs = 400;
+
 HoverState& Hover() {
-    static HoverState state;
-    return state;
+    return CurrentSession().Hover();
 }
 
 void StopTimer() {
@@ -76,10 +79,6 @@ void NoteHoverPointer(POINT screen) {
     if (std::abs(screen.x - h.anchor.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
         std::abs(screen.y - h.anchor.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2)
         Restart();
-}
-
-void ResetHover() {
-    Hover() = HoverState{};
 }
 
 } // namespace plush::user

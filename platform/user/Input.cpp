@@ -16,8 +16,6 @@
 
 namespace plush::user {
 
-namespace {
-
 struct ClickMemory {
     HWND hwnd = nullptr;
     display::MouseButton button = display::MouseButton::Left;
@@ -36,15 +34,20 @@ struct InputState {
     HWND focusLeft = nullptr;
 };
 
+InputState& Session::Input() {
+    return m_input.Get();
+}
+
+namespace {
+
 InputState& State() {
-    static InputState state;
-    return state;
+    return CurrentSession().Input();
 }
 
 constexpr UINT kDoubleClickMs = 500;
 
 BYTE& Key(int vk) {
-    return WindowManager::Instance().keyState[static_cast<std::size_t>(vk & 0xFF)];
+    return CurrentSession().KeyState(vk);
 }
 bool IsDown(int vk) {
     return (Key(vk) & 0x80) != 0;
@@ -98,11 +101,11 @@ void Queue(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         q.back().wParam = wParam, q.back().lParam = lParam;
         return;
     }
-    q.push_back({hwnd, msg, wParam, lParam, wm.messageTime, wm.cursor});
+    q.push_back({hwnd, msg, wParam, lParam, wm.State().MessageTime(), wm.State().PointerPos()});
 }
 
 HWND WindowOfSurface(display::SurfaceId id) {
-    for (HWND top : WindowManager::Instance().topLevels)
+    for (HWND top : CurrentSession().TopLevels())
         if (WindowObject* w = FindWindow(top); w && w->surface && w->surface->id == id) return top;
     return nullptr;
 }
@@ -120,11 +123,11 @@ HWND EnabledAncestor(HWND hit) {
 // system stacks windows itself); the window tree answers within it.
 HWND PointerTarget() {
     WindowManager& wm = WindowManager::Instance();
-    if (wm.capture) return wm.capture;
+    if (wm.State().CaptureWindow()) return wm.State().CaptureWindow();
     if (display::SurfaceId surface = State().pointerSurface)
         if (HWND root = WindowOfSurface(surface))
-            if (HWND hit = WindowUnderPointIn(root, wm.cursor)) return EnabledAncestor(hit);
-    return EnabledAncestor(WindowUnderPoint(wm.cursor));
+            if (HWND hit = WindowUnderPointIn(root, wm.State().PointerPos())) return EnabledAncestor(hit);
+    return EnabledAncestor(WindowUnderPoint(wm.State().PointerPos()));
 }
 
 LPARAM PointParam(int x, int y) {
@@ -140,13 +143,14 @@ bool AcceptsInput(HWND hwnd) {
 // The window the pointer is over for leave tracking: the capture window counts as under it.
 HWND HoverWindow(LRESULT* hitOut) {
     WindowManager& wm = WindowManager::Instance();
-    if (wm.capture) {
+    if (wm.State().CaptureWindow()) {
         if (hitOut) *hitOut = HTCLIENT;
-        return wm.capture;
+        return wm.State().CaptureWindow();
     }
     HWND under = PointerTarget();
     if (!under || !AcceptsInput(under)) return nullptr;
-    LRESULT hit = SendMessageA(under, WM_NCHITTEST, 0, PointParam(wm.cursor.x, wm.cursor.y));
+    LRESULT hit = SendMessageA(under, WM_NCHITTEST, 0,
+                               PointParam(wm.State().PointerPos().x, wm.State().PointerPos().y));
     if (hitOut) *hitOut = hit;
     return hit == HTCLIENT ? under : nullptr;
 }
@@ -182,7 +186,7 @@ bool ActivateOnPress(HWND target, LRESULT hit, UINT msg) {
     WindowManager& wm = WindowManager::Instance();
     HWND root = RootOf(target);
     WindowObject* r = FindWindow(root);
-    if (!r || root == wm.active || (r->exStyle & WS_EX_NOACTIVATE)) return true;
+    if (!r || root == wm.State().ActiveWindow() || (r->exStyle & WS_EX_NOACTIVATE)) return true;
     LRESULT how = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
                                MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
     if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) ActivateByClick(root);
@@ -192,7 +196,7 @@ bool ActivateOnPress(HWND target, LRESULT hit, UINT msg) {
 void DeliverPointer(const display::Event& e, HWND target, LRESULT hit, int kind) {
     WindowObject* w = FindWindow(target);
     if (!w) return;
-    POINT client = WindowManager::Instance().cursor;
+    POINT client = CurrentSession().PointerPos();
     ScreenToClient(target, &client);
     if (e.type == display::EventType::MouseMove) {
         if (hit == HTCLIENT)
@@ -212,32 +216,35 @@ void DeliverPointer(const display::Event& e, HWND target, LRESULT hit, int kind)
 // Hit test, then WM_SETCURSOR (not while captured), then the mouse message, as on the platform.
 void HandlePointer(const display::Event& e) {
     WindowManager& wm = WindowManager::Instance();
-    wm.cursor = {e.x, e.y};
+    wm.State().SetPointerPos({e.x, e.y});
     bool press = e.type == display::EventType::MouseDown;
     if (press || e.type == display::EventType::MouseUp) SetKey(ButtonKey(e.button), press);
     State().pointerSurface = e.surface;
     HWND target = PointerTarget();
-    const bool accepted =
-        target && (wm.capture || AcceptsInput(target)); // a disabled window's input goes nowhere
+    const bool accepted = target && (wm.State().CaptureWindow() ||
+                                     AcceptsInput(target)); // a disabled window's input goes nowhere
     LRESULT hit = HTCLIENT;
-    if (accepted && !wm.capture) hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
+    if (accepted && !wm.State().CaptureWindow())
+        hit = SendMessageA(target, WM_NCHITTEST, 0, PointParam(e.x, e.y));
     // The one hit test serves the leave check too: this is the window HoverWindow would find.
-    LeaveUnlessOver(wm.capture ? wm.capture : accepted && hit == HTCLIENT ? target : nullptr);
-    NoteHoverPointer(wm.cursor);
+    LeaveUnlessOver(wm.State().CaptureWindow()    ? wm.State().CaptureWindow()
+                    : accepted && hit == HTCLIENT ? target
+                                                  : nullptr);
+    NoteHoverPointer(wm.State().PointerPos());
     if (!accepted) {
-        if (!wm.capture) SetArrowCursor();
+        if (!wm.State().CaptureWindow()) SetArrowCursor();
         return;
     }
     UINT down = ButtonMessage(e.button, 0);
-    if (!wm.capture && (press || e.type == display::EventType::MouseMove)) {
+    if (!wm.State().CaptureWindow() && (press || e.type == display::EventType::MouseMove)) {
         SendSetCursor(target, hit, press ? down : WM_MOUSEMOVE);
         if (!FindWindow(target)) return;
     }
     if (e.type == display::EventType::MouseMove) return DeliverPointer(e, target, hit, 0);
     if (press) {
-        if (!wm.capture && !ActivateOnPress(target, hit, down)) return;
+        if (!wm.State().CaptureWindow() && !ActivateOnPress(target, hit, down)) return;
         if (!FindWindow(target)) return;
-        bool dbl = hit == HTCLIENT && IsDoubleClick(target, e.button, wm.cursor, e.timeMs);
+        bool dbl = hit == HTCLIENT && IsDoubleClick(target, e.button, wm.State().PointerPos(), e.timeMs);
         return DeliverPointer(e, target, hit, dbl ? 2 : 0);
     }
     DeliverPointer(e, target, hit, 1);
@@ -245,11 +252,11 @@ void HandlePointer(const display::Event& e) {
 
 void HandleWheel(const display::Event& e) {
     WindowManager& wm = WindowManager::Instance();
-    wm.cursor = {e.x, e.y};
+    wm.State().SetPointerPos({e.x, e.y});
     // The wheel goes to the window under the pointer (or the capture window).
     State().pointerSurface = e.surface;
     HWND target = PointerTarget();
-    if (!target || (!wm.capture && !AcceptsInput(target))) return;
+    if (!target || (!wm.State().CaptureWindow() && !AcceptsInput(target))) return;
     // The delta is a signed 16-bit value: a turn of more notches than it holds comes as
     // several messages, each of at most 273 notches.
     constexpr int kMostNotches = 32767 / WHEEL_DELTA;
@@ -268,9 +275,9 @@ void HandleKey(const display::Event& e) {
     SyncModifiers(e.modifiers);
     SetKey(e.virtualKey, down);
     bool alt = IsDown(VK_MENU) || e.virtualKey == VK_MENU;
-    HWND target = wm.focus ? wm.focus : wm.active;
+    HWND target = wm.State().FocusWindow() ? wm.State().FocusWindow() : wm.State().ActiveWindow();
     if (!target) return;
-    bool sys = (alt && !IsDown(VK_CONTROL)) || e.virtualKey == VK_F10 || !wm.focus;
+    bool sys = (alt && !IsDown(VK_CONTROL)) || e.virtualKey == VK_F10 || !wm.State().FocusWindow();
     UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lp = 1 | (alt ? (1 << 29) : 0) | ((wasDown || !down) ? (1 << 30) : 0);
     if (!down) lp |= static_cast<LPARAM>(1u << 31);
@@ -278,7 +285,7 @@ void HandleKey(const display::Event& e) {
 }
 
 void HandleText(const display::Event& e) {
-    HWND target = WindowManager::Instance().focus;
+    HWND target = CurrentSession().FocusWindow();
     if (!target) return;
     std::size_t pos = 0;
     while (pos < e.text.size()) {
@@ -289,7 +296,7 @@ void HandleText(const display::Event& e) {
 
 // The shown, enabled window `owner` owns (its modal dialog), or null.
 HWND EnabledOwnedWindow(HWND owner) {
-    for (HWND top : WindowManager::Instance().topLevels)
+    for (HWND top : CurrentSession().TopLevels())
         if (WindowObject* t = FindWindow(top);
             t && t->owner == owner && t->IsVisibleFlag() && !t->IsDisabledFlag())
             return top;
@@ -300,7 +307,7 @@ HWND EnabledOwnedWindow(HWND owner) {
 // window takes the activation from it; when none is (the program gets the keyboard back from
 // another one) a dialog does too, and a window disabled by its dialog hands it to the dialog.
 void ActivateOnFocusIn(HWND hwnd, const WindowObject& w) {
-    const bool returning = WindowManager::Instance().active == nullptr;
+    const bool returning = CurrentSession().ActiveWindow() == nullptr;
     if (w.IsDisabledFlag()) {
         if (HWND dialog = returning ? EnabledOwnedWindow(hwnd) : nullptr) SetActiveWindow(dialog);
         return;
@@ -312,7 +319,7 @@ void ActivateOnFocusIn(HWND hwnd, const WindowObject& w) {
 // The system ended the capture (another program took the pointer or the focus): the window
 // holding it loses it as if released, with WM_CAPTURECHANGED.
 void HandleCaptureLost(const display::Event& e) {
-    WindowObject* root = FindWindow(RootOf(WindowManager::Instance().capture));
+    WindowObject* root = FindWindow(RootOf(WindowManager::Instance().State().CaptureWindow()));
     if (root && root->surface && root->surface->id == e.surface) ReleaseCapture();
 }
 
@@ -335,7 +342,7 @@ void HandleSurfaceEvent(const display::Event& e) {
     } else if (e.type == display::EventType::Restored) {
         if (w->style & WS_MINIMIZE) ShowWindow(hwnd, SW_RESTORE);
     } else if (e.type == display::EventType::FocusOut) {
-        if (hwnd == WindowManager::Instance().active) State().focusLeft = hwnd;
+        if (hwnd == CurrentSession().ActiveWindow()) State().focusLeft = hwnd;
     } else if (e.type == display::EventType::FocusIn) {
         State().focusLeft = nullptr;
         ActivateOnFocusIn(hwnd, *w);
@@ -353,7 +360,7 @@ HWND& LeaveTrackedWindow() {
 
 void HandleDisplayEvent(const display::Event& e) {
     WindowManager& wm = WindowManager::Instance();
-    wm.messageTime = static_cast<DWORD>(e.timeMs);
+    wm.State().SetMessageTime(static_cast<DWORD>(e.timeMs));
     switch (e.type) {
     case display::EventType::MouseMove:
     case display::EventType::MouseDown:
@@ -390,7 +397,7 @@ bool SettleFocusLoss() {
     InputState& s = State();
     HWND left = s.focusLeft;
     s.focusLeft = nullptr;
-    if (!left || left != WindowManager::Instance().active || !FindWindow(left)) return false;
+    if (!left || left != CurrentSession().ActiveWindow() || !FindWindow(left)) return false;
     // Buttons released over another program's window are never reported to us.
     for (int vk : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
         SetKey(vk, false);
@@ -417,12 +424,6 @@ void ForgetWindowInput(HWND hwnd) {
     s.queue.EraseIf([&](const MSG& m) { return m.hwnd == hwnd; });
 }
 
-void ResetInput() {
-    State() = InputState{};
-    ResetCursor();
-    ResetHover();
-}
-
 HWND TrackingHoverWindow() {
     return HoverWindow(nullptr);
 }
@@ -436,7 +437,7 @@ using namespace plush;
 using namespace plush::user;
 
 SHORT GetKeyState(int virtualKey) {
-    BYTE k = WindowManager::Instance().keyState[static_cast<std::size_t>(virtualKey & 0xFF)];
+    BYTE k = CurrentSession().KeyState(virtualKey);
     return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
 }
 
@@ -446,7 +447,7 @@ SHORT GetAsyncKeyState(int virtualKey) {
 
 BOOL GetCursorPos(POINT* point) {
     if (!point) return FALSE;
-    *point = WindowManager::Instance().cursor;
+    *point = CurrentSession().PointerPos();
     return TRUE;
 }
 

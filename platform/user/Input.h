@@ -20,7 +20,6 @@ void ForgetWindowInput(HWND hwnd);
 void CheckMouseLeave();
 // The window a TME_LEAVE request is waiting on, or null.
 HWND& LeaveTrackedWindow();
-void ResetInput();
 
 // The window under the pointer as tracking sees it (the capture window counts), or null.
 HWND TrackingHoverWindow();
@@ -32,6 +31,5 @@ void TrackHover(HWND hwnd, DWORD timeMs);
 void CancelHover(HWND hwnd);
 HWND HoverTrackedWindow();
 void NoteHoverPointer(POINT screen);
-void ResetHover();
 
 } // namespace plush::user

@@ -131,7 +131,7 @@ void plush::user::InvalidateFrame(HWND hwnd) {
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     if (!hwnd) {
-        std::vector<HWND> tops = WindowManager::Instance().topLevels;
+        std::vector<HWND> tops = CurrentSession().TopLevels();
         for (HWND top : tops)
             RedrawWindow(top, nullptr, nullptr, flags | RDW_ALLCHILDREN);
         return TRUE;

@@ -16,10 +16,11 @@ using namespace plush::user;
 namespace {
 
 IdleFeeder& Feeder() {
-    static IdleFeeder feeder;
-    return feeder;
+    return CurrentSession().Feeder();
 }
 
+// The processors belong to the application object, which installs them once and outlives any
+// one session, so a reset keeps them.
 MessageProcessor& Processor() {
     static MessageProcessor processor;
     return processor;
@@ -61,18 +62,18 @@ bool TakeInput(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
         if (!d.PollEvent(e)) {
             // A focus loss is settled only now, when no FocusIn of ours can follow it.
             if (!SettleFocusLoss()) return false;
-            if (TakeFrom(wm.posted, out, hwnd, min, max, remove)) return true;
+            if (TakeFrom(wm.State().Posted(), out, hwnd, min, max, remove)) return true;
             continue;
         }
         HandleDisplayEvent(e);
         // Input may post messages of its own (WM_MOUSELEAVE).
-        if (TakeFrom(wm.posted, out, hwnd, min, max, remove)) return true;
+        if (TakeFrom(wm.State().Posted(), out, hwnd, min, max, remove)) return true;
     }
 }
 
 MSG Make(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     WindowManager& wm = WindowManager::Instance();
-    return {hwnd, msg, wParam, lParam, static_cast<DWORD>(wm.Display().NowMs()), wm.cursor};
+    return {hwnd, msg, wParam, lParam, static_cast<DWORD>(wm.Display().NowMs()), wm.State().PointerPos()};
 }
 
 bool PeekPaintOrTimer(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
@@ -89,7 +90,7 @@ bool PeekPaintOrTimer(MSG* out, HWND hwnd, UINT min, UINT max, bool remove) {
     }
     PresentAll();
     if (InRange(WM_TIMER, min, max)) {
-        if (auto t = wm.timers.TakeDue(hwnd, wm.Display().NowMs(), remove)) {
+        if (auto t = wm.State().AllTimers().TakeDue(hwnd, wm.Display().NowMs(), remove)) {
             *out = Make(t->hwnd, WM_TIMER, t->id, reinterpret_cast<LPARAM>(t->proc));
             return true;
         }
@@ -105,7 +106,7 @@ bool WaitForInput() {
     display::Display& d = wm.Display();
     if (!d.HasPerson()) return false;
     display::Event e;
-    if (d.WaitEvent(e, wm.timers.MsToNext(d.NowMs()))) HandleDisplayEvent(e);
+    if (d.WaitEvent(e, wm.State().AllTimers().MsToNext(d.NowMs()))) HandleDisplayEvent(e);
     return true;
 }
 
@@ -138,25 +139,24 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (hwnd && !FindWindow(hwnd)) return FALSE;
-    WindowManager::Instance().posted.push_back(Make(hwnd, msg, wParam, lParam));
+    CurrentSession().Posted().push_back(Make(hwnd, msg, wParam, lParam));
     return TRUE;
 }
 
 void PostQuitMessage(int exitCode) {
     WindowManager& wm = WindowManager::Instance();
-    wm.quitPosted = true;
-    wm.quitCode = exitCode;
+    wm.State().PostQuit(exitCode);
 }
 
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
     if (!msg) return FALSE;
     WindowManager& wm = WindowManager::Instance();
     bool remove = (removeFlags & PM_REMOVE) != 0;
-    if (TakeFrom(wm.posted, msg, hwnd, filterMin, filterMax, remove)) return TRUE;
+    if (TakeFrom(wm.State().Posted(), msg, hwnd, filterMin, filterMax, remove)) return TRUE;
     if (TakeInput(msg, hwnd, filterMin, filterMax, remove)) return TRUE;
-    if (wm.quitPosted) {
-        *msg = Make(nullptr, WM_QUIT, static_cast<WPARAM>(wm.quitCode), 0);
-        if (remove) wm.quitPosted = false;
+    if (wm.State().QuitPosted()) {
+        *msg = Make(nullptr, WM_QUIT, static_cast<WPARAM>(wm.State().QuitCode()), 0);
+        if (remove) wm.State().TakeQuit();
         return TRUE;
     }
     return PeekPaintOrTimer(msg, hwnd, filterMin, filterMax, remove) ? TRUE : FALSE;
@@ -185,7 +185,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
         return 0;
     }
     if (!msg->hwnd) return 0;
-    WindowManager::Instance().messageTime = msg->time;
+    CurrentSession().SetMessageTime(msg->time);
     LRESULT r = SendToWindow(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     // A window that leaves its update region alone gets it validated, so a
     // faulty WM_PAINT handler cannot keep the loop spinning.
@@ -223,7 +223,7 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 DWORD GetMessageTime() {
-    return WindowManager::Instance().messageTime;
+    return CurrentSession().MessageTime();
 }
 BOOL InSendMessage() {
     return FALSE;

@@ -15,7 +15,7 @@ constexpr int kForceMinimize = 11; // SW_FORCEMINIMIZE
 
 std::vector<HWND> OwnedBy(HWND owner) {
     std::vector<HWND> owned;
-    for (HWND top : WindowManager::Instance().topLevels)
+    for (HWND top : CurrentSession().TopLevels())
         if (WindowObject* t = FindWindow(top); t && t->owner == owner) owned.push_back(top);
     return owned;
 }
@@ -31,8 +31,8 @@ bool InWindowOrOwned(HWND window, HWND hwnd) {
 // The window's drop-down lists and dialogs stop working with it: the capture and the focus go.
 void TakeInputAway(HWND hwnd) {
     WindowManager& wm = WindowManager::Instance();
-    if (InWindowOrOwned(hwnd, wm.capture)) ReleaseCapture();
-    if (InWindowOrOwned(hwnd, wm.focus)) SetFocus(nullptr);
+    if (InWindowOrOwned(hwnd, wm.State().CaptureWindow())) ReleaseCapture();
+    if (InWindowOrOwned(hwnd, wm.State().FocusWindow())) SetFocus(nullptr);
 }
 
 void HideOwned(HWND hwnd) {

@@ -19,8 +19,8 @@ void plush::user::RunModalLoop(HWND dialog) {
     if (ownerWasEnabled) EnableWindow(owner, FALSE);
     if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOW);
     SetActiveWindow(dialog);
-    WindowManager& wm = WindowManager::Instance();
-    ScopedValue<int> depth(wm.modalLoops, wm.modalLoops + 1);
+    int& loops = WindowManager::Instance().State().ModalLoops();
+    ScopedValue<int> depth(loops, loops + 1);
     MSG msg;
     bool quit = false;
     // The dialog may go while the loop waits (a script fed in the wait closes it), so the
@@ -48,5 +48,5 @@ void plush::user::RunModalLoop(HWND dialog) {
 }
 
 int plush::user::ModalLoopDepth() {
-    return WindowManager::Instance().modalLoops;
+    return WindowManager::Instance().State().ModalLoops();
 }

@@ -19,9 +19,24 @@ struct LiveDC {
     HWND root;
 };
 
+} // namespace
+
+struct PaintingState {
+    std::vector<LiveDC> dcs;
+    // Memory kept between calls, so that getting a DC or looking for the next window to paint
+    // allocates nothing once it has grown.
+    raster::Region visible;
+    std::vector<HWND> pending;
+};
+
+PaintingState& Session::Painting() {
+    return m_painting.Get();
+}
+
+namespace {
+
 std::vector<LiveDC>& LiveDCs() {
-    static std::vector<LiveDC> dcs;
-    return dcs;
+    return CurrentSession().Painting().dcs;
 }
 
 raster::Rect WindowRectInRoot(const WindowObject& w) {
@@ -101,7 +116,7 @@ HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip) {
     if (!r || !r->surface) return nullptr;
     // Worked out in memory kept between calls, as the DC copies it into its own: a paint
     // that gets a DC each time allocates nothing for it. Nothing here sends a message.
-    static raster::Region visible;
+    raster::Region& visible = CurrentSession().Painting().visible;
     VisibleRegionInto(hwnd, area, visible);
     if (clip) visible.Intersect(*clip);
     POINT o = WindowOriginInRoot(*w);
@@ -119,6 +134,13 @@ void RetireWindowDCs(HWND hwnd) {
         if (hwnd && live.root == hwnd) gdi::RetargetSurfaceDC(live.dc, &nowhere, {0, 0}, raster::Region());
 }
 
+void DeleteLiveDCs() {
+    std::vector<LiveDC> dcs = std::move(LiveDCs());
+    LiveDCs().clear();
+    for (const LiveDC& live : dcs)
+        DeleteDC(live.dc);
+}
+
 bool NeedsPaint(HWND hwnd) {
     WindowObject* w = FindWindow(hwnd);
     return w && (!w->update.IsEmpty() || w->internalPaint || w->framePending) && IsDrawable(hwnd);
@@ -132,8 +154,8 @@ bool NeedsClientPaint(HWND hwnd) {
 // Breadth first under each top-level window, as SubtreeOf lists them, in one list kept
 // between calls: the message loop asks on every turn, and nothing here sends a message.
 HWND NextWindowToPaint(HWND filter) {
-    static std::vector<HWND> pending;
-    for (HWND top : WindowManager::Instance().topLevels) {
+    std::vector<HWND>& pending = CurrentSession().Painting().pending;
+    for (HWND top : CurrentSession().TopLevels()) {
         pending.assign(1, top);
         for (std::size_t i = 0; i < pending.size(); ++i) {
             WindowObject* w = FindWindow(pending[i]);

@@ -39,5 +39,7 @@ void PresentAll();
 
 // Forgets the DCs of a window's tree before it goes away.
 void RetireWindowDCs(HWND hwnd);
+// Deletes every DC still got and not released: their GDI objects outlive the session otherwise.
+void DeleteLiveDCs();
 
 } // namespace plush::user

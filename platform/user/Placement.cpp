@@ -74,9 +74,12 @@ void MoveFocusOutOfHidden(HWND hwnd) {
     WindowManager& wm = WindowManager::Instance();
     WindowObject* w = FindWindow(hwnd);
     if (!w) return;
-    if (wm.capture && IsSelfOrAncestor(hwnd, wm.capture) && !IsShownOnScreen(wm.capture)) ReleaseCapture();
-    if (wm.focus && IsSelfOrAncestor(hwnd, wm.focus)) SetFocus(w->IsChild() ? w->parent : nullptr);
-    if (wm.active == hwnd) DeactivateDestroyed(hwnd);
+    if (wm.State().CaptureWindow() && IsSelfOrAncestor(hwnd, wm.State().CaptureWindow()) &&
+        !IsShownOnScreen(wm.State().CaptureWindow()))
+        ReleaseCapture();
+    if (wm.State().FocusWindow() && IsSelfOrAncestor(hwnd, wm.State().FocusWindow()))
+        SetFocus(w->IsChild() ? w->parent : nullptr);
+    if (wm.State().ActiveWindow() == hwnd) DeactivateDestroyed(hwnd);
 }
 
 UINT ClientChangeFlags(const WindowObject& w, const RECT& oldRect, const RECT& oldClient) {
@@ -194,8 +197,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         w->style &= ~WS_DISABLED;
     } else {
         w->style |= WS_DISABLED;
-        if (wm.capture && IsSelfOrAncestor(hwnd, wm.capture)) SendToWindow(wm.capture, WM_CANCELMODE, 0, 0);
-        if (wm.focus && IsSelfOrAncestor(hwnd, wm.focus)) SetFocus(nullptr);
+        if (wm.State().CaptureWindow() && IsSelfOrAncestor(hwnd, wm.State().CaptureWindow()))
+            SendToWindow(wm.State().CaptureWindow(), WM_CANCELMODE, 0, 0);
+        if (wm.State().FocusWindow() && IsSelfOrAncestor(hwnd, wm.State().FocusWindow())) SetFocus(nullptr);
     }
     SendToWindow(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
@@ -286,7 +290,7 @@ HWND DeepestAt(HWND hwnd, POINT screen, bool skipDisabled) {
 }
 
 HWND TopLevelAt(POINT screen) {
-    for (HWND top : WindowManager::Instance().topLevels)
+    for (HWND top : CurrentSession().TopLevels())
         if (WindowObject* t = FindWindow(top);
             t && t->IsVisibleFlag() && !(t->style & WS_MINIMIZE) && ContainsScreenPoint(*t, screen))
             return top;

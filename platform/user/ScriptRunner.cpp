@@ -28,7 +28,7 @@ class ScriptRun {
     // that had to wait is done first, unless the session is ending (the script ran out inside the
     // dialog, which ended as WM_QUIT would), where the new window would not even be painted.
     bool StepAtTopLevel() {
-        if (m_reloadOwed && !WindowManager::Instance().quitPosted) Reload();
+        if (m_reloadOwed && !WindowManager::Instance().State().QuitPosted()) Reload();
         return Step();
     }
 
@@ -96,7 +96,7 @@ class ScriptRun {
         std::uint64_t end = screen.NowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
         PumpUntilIdle();
         while (screen.NowMs() < end) {
-            int next = WindowManager::Instance().timers.MsToNext(screen.NowMs());
+            int next = CurrentSession().AllTimers().MsToNext(screen.NowMs());
             std::uint64_t step = next < 0 ? end - screen.NowMs()
                                           : std::min<std::uint64_t>(end - screen.NowMs(), std::max(next, 1));
             d.AdvanceTime(step);

@@ -16,8 +16,7 @@ namespace plush::user {
 namespace {
 
 ScrollBarPainter& Painter() {
-    static ScrollBarPainter painter;
-    return painter;
+    return CurrentSession().ScrollPainter();
 }
 
 ScrollState* StateOf(HWND hwnd, int bar) {

@@ -1,10 +1,6 @@
 // Set-up of the window manager (display, reset) and procedure values for bound callables.
 #include "platform/display/Display.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/user/Caret.h"
-#include "platform/user/Clipboard.h"
-#include "platform/user/Input.h"
-#include "platform/user/Painting.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
 
@@ -25,11 +21,6 @@ plush::display::Display& plush::user::CurrentDisplay() {
 }
 
 void plush::user::ResetForTests() {
-    ResetClipboard();
-    for (HWND top : WindowManager::Instance().topLevels)
-        RetireWindowDCs(top);
-    ResetCaret();
-    ResetInput();
     WindowManager::Instance().Reset();
     WindowManager::Instance().SetDisplay(nullptr);
 }

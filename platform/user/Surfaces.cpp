@@ -137,7 +137,7 @@ void SetSurfaceTitle(HWND hwnd) {
 // while it is walked.
 void PresentAll() {
     WindowManager& wm = WindowManager::Instance();
-    const std::vector<HWND>& tops = wm.topLevels;
+    const std::vector<HWND>& tops = wm.State().TopLevels();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         WindowObject* w = FindWindow(*it);
         if (!w || !w->surface || !w->IsVisibleFlag()) continue;

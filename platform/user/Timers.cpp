@@ -68,11 +68,11 @@ void Timers::Clear() {
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     if (hwnd && !plush::user::FindWindow(hwnd)) return 0;
     plush::user::WindowManager& wm = plush::user::WindowManager::Instance();
-    return wm.timers.Set(hwnd, id, elapseMs, proc, wm.Display().NowMs());
+    return wm.State().AllTimers().Set(hwnd, id, elapseMs, proc, wm.Display().NowMs());
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-    return plush::user::WindowManager::Instance().timers.Kill(hwnd, id) ? TRUE : FALSE;
+    return plush::user::CurrentSession().AllTimers().Kill(hwnd, id) ? TRUE : FALSE;
 }
 
 DWORD GetTickCount() {

@@ -168,7 +168,9 @@ void SetDisplay(std::unique_ptr<display::Display> display);
 void UseHeadlessDisplay(int screenWidth = 1024, int screenHeight = 768);
 display::Display& CurrentDisplay();
 
-// Destroys every window, timer and class and forgets all input state.
+// Ends the session: every window still open gets WM_DESTROY and WM_NCDESTROY, DCs still got
+// are deleted, and the next session starts with no class, timer, message, input, caret or
+// clipboard state of this one. The display is dropped too.
 void ResetForTests();
 
 // A procedure value for a bound callable (the class library's object

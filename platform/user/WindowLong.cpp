@@ -183,7 +183,7 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
     if (cmd == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
     if (cmd == GW_OWNER) return w->IsChild() ? nullptr : w->owner;
     const std::vector<HWND>& list =
-        w->IsChild() ? FindWindow(w->parent)->children : WindowManager::Instance().topLevels;
+        w->IsChild() ? FindWindow(w->parent)->children : CurrentSession().TopLevels();
     auto it = std::find(list.begin(), list.end(), hwnd);
     if (it == list.end()) return nullptr;
     switch (cmd) {
@@ -202,7 +202,7 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
 
 HWND GetTopWindow(HWND hwnd) {
     if (!hwnd) {
-        auto& tops = WindowManager::Instance().topLevels;
+        auto& tops = CurrentSession().TopLevels();
         return tops.empty() ? nullptr : tops.front();
     }
     return GetWindow(hwnd, GW_CHILD);

@@ -2,7 +2,10 @@
 #include "platform/user/WindowManager.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "platform/user/Painting.h"
+#include "platform/user/WindowTree.h"
 #include "platform/win32/ScopedValue.h"
 
 namespace plush::user {
@@ -39,30 +42,25 @@ void WindowManager::SetDisplay(std::unique_ptr<display::Display> display) {
 }
 
 void WindowManager::Reset() {
+    DestroyEveryWindow();
+    DeleteLiveDCs();
+    // Only windows made while the others were being destroyed are left; they go without messages.
     for (HWND hwnd : AllWindows()) {
         if (WindowObject* w = Find(hwnd); w && w->surface && m_display)
             m_display->DestroySurface(w->surface->id);
         Remove(hwnd);
     }
-    classes.Clear();
-    topLevels.clear();
-    posted.clear();
-    quitPosted = false;
-    quitCode = 0;
-    focus = active = capture = nullptr;
-    timers.Clear();
-    keyState.fill(0);
-    cursor = {};
-    messageTime = 0;
-    sendDepth = 0;
-    modalLoops = 0;
+    // The ended record goes only once the new one is in place, so whatever its callables hold
+    // may call back in as they are destroyed.
+    Session ended = std::exchange(m_session, Session{});
 }
 
 LRESULT SendToWindow(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     WindowManager& wm = WindowManager::Instance();
     std::shared_ptr<WindowObject> keep = wm.Hold(hwnd);
     if (!keep) return 0;
-    ScopedValue depth(wm.sendDepth, wm.sendDepth + 1);
+    int& sendDepth = wm.State().SendDepth();
+    ScopedValue depth(sendDepth, sendDepth + 1);
     WNDPROC proc = keep->proc;
     return win32::ProcedureTable::Instance().Invoke(proc.Value(), hwnd, msg, wParam, lParam);
 }

@@ -1,16 +1,13 @@
-// The window manager's state: the handle table of windows, the classes, the
-// queue, focus, capture, activation and the display. One per process, used
+// The window manager: the handle table of windows, the display and the current session
+// (classes, queue, focus, capture, activation, input). One per process, used
 // from the user-interface thread only.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/display/Display.h"
-#include "platform/display/FifoQueue.h"
-#include "platform/user/Timers.h"
-#include "platform/user/WindowClass.h"
+#include "platform/user/SessionRecord.h"
 #include "platform/user/WindowObject.h"
 #include "platform/win32/HandleTable.h"
 
@@ -36,28 +33,18 @@ class WindowManager {
     void SetDisplay(std::unique_ptr<display::Display> display);
     bool HasDisplay() const { return m_display != nullptr; }
 
+    // The session's state. Reset destroys the windows still open and replaces it.
+    Session& State() { return m_session; }
     void Reset();
-
-    WindowClassRegistry classes;
-    std::vector<HWND> topLevels; // z-order, topmost first
-    display::FifoQueue<MSG> posted;
-    bool quitPosted = false;
-    int quitCode = 0;
-    HWND focus = nullptr;
-    HWND active = nullptr;
-    HWND capture = nullptr;
-    Timers timers;
-    std::array<BYTE, 256> keyState{}; // bit 7 down, bit 0 toggled
-    POINT cursor{};
-    DWORD messageTime = 0;
-    int sendDepth = 0;
-    int modalLoops = 0; // modal loops running, nested
 
   private:
     static constexpr std::uint8_t kWindowKind = 1;
 
+    // Outside the session, so a handle of a session that ended never names a window of the next.
     win32::HandleTable<WindowSlot> m_windows;
     std::unique_ptr<display::Display> m_display;
+    // Held in place, not behind a pointer: every message reaches it.
+    Session m_session;
 };
 
 // Every message passes through these: defined here so that they inline into their callers.
@@ -74,6 +61,10 @@ inline WindowObject* WindowManager::Find(HWND hwnd) const {
 inline std::shared_ptr<WindowObject> WindowManager::Hold(HWND hwnd) const {
     const WindowSlot* slot = m_windows.Lookup(win32::HandleBits(hwnd), kWindowKind);
     return slot ? slot->window : nullptr;
+}
+
+inline Session& CurrentSession() {
+    return WindowManager::Instance().State();
 }
 
 // Sends a message straight to a window's procedure; 0 for a bad handle.

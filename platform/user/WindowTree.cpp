@@ -75,7 +75,7 @@ POINT WindowOriginInRoot(const WindowObject& w) {
 static std::vector<HWND>& SiblingList(WindowObject& w) {
     if (w.IsChild())
         if (WindowObject* parent = FindWindow(w.parent)) return parent->children;
-    return WindowManager::Instance().topLevels;
+    return CurrentSession().TopLevels();
 }
 
 void UnlinkWindow(WindowObject& w) {

@@ -26,6 +26,11 @@ POINT ClientOriginOnScreen(const WindowObject& w);
 // The window's top-left corner in its root window's coordinates (the backing surface's).
 POINT WindowOriginInRoot(const WindowObject& w);
 
+// Destroys every window still open, owned windows before their owners, with WM_DESTROY and
+// WM_NCDESTROY as DestroyWindow sends them but without moving the activation, focus or
+// capture first: the session they belong to is ending.
+void DestroyEveryWindow();
+
 // Places a window in its parent's child list (or the top-level list) after `insertAfter`.
 void LinkWindow(WindowObject& w, HWND insertAfter);
 void UnlinkWindow(WindowObject& w);
