@@ -1,17 +1,13 @@
 // Programs beside a real-window test, and finding their windows.
 #include "tests/support/BackgroundProgram.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
 
 #include "tests/support/XvfbServer.h"
-
-extern char** environ;
 
 namespace plush::test {
 
@@ -21,19 +17,8 @@ std::unique_ptr<BackgroundProgram> BackgroundProgram::Start(const std::vector<st
         error = (args.empty() ? std::string("no program") : args[0]) + " is not installed";
         return nullptr;
     }
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv;
-    for (std::string& a : copy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t pid = SpawnQuietly(args);
+    if (pid == 0) {
         error = "cannot start " + args[0];
         return nullptr;
     }

@@ -57,24 +57,12 @@ pid_t Launch(int width, int height, int& number) {
     fcntl(ready[0], F_SETFD, FD_CLOEXEC);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(ready[1]);
-    std::vector<std::string> args{"Xvfb", "-screen", "0", screen, "-nolisten", "tcp", "-displayfd", fd};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = SpawnQuietly({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp", "-displayfd", fd});
     close(ready[1]);
-    number = spawned == 0 ? WaitReady(ready[0]) : -1;
+    number = pid != 0 ? WaitReady(ready[0]) : -1;
     const bool up = number >= 0;
     close(ready[0]);
-    if (spawned != 0) return 0;
+    if (pid == 0) return 0;
     if (!up) {
         StopProcess(pid);
         return 0;
@@ -84,11 +72,30 @@ pid_t Launch(int width, int height, int& number) {
 
 } // namespace
 
+pid_t SpawnQuietly(std::vector<std::string> args) {
+    if (args.empty()) return 0;
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : 0;
+}
+
 bool HaveProgram(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "");
     for (std::string dir; std::getline(dirs, dir, ':');) {
-        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+        if (dir.empty()) continue;
+        dir += '/';
+        dir += program;
+        if (access(dir.c_str(), X_OK) == 0) return true;
     }
     return false;
 }

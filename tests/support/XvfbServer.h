@@ -14,6 +14,10 @@ namespace plush::test {
 // True when `program` is an executable on PATH.
 bool HaveProgram(const std::string& program);
 
+// Starts `args` (a program found on PATH and its arguments) with its output to /dev/null; the
+// process id, or 0 when it could not be started.
+pid_t SpawnQuietly(std::vector<std::string> args);
+
 // Empty when every program the real-window tests use is there; else which are missing and
 // the Debian packages that bring them.
 std::string MissingDesktopTools();
