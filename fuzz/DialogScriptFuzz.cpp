@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "fuzz/FuzzDemo.h"
-#include "platform/display/Script.h"
 #include "platform/shell/Drives.h"
-#include "platform/user/ScriptRunner.h"
 
 namespace {
 
@@ -25,26 +23,11 @@ constexpr std::string_view kOpenDialog =
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 4096) return -1;
-    std::string text(kOpenDialog);
-    text.append(reinterpret_cast<const char*>(data), size);
-    std::vector<plush::display::ScriptAction> actions;
-    try {
-        actions = plush::display::ParseScript(text, "dialog.script");
-    } catch (const plush::display::ScriptError&) {
-        return 0;
-    }
-    for (auto& a : actions) // pictures are not the point here, and would fill the disk
-        if (a.kind == plush::display::ScriptActionKind::Shot ||
-            a.kind == plush::display::ScriptActionKind::ClientShot)
-            a.kind = plush::display::ScriptActionKind::Wait;
     static const bool fixedDrives =
         (plush::shell::SetDriveTable(plush::shell::ParseDriveTable("c=System,d=Data")), true);
     (void)fixedDrives;
-    plush::fuzz::WithDemoForm(plush::fuzz::DemoDescription(), [&](TForm1& form) {
-        try {
-            plush::user::RunScript(actions, form.Handle(), "dialog.script");
-        } catch (const plush::display::ScriptError&) {
-        }
-    });
+    std::string text(kOpenDialog);
+    text.append(reinterpret_cast<const char*>(data), size);
+    plush::fuzz::RunScriptOverDemo(text, "dialog.script");
     return 0;
 }

@@ -6,7 +6,9 @@
 
 #include "app/EmbeddedResources.h"
 #include "app/FormPictures.h"
+#include "platform/display/Script.h"
 #include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/StdCtrls.h"
 #include "platform/vcl/core/SysUtils.h"
@@ -39,6 +41,24 @@ bool WithDemoForm(std::string_view description, const std::function<void(TForm1&
     SetMouseControl(nullptr);
     user::ResetForTests();
     return read;
+}
+
+void RunScriptOverDemo(std::string_view text, const char* name) {
+    std::vector<display::ScriptAction> actions;
+    try {
+        actions = display::ParseScript(text, name);
+    } catch (const display::ScriptError&) {
+        return;
+    }
+    for (auto& a : actions)
+        if (a.kind == display::ScriptActionKind::Shot || a.kind == display::ScriptActionKind::ClientShot)
+            a.kind = display::ScriptActionKind::Wait;
+    WithDemoForm(DemoDescription(), [&](TForm1& form) {
+        try {
+            user::RunScript(actions, form.Handle(), name);
+        } catch (const display::ScriptError&) {
+        }
+    });
 }
 
 } // namespace plush::fuzz

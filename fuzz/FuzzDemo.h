@@ -14,6 +14,10 @@ namespace plush::fuzz {
 // Returns false when the description was refused (an error, as the program reports it).
 bool WithDemoForm(std::string_view description, const std::function<void(TForm1&)>& withForm = {});
 
+// Parses `text` as a script named `name` and, when it parses, replays it over the demo form;
+// its pictures are taken as waits, which would otherwise fill the disk.
+void RunScriptOverDemo(std::string_view text, const char* name);
+
 // The demo's own stored description.
 std::string_view DemoDescription();
 
