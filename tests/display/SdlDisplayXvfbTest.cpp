@@ -71,7 +71,7 @@ raster::Surface Solid(int width, int height, Pixel p) {
     return s;
 }
 
-bool SameColour(Pixel a, Pixel b) {
+bool SameColor(Pixel a, Pixel b) {
     return (a & 0xFFFFFF) == (b & 0xFFFFFF);
 }
 
@@ -170,23 +170,23 @@ raster::Surface FramedPixels() {
 TEST_F(SdlOnXvfb, FramedSurfaceShowsItsClientAreaInPlaceAndPresentsDirtyRects) {
     const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
     raster::Surface screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(104, 126), kRed));
-    EXPECT_TRUE(SameColour(screen.At(303, 225), kRed));
-    EXPECT_FALSE(SameColour(screen.At(103, 126), kRed));
-    EXPECT_FALSE(SameColour(screen.At(104, 125), kRed));
-    EXPECT_FALSE(SameColour(screen.At(304, 225), kRed));
-    EXPECT_FALSE(SameColour(screen.At(303, 226), kRed));
+    EXPECT_TRUE(SameColor(screen.At(104, 126), kRed));
+    EXPECT_TRUE(SameColor(screen.At(303, 225), kRed));
+    EXPECT_FALSE(SameColor(screen.At(103, 126), kRed));
+    EXPECT_FALSE(SameColor(screen.At(104, 125), kRed));
+    EXPECT_FALSE(SameColor(screen.At(304, 225), kRed));
+    EXPECT_FALSE(SameColor(screen.At(303, 226), kRed));
 
     // Only the dirty rect reaches the screen, although every pixel changed.
     const Rect dirty{14, 36, 24, 46}; // window coordinates: screen (114, 136)-(124, 146)
     m_display->Present(id, Solid(kFramedRect.Width(), kFramedRect.Height(), kGreen), {&dirty, 1});
     Pump(std::chrono::milliseconds(100));
     screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(114, 136), kGreen));
-    EXPECT_TRUE(SameColour(screen.At(123, 145), kGreen));
-    EXPECT_TRUE(SameColour(screen.At(113, 136), kRed));
-    EXPECT_TRUE(SameColour(screen.At(124, 145), kRed));
-    EXPECT_TRUE(SameColour(screen.At(123, 146), kRed));
+    EXPECT_TRUE(SameColor(screen.At(114, 136), kGreen));
+    EXPECT_TRUE(SameColor(screen.At(123, 145), kGreen));
+    EXPECT_TRUE(SameColor(screen.At(113, 136), kRed));
+    EXPECT_TRUE(SameColor(screen.At(124, 145), kRed));
+    EXPECT_TRUE(SameColor(screen.At(123, 146), kRed));
 }
 
 TEST_F(SdlOnXvfb, ClicksArriveInScreenCoordinates) {
@@ -227,12 +227,12 @@ TEST_F(SdlOnXvfb, PopupShowsAboveTheFramedSurfaceAndCaptureRoutesItsClicks) {
     const Rect popupRect{150, 160, 230, 260}; // reaches below the framed window's client area
     const SurfaceId popup = Show(SurfaceKind::Popup, popupRect, {0, 0, 80, 100}, Solid(80, 100, kBlue));
     const raster::Surface screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(150, 160), kBlue));
-    EXPECT_TRUE(SameColour(screen.At(229, 259), kBlue));
-    EXPECT_TRUE(SameColour(screen.At(200, 200), kBlue));
-    EXPECT_TRUE(SameColour(screen.At(149, 160), kRed));
-    EXPECT_TRUE(SameColour(screen.At(230, 200), kRed));
-    EXPECT_FALSE(SameColour(screen.At(229, 260), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(150, 160), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(229, 259), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(200, 200), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(149, 160), kRed));
+    EXPECT_TRUE(SameColor(screen.At(230, 200), kRed));
+    EXPECT_FALSE(SameColor(screen.At(229, 260), kBlue));
 
     Xdotool("mousemove 200 240 click 1");
     std::optional<Event> down = WaitFor(Is(EventType::MouseDown));
@@ -287,8 +287,8 @@ TEST_F(SdlOnXvfb, OurMovesAreQuietAndTheSystemsAreReported) {
     for (const Event& e : Pump(std::chrono::milliseconds(300)))
         EXPECT_NE(e.type, EventType::Moved);
     const raster::Surface screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(204, 176), kRed));
-    EXPECT_FALSE(SameColour(screen.At(203, 176), kRed));
+    EXPECT_TRUE(SameColor(screen.At(204, 176), kRed));
+    EXPECT_FALSE(SameColor(screen.At(203, 176), kRed));
 
     int status = 0;
     const std::string window = plush::test::RunCommand("xdotool search --name plush-xvfb-framed", status);

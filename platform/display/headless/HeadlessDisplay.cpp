@@ -241,7 +241,7 @@ SurfaceId HeadlessDisplay::SurfaceAt(int x, int y) const {
 raster::Surface HeadlessDisplay::ComposeScreen() const {
     raster::Surface screen(m_screen.Width(), m_screen.Height());
     std::fill(screen.Data(), screen.Data() + static_cast<std::size_t>(screen.Width()) * screen.Height(),
-              kDesktopColour);
+              kDesktopColor);
     for (SurfaceId id : ZOrder()) {
         const SurfaceState& state = m_surfaces.at(id);
         if (!state.visible || state.minimized) continue;
