@@ -46,7 +46,9 @@ struct KernelTable {
     std::size_t streamingBytes = 0;
 };
 
-// The spans below this many pixels (skin parts, borders) take the narrow entries.
+// Spans narrower than this (skin parts, borders) take the narrow entries, which go block by
+// block from the first pixel: aligning the destination first would cost more than the few
+// split blocks it saves.
 constexpr int kNarrowSpan = 64;
 
 // Each file of loops gives its entries for a set (defined beside the loops).

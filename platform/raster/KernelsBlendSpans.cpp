@@ -74,9 +74,6 @@ void CoverageSpanPortable(Pixel* dst, const std::uint8_t* coverage, int n, Pixel
 
 #if defined(PLUSH_RASTER_SIMD)
 
-// Spans narrower than kNarrowSpan (skin parts, borders) go block by block from their first
-// pixel: aligning their destination first would cost more than the few split blocks it saves.
-
 // The vector loops take a 16-byte aligned dst and return how many pixels they did.
 // sA = 255 leaves nothing of d, s = 0 leaves d as it is: four pixels at a time skip the arithmetic.
 enum class SourceScale { None, ByConstant };
