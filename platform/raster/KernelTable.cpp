@@ -42,12 +42,17 @@ KernelTable KernelTableFor(KernelIsa isa, std::size_t streamingBytes) {
     return {runnable, BlendKernelsFor(runnable), CopyKernelsFor(runnable), streamingBytes};
 }
 
-ScopedKernelTable::ScopedKernelTable(const KernelTable& table) : m_previous(Kernels()) {
-    ActiveKernelTable() = table;
+// Priority 101 is the first one open to programs: the table is there for any kernel that another
+// file's static constructor runs.
+__attribute__((init_priority(101))) KernelTable g_kernelTable =
+    KernelTableFor(DetectedIsa(), DetectedStreamingBytes());
+
+ScopedKernelTable::ScopedKernelTable(const KernelTable& table) : m_previous(g_kernelTable) {
+    g_kernelTable = table;
 }
 
 ScopedKernelTable::~ScopedKernelTable() {
-    ActiveKernelTable() = m_previous;
+    g_kernelTable = m_previous;
 }
 
 } // namespace plush::raster::detail

@@ -64,14 +64,12 @@ std::size_t DetectedStreamingBytes();
 // The table for `isa`, or for the best set below it that this processor runs.
 KernelTable KernelTableFor(KernelIsa isa, std::size_t streamingBytes);
 
-// The table in use: KernelTableFor(DetectedIsa(), DetectedStreamingBytes()), made before its
-// first use. Inline, so that a kernel reaches its entry with one load and no call.
-inline KernelTable& ActiveKernelTable() {
-    static KernelTable table = KernelTableFor(DetectedIsa(), DetectedStreamingBytes());
-    return table;
-}
+// The table in use: KernelTableFor(DetectedIsa(), DetectedStreamingBytes()), made at start
+// before the program's other static objects. A plain object, so that a kernel reaches its
+// entry with one load: no guard and no call.
+extern KernelTable g_kernelTable;
 inline const KernelTable& Kernels() {
-    return ActiveKernelTable();
+    return g_kernelTable;
 }
 
 // Puts another table in use for its lifetime, so that tests can run every set on one machine.

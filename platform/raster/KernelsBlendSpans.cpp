@@ -344,18 +344,22 @@ template <typename Block, typename Loop> void VectorSpan(Pixel* dst, int n, Bloc
 }
 
 // The table's entries of the two vector sets.
-template <KernelIsa kIsa>
-void OverNarrowRows(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
-                    int rows) {
-    if constexpr (kIsa == KernelIsa::Avx2) {
-        if (n >= 8) {
-            for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
-                OverNarrowAvx2(dst, src, n);
-            return;
-        }
-    }
+void OverNarrowRowsSse2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
+                        int rows) {
     for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
         OverNarrowSse2(dst, src, n);
+}
+
+// Compiled for AVX2 whole, so that the block loop joins the row loop; spans under eight pixels
+// take the SSE2 blocks.
+__attribute__((target("avx2"))) void OverNarrowRowsAvx2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src,
+                                                        std::ptrdiff_t srcPitch, int n, int rows) {
+    if (n < 8) {
+        OverNarrowRowsSse2(dst, dstPitch, src, srcPitch, n, rows);
+        return;
+    }
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        OverNarrowAvx2(dst, src, n);
 }
 
 template <KernelIsa kIsa> void PerPixelSpan(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
@@ -389,20 +393,22 @@ template <KernelIsa kIsa> void CoverageSpan(Pixel* dst, const std::uint8_t* cove
         [&](int from, int count) { BlendCoverageAligned<kIsa>(dst + from, coverage + from, count, color); });
 }
 
-template <KernelIsa kIsa>
-void CoverageNarrowSpan(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
-    if constexpr (kIsa == KernelIsa::Avx2) {
-        if (n >= 8) {
-            CoverageNarrowAvx2(dst, coverage, n, color);
-            return;
-        }
+// As OverNarrowRowsAvx2: one function for AVX2, the SSE2 blocks under eight pixels.
+__attribute__((target("avx2"))) void CoverageNarrowSpanAvx2(Pixel* dst, const std::uint8_t* coverage, int n,
+                                                            Pixel color) {
+    if (n < 8) {
+        CoverageSpan<KernelIsa::Sse2>(dst, coverage, n, color);
+        return;
     }
-    CoverageSpan<kIsa>(dst, coverage, n, color);
+    CoverageNarrowAvx2(dst, coverage, n, color);
 }
 
-template <KernelIsa kIsa>
-constexpr BlendKernels kVectorBlendKernels{OverNarrowRows<kIsa>, PerPixelSpan<kIsa>, ConstantSpan<kIsa>,
-                                           CoverageNarrowSpan<kIsa>, CoverageSpan<kIsa>};
+constexpr BlendKernels kAvx2BlendKernels{OverNarrowRowsAvx2, PerPixelSpan<KernelIsa::Avx2>,
+                                         ConstantSpan<KernelIsa::Avx2>, CoverageNarrowSpanAvx2,
+                                         CoverageSpan<KernelIsa::Avx2>};
+constexpr BlendKernels kSse2BlendKernels{OverNarrowRowsSse2, PerPixelSpan<KernelIsa::Sse2>,
+                                         ConstantSpan<KernelIsa::Sse2>, CoverageSpan<KernelIsa::Sse2>,
+                                         CoverageSpan<KernelIsa::Sse2>};
 
 #endif
 
@@ -415,9 +421,9 @@ BlendKernels BlendKernelsFor(KernelIsa isa) {
     switch (isa) {
 #if defined(PLUSH_RASTER_SIMD)
     case KernelIsa::Avx2:
-        return kVectorBlendKernels<KernelIsa::Avx2>;
+        return kAvx2BlendKernels;
     case KernelIsa::Sse2:
-        return kVectorBlendKernels<KernelIsa::Sse2>;
+        return kSse2BlendKernels;
 #endif
     default:
         return kPortableBlendKernels;

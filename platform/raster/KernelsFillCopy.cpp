@@ -120,10 +120,15 @@ __attribute__((target("avx2"))) void CopyEndsAvx2(Pixel* __restrict dst, const P
     }
 }
 
-// Rows of 8 … 63 pixels.
+// Rows of 4 … 63 pixels: under eight, the SSE2 blocks.
 __attribute__((target("avx2"))) void CopyNarrowRowsAvx2(Pixel* __restrict dst, std::ptrdiff_t dstPitch,
                                                         const Pixel* __restrict src, std::ptrdiff_t srcPitch,
                                                         int n, int rows) {
+    if (n < 8) {
+        for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+            CopyNarrowRow(dst, src, n);
+        return;
+    }
     for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch) {
         if (n <= 16) {
             CopyEndsAvx2<1>(dst, src, n);
@@ -145,21 +150,14 @@ void RowsPortable(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::pt
 #if defined(PLUSH_RASTER_SIMD)
 // The table's entries of the two vector sets; the SSE2 set copies rows of 64 pixels or more
 // with memcpy.
-template <KernelIsa kIsa>
-void NarrowRows(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
-                int rows) {
-    if constexpr (kIsa == KernelIsa::Avx2) {
-        if (n >= 8) {
-            CopyNarrowRowsAvx2(dst, dstPitch, src, srcPitch, n, rows);
-            return;
-        }
-    }
+void NarrowRowsSse2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
+                    int rows) {
     for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
         CopyNarrowRow(dst, src, n);
 }
 
-void RowsAvx2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
-              int rows) {
+__attribute__((target("avx2"))) void RowsAvx2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src,
+                                              std::ptrdiff_t srcPitch, int n, int rows) {
     for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
         CopyRowAvx2(dst, src, static_cast<std::size_t>(n));
 }
@@ -180,9 +178,9 @@ CopyKernels CopyKernelsFor(KernelIsa isa) {
     switch (isa) {
 #if defined(PLUSH_RASTER_SIMD)
     case KernelIsa::Avx2:
-        return {NarrowRows<KernelIsa::Avx2>, RowsAvx2};
+        return {CopyNarrowRowsAvx2, RowsAvx2};
     case KernelIsa::Sse2:
-        return {NarrowRows<KernelIsa::Sse2>, RowsPortable};
+        return {NarrowRowsSse2, RowsPortable};
 #endif
     default:
         return {RowsPortable, RowsPortable};
