@@ -57,6 +57,9 @@ void PaintMiddle(HDC windowDC, HDC buffer, const FaceState& s) {
 } // namespace
 
 int EditSourceRow(const FaceState& s) {
+    // Two thirds of the whole strip, not 2 * FrameHeight: the component has always cut the
+    // disabled frame there, and a strip that is not a multiple of 3 rows must go on showing
+    // the rows it showed. The two differ for such strips (83 rows: 55, against 2 * 27 = 54).
     if (s.availability == Availability::Disabled) return (s.edit.height * 2) / 3;
     return s.editState == edsActive ? FrameHeight(s.edit.height) : 0;
 }

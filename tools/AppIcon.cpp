@@ -7,7 +7,7 @@ namespace {
 
 enum Ink : std::uint8_t { Black = 0, Navy = 4, Silver = 7, Grey = 8, Blue = 12, Aqua = 14, White = 15 };
 
-constexpr std::array<std::uint32_t, 16> kStandardColours = {
+constexpr std::array<std::uint32_t, 16> kStandardColors = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
@@ -15,7 +15,7 @@ class IconCanvas {
   public:
     explicit IconCanvas(int size) {
         m_image.width = m_image.height = size;
-        m_image.palette = kStandardColours;
+        m_image.palette = kStandardColors;
         m_image.indices.assign(static_cast<std::size_t>(size) * size, 0);
         m_image.transparent.assign(static_cast<std::size_t>(size) * size, true);
     }

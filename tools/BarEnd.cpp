@@ -26,15 +26,15 @@ float ShadowAlpha(const RoundRect& outline, ShadowSize size, int x, int y) {
     return kShadowAlpha * (1 - Smoothstep(0, wide ? 1.7f : 1.2f, d));
 }
 
-Colour FaceColour(const BarLook& look, int y) {
+Color FaceColor(const BarLook& look, int y) {
     if (y <= kUpperLast) return RowGradient(look.upperFrom, look.upperTo, kUpperFirst, kUpperLast, y);
     return RowGradient(look.lowerFrom, look.lowerTo, kLowerFirst, kLowerLast, y);
 }
 
 // The tint is measured from the top edge and the curved end only, so the long straight
 // part of every row stays one colour and the bottom edge carries none.
-Colour TintedFace(const BarLook& look, const RoundRect& inner, BarSide side, int x, int y) {
-    const Colour face = FaceColour(look, y);
+Color TintedFace(const BarLook& look, const RoundRect& inner, BarSide side, int x, int y) {
+    const Color face = FaceColor(look, y);
     const InnerTint& tint = look.tint;
     if (tint.reach <= 0) return face;
     const RoundRect openBelow{inner.left, inner.top, inner.right, inner.bottom + 100, inner.radius};
@@ -42,12 +42,12 @@ Colour TintedFace(const BarLook& look, const RoundRect& inner, BarSide side, int
     const float depth = -openBelow.Distance(cx, cy);
     const float curveStart = side == BarSide::Left ? inner.left + inner.radius : inner.right - inner.radius;
     const float intoCurve = side == BarSide::Left ? curveStart - cx : cx - curveStart;
-    const Colour colour = Lerp(tint.nearTop, tint.inCurve, Clamp01(intoCurve / (inner.radius - 1)));
+    const Color color = Lerp(tint.nearTop, tint.inCurve, Clamp01(intoCurve / (inner.radius - 1)));
     // The row just inside the outline shows the tint's own colour.
-    return Lerp(colour, face, Smoothstep(0.5f, tint.reach, depth));
+    return Lerp(color, face, Smoothstep(0.5f, tint.reach, depth));
 }
 
-Colour OutlineColour(const BarLook& look, int y) {
+Color OutlineColor(const BarLook& look, int y) {
     return Lerp(look.outlineTop, look.outlineBottom, Smoothstep(9, 17, static_cast<float>(y)));
 }
 
@@ -64,7 +64,7 @@ void DrawBarEnd(raster::Surface& target, int top, int width, BarSide side, const
             Paint p;
             p.Add({0, 0, 0}, ShadowAlpha(outline, look.shadow, x, y) * (1 - outer));
             p.Add(TintedFace(look, inner, side, x, y), face);
-            p.Add(OutlineColour(look, y), outer - face);
+            p.Add(OutlineColor(look, y), outer - face);
             target.Set(x, top + y, ToPremultiplied(p));
         }
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/raster/Surface.h"
-#include "tools/ArtColour.h"
+#include "tools/ArtColor.h"
 
 namespace plush::tools {
 
@@ -21,14 +21,14 @@ enum class ShadowSize { Normal, Wide };
 // A tint inside the outline that fades into the face: `nearTop` under the top edge,
 // `inCurve` along the curved end.
 struct InnerTint {
-    Colour nearTop, inCurve;
+    Color nearTop, inCurve;
     float reach = 0; // pixels; 0 for none
 };
 
 struct BarLook {
-    Colour outlineTop, outlineBottom;
-    Colour upperFrom, upperTo;
-    Colour lowerFrom, lowerTo;
+    Color outlineTop, outlineBottom;
+    Color upperFrom, upperTo;
+    Color lowerFrom, lowerTo;
     ShadowSize shadow = ShadowSize::Normal;
     InnerTint tint = {};
 };

@@ -10,11 +10,11 @@ constexpr int kButtonWidth = 24;
 
 struct ButtonLook {
     BarLook bar;
-    Colour arrowOutline, arrowUpper, arrowLower;
+    Color arrowOutline, arrowUpper, arrowLower;
 };
 
 ButtonLook Frame(int index) {
-    const Colour top = Hex(0x3B5676), bottom = Hex(0x2C496C);
+    const Color top = Hex(0x3B5676), bottom = Hex(0x2C496C);
     switch (index) {
     case 0: // normal
         return {{top, bottom, Hex(0xF0F6FB), Hex(0xBFD8EF), Hex(0x75A3D1), Hex(0xA0C4E6)},
@@ -54,7 +54,7 @@ void DrawArrow(raster::Surface& strip, int top, const ButtonLook& look) {
         const int from = kPoint - 3 + row, to = kPoint + 3 - row;
         for (int x = from; x <= to; ++x) {
             const bool edge = row == 0 || x == from || x == to;
-            const Colour c = edge ? look.arrowOutline : (row == 1 ? look.arrowUpper : look.arrowLower);
+            const Color c = edge ? look.arrowOutline : (row == 1 ? look.arrowUpper : look.arrowLower);
             strip.Set(x, y, ToOpaque(c));
         }
     }

@@ -19,7 +19,7 @@ BarLook SkinADisabled() {
     return {Hex(0x6F6F6F), Hex(0x4C4C4C), Hex(0xFBFBFC), Hex(0xE5E5E5), Hex(0xD4D4D4), Hex(0xDDDDDD)};
 }
 
-BarLook Flat(Colour outline, Colour face) {
+BarLook Flat(Color outline, Color face) {
     return {outline, outline, face, face, face, face};
 }
 

@@ -22,11 +22,11 @@ std::uint32_t Stride(int width, int bits) {
 }
 
 struct Layout {
-    int width, height, bits, colours;
+    int width, height, bits, colors;
 };
 
 std::uint32_t ImageSize(const Layout& l) {
-    return 40 + 4u * l.colours + (Stride(l.width, l.bits) + Stride(l.width, 1)) * l.height;
+    return 40 + 4u * l.colors + (Stride(l.width, l.bits) + Stride(l.width, 1)) * l.height;
 }
 
 void PutHeaders(std::vector<std::uint8_t>& out, const Layout& l) {
@@ -37,7 +37,7 @@ void PutHeaders(std::vector<std::uint8_t>& out, const Layout& l) {
     PutU16(out, 1);                                           // one image
     out.push_back(static_cast<std::uint8_t>(l.width & 0xFF)); // 256 is written as 0
     out.push_back(static_cast<std::uint8_t>(l.height & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(l.colours));
+    out.push_back(static_cast<std::uint8_t>(l.colors));
     out.push_back(0);
     PutU16(out, 1);
     PutU16(out, static_cast<std::uint32_t>(l.bits));
@@ -50,10 +50,10 @@ void PutHeaders(std::vector<std::uint8_t>& out, const Layout& l) {
     PutU16(out, 1);
     PutU16(out, static_cast<std::uint32_t>(l.bits));
     PutU32(out, 0); // BI_RGB
-    PutU32(out, ImageSize(l) - 40 - 4u * l.colours);
+    PutU32(out, ImageSize(l) - 40 - 4u * l.colors);
     PutU32(out, 0);
     PutU32(out, 0);
-    PutU32(out, static_cast<std::uint32_t>(l.colours));
+    PutU32(out, static_cast<std::uint32_t>(l.colors));
     PutU32(out, 0);
 }
 

@@ -6,37 +6,36 @@ namespace plush::tools {
 PictureCanvas::PictureCanvas(int width, int height)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height) {}
 
-template <class ColourAt>
-void PictureCanvas::Paint(const RoundRect& shape, float opacity, ColourAt colourAt) {
+template <class ColorAt> void PictureCanvas::Paint(const RoundRect& shape, float opacity, ColorAt colorAt) {
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
             const float cover = shape.Coverage(x, y) * opacity;
-            if (cover > 0) m_pixels[static_cast<std::size_t>(y) * m_width + x].Over(colourAt(y), cover);
+            if (cover > 0) m_pixels[static_cast<std::size_t>(y) * m_width + x].Over(colorAt(y), cover);
         }
     }
 }
 
-void PictureCanvas::Fill(const RoundRect& shape, Colour colour, float opacity) {
-    Paint(shape, opacity, [&](int) { return colour; });
+void PictureCanvas::Fill(const RoundRect& shape, Color color, float opacity) {
+    Paint(shape, opacity, [&](int) { return color; });
 }
 
-void PictureCanvas::FillGradient(const RoundRect& shape, Colour top, Colour bottom, float opacity) {
+void PictureCanvas::FillGradient(const RoundRect& shape, Color top, Color bottom, float opacity) {
     Paint(shape, opacity, [&](int y) {
         return Lerp(top, bottom,
                     Clamp01((static_cast<float>(y) + 0.5f - shape.top) / (shape.bottom - shape.top)));
     });
 }
 
-void PictureCanvas::FillClipped(const RoundRect& shape, const RoundRect& clip, Colour colour) {
+void PictureCanvas::FillClipped(const RoundRect& shape, const RoundRect& clip, Color color) {
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
             const float cover = shape.Coverage(x, y) * clip.Coverage(x, y);
-            if (cover > 0) m_pixels[static_cast<std::size_t>(y) * m_width + x].Over(colour, cover);
+            if (cover > 0) m_pixels[static_cast<std::size_t>(y) * m_width + x].Over(color, cover);
         }
     }
 }
 
-void PictureCanvas::Framed(const RoundRect& shape, Colour outline, Colour top, Colour bottom) {
+void PictureCanvas::Framed(const RoundRect& shape, Color outline, Color top, Color bottom) {
     Fill(shape, outline);
     FillGradient(shape.Inset(1), top, bottom);
 }

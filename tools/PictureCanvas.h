@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/raster/Surface.h"
-#include "tools/ArtColour.h"
+#include "tools/ArtColor.h"
 #include "tools/RoundRect.h"
 
 namespace plush::tools {
@@ -14,20 +14,20 @@ class PictureCanvas {
   public:
     PictureCanvas(int width, int height);
 
-    void Fill(const RoundRect& shape, Colour colour, float opacity = 1);
+    void Fill(const RoundRect& shape, Color color, float opacity = 1);
     // From `top` at the shape's top edge to `bottom` at its bottom edge.
-    void FillGradient(const RoundRect& shape, Colour top, Colour bottom, float opacity = 1);
+    void FillGradient(const RoundRect& shape, Color top, Color bottom, float opacity = 1);
     // Only where `clip` covers too.
-    void FillClipped(const RoundRect& shape, const RoundRect& clip, Colour colour);
+    void FillClipped(const RoundRect& shape, const RoundRect& clip, Color color);
     // A 1-pixel `outline` round a gradient fill.
-    void Framed(const RoundRect& shape, Colour outline, Colour top, Colour bottom);
+    void Framed(const RoundRect& shape, Color outline, Color top, Color bottom);
     // A soft black shadow of `shape`, fading out over `blur` pixels.
     void Shadow(const RoundRect& shape, float opacity, float blur);
 
     raster::Surface ToStraightAlpha() const;
 
   private:
-    template <class ColourAt> void Paint(const RoundRect& shape, float opacity, ColourAt colourAt);
+    template <class ColorAt> void Paint(const RoundRect& shape, float opacity, ColorAt colorAt);
 
     int m_width;
     int m_height;

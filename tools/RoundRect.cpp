@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/ArtColour.h"
+#include "tools/ArtColor.h"
 
 namespace plush::tools {
 

@@ -23,7 +23,7 @@ struct DibHeader {
     bool topDown = false;
     int bitsPerPixel = 0;
     std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;
+    std::uint32_t colorsUsed = 0;
 };
 
 struct DibLayoutInfo {
@@ -53,7 +53,7 @@ DibHeader ReadHeader(std::span<const std::uint8_t> dib, DibLayout layout, const 
     const std::int64_t height = ReadI32(dib, 8);
     h.bitsPerPixel = ReadU16(dib, 14);
     h.compression = ReadU32(dib, 16);
-    h.coloursUsed = ReadU32(dib, 32);
+    h.colorsUsed = ReadU32(dib, 32);
     if (layout == DibLayout::IconWithMask) {
         if (height <= 0 || height % 2 != 0)
             Fail(context, "bad height " + std::to_string(height) + " (must be twice the image height)");
@@ -100,13 +100,13 @@ DibLayoutInfo Locate(std::span<const std::uint8_t> dib, const DibHeader& h,
                      std::optional<std::uint64_t> pixelOffset, const std::string& context) {
     DibLayoutInfo at;
     at.paletteOffset = CheckFormat(dib, h, context);
-    std::uint64_t paletteEntries = h.coloursUsed;
+    std::uint64_t paletteEntries = h.colorsUsed;
     if (h.bitsPerPixel <= 8) {
-        const std::uint32_t maxColours = 1u << h.bitsPerPixel;
-        if (h.coloursUsed > maxColours)
-            Fail(context, "palette of " + std::to_string(h.coloursUsed) + " colours is too large for " +
+        const std::uint32_t maxColors = 1u << h.bitsPerPixel;
+        if (h.colorsUsed > maxColors)
+            Fail(context, "palette of " + std::to_string(h.colorsUsed) + " colours is too large for " +
                               std::to_string(h.bitsPerPixel) + "-bit pixels");
-        at.paletteSize = h.coloursUsed == 0 ? maxColours : h.coloursUsed;
+        at.paletteSize = h.colorsUsed == 0 ? maxColors : h.colorsUsed;
         paletteEntries = at.paletteSize;
     }
     // Deeper images may still list colours (a display hint); they are skipped.

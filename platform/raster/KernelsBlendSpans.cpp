@@ -1,13 +1,15 @@
-// The blending row loops: four pixels at a time in SSE2 (part of every x86-64); spans
-// under four pixels two channels at a time in one 32-bit word (B and R, then G and A).
+// The blending row loops: four pixels at a time in SSE2 (part of every x86-64), eight in
+// AVX2 where the processor has it; spans under four pixels, and every span on other
+// processors, two channels at a time in one 32-bit word (B and R, then G and A).
 #include <cstring>
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
+#include "platform/raster/KernelTable.h"
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsSimdInternal.h"
+
+#if defined(PLUSH_RASTER_SIMD)
+#include <immintrin.h>
+#endif
 
 namespace plush::raster::detail {
 
@@ -47,11 +49,30 @@ Pixel MixPixel(Pixel s, Pixel d, std::uint32_t f) {
     return low | (high << 8);
 }
 
-#if defined(__SSE2__)
+void PerPixelSpanPortable(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    for (int i = 0; i < n; ++i)
+        dst[i] = OverPixel(constantAlpha == 255 ? src[i] : Scale(src[i], constantAlpha), dst[i]);
+}
 
-// Spans narrower than this (skin parts, borders) go block by block from their first pixel:
-// aligning their destination first would cost more than the few split blocks it saves.
-constexpr int kNarrowSpan = 64;
+void OverRowsPortable(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
+                      int rows) {
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        PerPixelSpanPortable(dst, src, n, 255);
+}
+
+void ConstantSpanPortable(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    for (int i = 0; i < n; ++i)
+        dst[i] = MixPixel(src[i], dst[i], constantAlpha);
+}
+
+void CoverageSpanPortable(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t c = coverage[i];
+        if (c != 0) dst[i] = c == 255 ? color : MixPixel(color, dst[i], c);
+    }
+}
+
+#if defined(PLUSH_RASTER_SIMD)
 
 // The vector loops take a 16-byte aligned dst and return how many pixels they did.
 // sA = 255 leaves nothing of d, s = 0 leaves d as it is: four pixels at a time skip the arithmetic.
@@ -90,11 +111,8 @@ int BlendPerPixelLoop(Pixel* dst, const Pixel* src, int n, std::uint8_t constant
     return i;
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#define PLUSH_HAVE_AVX2_BLEND 1
-
-// The plain per-pixel blend eight pixels a step on processors that have AVX2 (checked
-// at run time; the rest of the build stays baseline x86-64). The arithmetic is the SSE2
+// The plain per-pixel blend eight pixels a step on processors that have AVX2 (the table
+// picks it at run time; the rest of the build stays baseline x86-64). The arithmetic is the SSE2
 // one on both 128-bit halves at once: unpacking and packing stay within each half, so
 // pixels keep their places. Returns how many pixels it did (a multiple of eight).
 __attribute__((target("avx2"))) inline __m256i Div255Avx2(__m256i t) {
@@ -160,14 +178,6 @@ __attribute__((target("avx2"))) void OverNarrowAvx2(Pixel* dst, const Pixel* src
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
 }
 
-// Set before main from the processor; tests turn it off to run the baseline loops.
-bool g_useAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-
-bool HasAvx2() {
-    return g_useAvx2;
-}
-#endif
-
 // A narrow span of four or more pixels, four at a time from its first pixel, as OverNarrowAvx2.
 void OverNarrowSse2(Pixel* dst, const Pixel* src, int n) {
     const __m128i ones = _mm_set1_epi8(-1);
@@ -184,18 +194,16 @@ void OverNarrowSse2(Pixel* dst, const Pixel* src, int n) {
     simd::Store(dst + n - 4, last);
 }
 
-int BlendPerPixelSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+// The loops of a set on a 16-byte aligned dst: the AVX2 set runs its eight-pixel loop
+// first and leaves the last few pixels to the SSE2 one.
+template <KernelIsa kIsa>
+int BlendPerPixelAligned(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
     if (constantAlpha != 255) return BlendPerPixelLoop<SourceScale::ByConstant>(dst, src, n, constantAlpha);
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-    if (HasAvx2()) {
-        const int done = BlendOverAvx2(dst, src, n);
-        return done + BlendPerPixelLoop<SourceScale::None>(dst + done, src + done, n - done, constantAlpha);
-    }
-#endif
-    return BlendPerPixelLoop<SourceScale::None>(dst, src, n, constantAlpha);
+    int done = 0;
+    if constexpr (kIsa == KernelIsa::Avx2) done = BlendOverAvx2(dst, src, n);
+    return done + BlendPerPixelLoop<SourceScale::None>(dst + done, src + done, n - done, constantAlpha);
 }
 
-#if defined(PLUSH_HAVE_AVX2_BLEND)
 // The constant blend eight pixels a step, the SSE2 arithmetic on both halves at once.
 // Returns how many pixels it did (a multiple of eight).
 __attribute__((target("avx2"))) int BlendConstantAvx2(Pixel* dst, const Pixel* src, int n,
@@ -218,15 +226,13 @@ __attribute__((target("avx2"))) int BlendConstantAvx2(Pixel* dst, const Pixel* s
     }
     return i;
 }
-#endif
 
-int BlendConstantSse2(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+template <KernelIsa kIsa>
+int BlendConstantAligned(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
     const __m128i f = _mm_set1_epi16(constantAlpha);
     const __m128i g = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
     int i = 0;
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-    if (HasAvx2()) i = BlendConstantAvx2(dst, src, n, constantAlpha);
-#endif
+    if constexpr (kIsa == KernelIsa::Avx2) i = BlendConstantAvx2(dst, src, n, constantAlpha);
     for (; i + 4 <= n; i += 4)
         simd::StoreAligned(dst + i, simd::Mix(simd::Load(src + i), simd::LoadAligned(dst + i), f, f, g, g));
     return i;
@@ -247,7 +253,6 @@ std::uint32_t FourBytes(const std::uint8_t* p) {
     return four;
 }
 
-#if defined(PLUSH_HAVE_AVX2_BLEND)
 // Eight pixels of text coverage: d255(color · c + d · (255 − c)), the SSE2 mix on both halves
 // at once.
 __attribute__((target("avx2"))) inline __m256i CoverageMix8(__m256i colors, __m256i dv, std::uint64_t eight) {
@@ -301,14 +306,12 @@ __attribute__((target("avx2"))) void CoverageNarrowAvx2(Pixel* dst, const std::u
         CoverageBlock8(dst + i, coverage + i, colors);
     _mm256_storeu_si256(lastDst, last);
 }
-#endif
 
-int BlendCoverageSse2(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
+template <KernelIsa kIsa>
+int BlendCoverageAligned(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
     const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
     int i = 0;
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-    if (HasAvx2()) i = BlendCoverageAvx2(dst, coverage, n, color);
-#endif
+    if constexpr (kIsa == KernelIsa::Avx2) i = BlendCoverageAvx2(dst, coverage, n, color);
     for (; i + 4 <= n; i += 4) {
         const std::uint32_t four = FourBytes(coverage + i);
         if (four == 0) continue;
@@ -340,110 +343,132 @@ template <typename Block, typename Loop> void VectorSpan(Pixel* dst, int n, Bloc
     simd::Store(dst + n - 4, last);
 }
 
+// The table's entries of the two vector sets.
+void OverNarrowRowsSse2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
+                        int rows) {
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        OverNarrowSse2(dst, src, n);
+}
+
+// Compiled for AVX2 whole, so that the block loop joins the row loop; spans under eight pixels
+// take the SSE2 blocks.
+__attribute__((target("avx2"))) void OverNarrowRowsAvx2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src,
+                                                        std::ptrdiff_t srcPitch, int n, int rows) {
+    if (n < 8) {
+        OverNarrowRowsSse2(dst, dstPitch, src, srcPitch, n, rows);
+        return;
+    }
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        OverNarrowAvx2(dst, src, n);
+}
+
+template <KernelIsa kIsa> void PerPixelSpan(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    const __m128i factor = _mm_set1_epi16(constantAlpha);
+    VectorSpan(
+        dst, n,
+        [&](int i) {
+            __m128i s = simd::Load(src + i);
+            if (constantAlpha != 255) s = simd::Scale(s, factor);
+            return simd::Over(s, simd::Load(dst + i));
+        },
+        [&](int from, int count) {
+            BlendPerPixelAligned<kIsa>(dst + from, src + from, count, constantAlpha);
+        });
+}
+
+template <KernelIsa kIsa> void ConstantSpan(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
+    const __m128i f = _mm_set1_epi16(constantAlpha);
+    const __m128i g = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
+    VectorSpan(
+        dst, n, [&](int i) { return simd::Mix(simd::Load(src + i), simd::Load(dst + i), f, f, g, g); },
+        [&](int from, int count) {
+            BlendConstantAligned<kIsa>(dst + from, src + from, count, constantAlpha);
+        });
+}
+
+template <KernelIsa kIsa> void CoverageSpan(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    VectorSpan(
+        dst, n, [&](int i) { return CoverageMix(colors, simd::Load(dst + i), FourBytes(coverage + i)); },
+        [&](int from, int count) { BlendCoverageAligned<kIsa>(dst + from, coverage + from, count, color); });
+}
+
+// As OverNarrowRowsAvx2: one function for AVX2, the SSE2 blocks under eight pixels.
+__attribute__((target("avx2"))) void CoverageNarrowSpanAvx2(Pixel* dst, const std::uint8_t* coverage, int n,
+                                                            Pixel color) {
+    if (n < 8) {
+        CoverageSpan<KernelIsa::Sse2>(dst, coverage, n, color);
+        return;
+    }
+    CoverageNarrowAvx2(dst, coverage, n, color);
+}
+
+constexpr BlendKernels kAvx2BlendKernels{OverNarrowRowsAvx2, PerPixelSpan<KernelIsa::Avx2>,
+                                         ConstantSpan<KernelIsa::Avx2>, CoverageNarrowSpanAvx2,
+                                         CoverageSpan<KernelIsa::Avx2>};
+constexpr BlendKernels kSse2BlendKernels{OverNarrowRowsSse2, PerPixelSpan<KernelIsa::Sse2>,
+                                         ConstantSpan<KernelIsa::Sse2>, CoverageSpan<KernelIsa::Sse2>,
+                                         CoverageSpan<KernelIsa::Sse2>};
+
 #endif
+
+constexpr BlendKernels kPortableBlendKernels{OverRowsPortable, PerPixelSpanPortable, ConstantSpanPortable,
+                                             CoverageSpanPortable, CoverageSpanPortable};
 
 } // namespace
 
-void UseAvx2(bool on) {
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-    g_useAvx2 = on && __builtin_cpu_supports("avx2");
-#else
-    (void)on;
+BlendKernels BlendKernelsFor(KernelIsa isa) {
+    switch (isa) {
+#if defined(PLUSH_RASTER_SIMD)
+    case KernelIsa::Avx2:
+        return kAvx2BlendKernels;
+    case KernelIsa::Sse2:
+        return kSse2BlendKernels;
 #endif
+    default:
+        return kPortableBlendKernels;
+    }
 }
 
-bool UsesAvx2() {
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-    return g_useAvx2;
-#else
-    return false;
-#endif
-}
-
+// Spans under four pixels take the word-wide loops in every set: a vector block would not fit.
 void BlendSpanPerPixel(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
-#if defined(__SSE2__)
+    const BlendKernels& k = Kernels().blend;
     if (n >= 4 && n < kNarrowSpan && constantAlpha == 255) {
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-        if (n >= 8 && HasAvx2()) {
-            OverNarrowAvx2(dst, src, n);
-            return;
-        }
-#endif
-        OverNarrowSse2(dst, src, n);
-        return;
+        k.overNarrowRows(dst, 0, src, 0, n, 1);
+    } else if (n >= 4) {
+        k.perPixelSpan(dst, src, n, constantAlpha);
+    } else {
+        PerPixelSpanPortable(dst, src, n, constantAlpha);
     }
-    if (n >= 4) {
-        const __m128i factor = _mm_set1_epi16(constantAlpha);
-        VectorSpan(
-            dst, n,
-            [&](int i) {
-                __m128i s = simd::Load(src + i);
-                if (constantAlpha != 255) s = simd::Scale(s, factor);
-                return simd::Over(s, simd::Load(dst + i));
-            },
-            [&](int from, int count) { BlendPerPixelSse2(dst + from, src + from, count, constantAlpha); });
-        return;
-    }
-#endif
-    for (int i = 0; i < n; ++i)
-        dst[i] = OverPixel(constantAlpha == 255 ? src[i] : Scale(src[i], constantAlpha), dst[i]);
 }
 
 void BlendRowsPerPixel(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
                        int rows, std::uint8_t constantAlpha) {
-#if defined(__SSE2__)
-    // Narrow blocks pick their loop once for all rows: at such widths the choice costs as much as a block.
+    // Narrow blocks take their loop once for all rows: at such widths the choice costs as much as a block.
     if (n >= 4 && n < kNarrowSpan && constantAlpha == 255) {
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-        if (n >= 8 && HasAvx2()) {
-            for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
-                OverNarrowAvx2(dst, src, n);
-            return;
-        }
-#endif
-        for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
-            OverNarrowSse2(dst, src, n);
+        Kernels().blend.overNarrowRows(dst, dstPitch, src, srcPitch, n, rows);
         return;
     }
-#endif
     for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
         BlendSpanPerPixel(dst, src, n, constantAlpha);
 }
 
 void BlendSpanConstant(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha) {
-#if defined(__SSE2__)
     if (n >= 4) {
-        const __m128i f = _mm_set1_epi16(constantAlpha);
-        const __m128i g = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
-        VectorSpan(
-            dst, n, [&](int i) { return simd::Mix(simd::Load(src + i), simd::Load(dst + i), f, f, g, g); },
-            [&](int from, int count) { BlendConstantSse2(dst + from, src + from, count, constantAlpha); });
-        return;
+        Kernels().blend.constantSpan(dst, src, n, constantAlpha);
+    } else {
+        ConstantSpanPortable(dst, src, n, constantAlpha);
     }
-#endif
-    for (int i = 0; i < n; ++i)
-        dst[i] = MixPixel(src[i], dst[i], constantAlpha);
 }
 
 void BlendSpanCoverage(Pixel* dst, const std::uint8_t* coverage, int n, Pixel color) {
-#if defined(PLUSH_HAVE_AVX2_BLEND)
-    if (n >= 8 && n < kNarrowSpan && HasAvx2()) {
-        CoverageNarrowAvx2(dst, coverage, n, color);
-        return;
-    }
-#endif
-#if defined(__SSE2__)
-    if (n >= 4) {
-        const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
-        VectorSpan(
-            dst, n, [&](int i) { return CoverageMix(colors, simd::Load(dst + i), FourBytes(coverage + i)); },
-            [&](int from, int count) { BlendCoverageSse2(dst + from, coverage + from, count, color); });
-        return;
-    }
-#endif
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t c = coverage[i];
-        if (c != 0) dst[i] = c == 255 ? color : MixPixel(color, dst[i], c);
+    const BlendKernels& k = Kernels().blend;
+    if (n >= 4 && n < kNarrowSpan) {
+        k.coverageNarrowSpan(dst, coverage, n, color);
+    } else if (n >= 4) {
+        k.coverageSpan(dst, coverage, n, color);
+    } else {
+        CoverageSpanPortable(dst, coverage, n, color);
     }
 }
 

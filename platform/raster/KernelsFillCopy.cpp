@@ -1,13 +1,14 @@
 // Fill and unscaled Copy: one row operation per scan line, whole-surface spans in one go.
 #include <algorithm>
 #include <cstring>
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
-#include <unistd.h>
 
+#include "platform/raster/KernelTable.h"
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsSimdInternal.h"
+
+#if defined(PLUSH_RASTER_SIMD)
+#include <immintrin.h>
+#endif
 
 namespace plush::raster {
 
@@ -17,7 +18,7 @@ namespace {
 
 void FillRow(Pixel* p, std::size_t n, Pixel value) {
     std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     const __m128i four = _mm_set1_epi32(static_cast<int>(value));
     for (; i + 16 <= n; i += 16) {
         simd::Store(p + i, four);
@@ -34,7 +35,7 @@ void FillRow(Pixel* p, std::size_t n, Pixel value) {
 
 void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
     std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     for (; i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i)
         dst[i] = src[i];
     for (; i + 16 <= n; i += 16) {
@@ -52,7 +53,7 @@ void StreamRow(Pixel* dst, const Pixel* src, std::size_t n) {
         dst[i] = src[i];
 }
 
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
 // The first and the last k blocks of four pixels of a row of 4k … 8k pixels: every pixel in one
 // or two of them. Written out, not as a loop, which the compiler would turn into a call to memcpy.
 template <int k> void CopyEnds(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
@@ -80,10 +81,6 @@ void CopyNarrowRow(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
         CopyEnds<8>(dst, src, n);
     }
 }
-#endif
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define PLUSH_HAVE_AVX2_COPY 1
 // A row of eight or more pixels, 32-byte blocks stored at aligned addresses from the first
 // boundary on; the ragged ends are one unaligned block each, overlapping their neighbours.
 __attribute__((target("avx2"))) void CopyRowAvx2(Pixel* __restrict dst, const Pixel* __restrict src,
@@ -123,10 +120,15 @@ __attribute__((target("avx2"))) void CopyEndsAvx2(Pixel* __restrict dst, const P
     }
 }
 
-// Rows of 8 … 63 pixels.
+// Rows of 4 … 63 pixels: under eight, the SSE2 blocks.
 __attribute__((target("avx2"))) void CopyNarrowRowsAvx2(Pixel* __restrict dst, std::ptrdiff_t dstPitch,
                                                         const Pixel* __restrict src, std::ptrdiff_t srcPitch,
                                                         int n, int rows) {
+    if (n < 8) {
+        for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+            CopyNarrowRow(dst, src, n);
+        return;
+    }
     for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch) {
         if (n <= 16) {
             CopyEndsAvx2<1>(dst, src, n);
@@ -136,6 +138,28 @@ __attribute__((target("avx2"))) void CopyNarrowRowsAvx2(Pixel* __restrict dst, s
             CopyEndsAvx2<4>(dst, src, n);
         }
     }
+}
+#endif
+
+void RowsPortable(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
+                  int rows) {
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
+}
+
+#if defined(PLUSH_RASTER_SIMD)
+// The table's entries of the two vector sets; the SSE2 set copies rows of 64 pixels or more
+// with memcpy.
+void NarrowRowsSse2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src, std::ptrdiff_t srcPitch, int n,
+                    int rows) {
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        CopyNarrowRow(dst, src, n);
+}
+
+__attribute__((target("avx2"))) void RowsAvx2(Pixel* dst, std::ptrdiff_t dstPitch, const Pixel* src,
+                                              std::ptrdiff_t srcPitch, int n, int rows) {
+    for (int j = 0; j < rows; ++j, dst += dstPitch, src += srcPitch)
+        CopyRowAvx2(dst, src, static_cast<std::size_t>(n));
 }
 #endif
 
@@ -150,25 +174,17 @@ Span64 ClipAxis(Span64 src, std::int64_t offset, int srcSize, int dstLow, int ds
 
 } // namespace
 
-namespace {
-std::size_t& StreamingThreshold() {
-    static std::size_t bytes = [] {
-        const long cache = sysconf(_SC_LEVEL3_CACHE_SIZE);
-        const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
-        constexpr std::size_t kAtLeast = std::size_t{4} << 20;
-        if (cache <= 0 || cpus <= 0) return kAtLeast;
-        return std::max(kAtLeast, static_cast<std::size_t>(cache / cpus) * 3 / 4);
-    }();
-    return bytes;
-}
-} // namespace
-
-std::size_t StreamingBytes() {
-    return StreamingThreshold();
-}
-
-void SetStreamingBytes(std::size_t bytes) {
-    StreamingThreshold() = bytes;
+CopyKernels CopyKernelsFor(KernelIsa isa) {
+    switch (isa) {
+#if defined(PLUSH_RASTER_SIMD)
+    case KernelIsa::Avx2:
+        return {CopyNarrowRowsAvx2, RowsAvx2};
+    case KernelIsa::Sse2:
+        return {NarrowRowsSse2, RowsPortable};
+#endif
+    default:
+        return {RowsPortable, RowsPortable};
+    }
 }
 
 bool ClipUnscaled(const Surface& dst, std::int64_t dstX, std::int64_t dstY, const Surface& src, Span64 srcX,
@@ -196,11 +212,12 @@ void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& a) {
             std::memcpy(dst.Row(a.dstTop), src.Row(a.srcTop), rowBytes * static_cast<std::size_t>(a.height));
             return;
         }
-        if (rowBytes * static_cast<std::size_t>(a.height) >= StreamingBytes()) {
+        const KernelTable& kernels = Kernels();
+        if (rowBytes * static_cast<std::size_t>(a.height) >= kernels.streamingBytes) {
             for (int j = 0; j < a.height; ++j)
                 StreamRow(dst.Row(a.dstTop + j) + a.dstLeft, src.Row(a.srcTop + j) + a.srcLeft,
                           static_cast<std::size_t>(a.width));
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
             _mm_sfence();
 #endif
             return;
@@ -209,28 +226,13 @@ void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& a) {
         const Pixel* s = src.Row(a.srcTop) + a.srcLeft;
         const std::ptrdiff_t dstPitch = dst.Width();
         const std::ptrdiff_t srcPitch = src.Width();
-#if defined(PLUSH_HAVE_AVX2_COPY)
-        if (a.width >= 8 && a.width < 64 && UsesAvx2()) {
-            CopyNarrowRowsAvx2(d, dstPitch, s, srcPitch, a.width, a.height);
-            return;
+        if (a.width >= 4 && a.width < kNarrowSpan) {
+            kernels.copy.narrowRows(d, dstPitch, s, srcPitch, a.width, a.height);
+        } else if (a.width >= kNarrowSpan) {
+            kernels.copy.rows(d, dstPitch, s, srcPitch, a.width, a.height);
+        } else {
+            RowsPortable(d, dstPitch, s, srcPitch, a.width, a.height);
         }
-#endif
-#if defined(__SSE2__)
-        if (a.width >= 4 && a.width < 64) {
-            for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
-                CopyNarrowRow(d, s, a.width);
-            return;
-        }
-#endif
-#if defined(PLUSH_HAVE_AVX2_COPY)
-        if (a.width >= 8 && UsesAvx2()) {
-            for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
-                CopyRowAvx2(d, s, static_cast<std::size_t>(a.width));
-            return;
-        }
-#endif
-        for (int j = 0; j < a.height; ++j, d += dstPitch, s += srcPitch)
-            std::memcpy(d, s, rowBytes);
         return;
     }
     // Same surface: rows go in the order that reads each source row before it is

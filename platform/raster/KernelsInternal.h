@@ -43,13 +43,6 @@ struct UnscaledArea {
 bool ClipUnscaled(const Surface& dst, std::int64_t dstX, std::int64_t dstY, const Surface& src, Span64 srcX,
                   Span64 srcY, const Rect& clip, UnscaledArea& out);
 
-// Writes at least this large go around the cache with streaming stores: no read of the
-// destination lines before they are overwritten. It is the share of the last-level cache that
-// one processor can count on (as glibc's memcpy reckons it): below it, the cache is faster.
-std::size_t StreamingBytes();
-// Tests set it low to run the streaming loops on small blocks.
-void SetStreamingBytes(std::size_t bytes);
-
 // Copies a clipped block; dst and src may be the same surface, overlapping.
 void CopyBlock(Surface& dst, const Surface& src, const UnscaledArea& area);
 
@@ -110,11 +103,6 @@ PlaneMap MapPlane(const Surface& dst, const Extent& dstExt, const Surface& src, 
 // area average when shrinking; src and dst are distinct surfaces.
 void StretchFiltered(Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt,
                      const Rect& clip);
-
-// Whether the loops that have an AVX2 form use it (only where the processor has AVX2; on by
-// default there). Tests turn it off to check the baseline x86-64 loops on the same machine.
-void UseAvx2(bool on);
-bool UsesAvx2();
 
 // Blends n source pixels over n destination pixels.
 void BlendSpanPerPixel(Pixel* dst, const Pixel* src, int n, std::uint8_t constantAlpha);

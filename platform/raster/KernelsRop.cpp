@@ -12,7 +12,7 @@ namespace plush::raster {
 
 namespace {
 
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
 using Vec = __m128i;
 inline Vec Splat(Pixel v) {
     return _mm_set1_epi32(static_cast<int>(v));
@@ -27,7 +27,7 @@ struct TableOp {
     Pixel lowX = 0; // low ^ result for S = 0, D = 1
     Pixel high = 0; // result for S = 1, D = 0
     Pixel highX = 0;
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     Vec vLow, vLowX, vHigh, vHighX;
 #endif
 
@@ -40,7 +40,7 @@ struct TableOp {
         lowX = low ^ result(0, 1);
         high = result(1, 0);
         highX = high ^ result(1, 1);
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
         vLow = Splat(low), vLowX = Splat(lowX), vHigh = Splat(high), vHighX = Splat(highX);
 #endif
     }
@@ -48,7 +48,7 @@ struct TableOp {
         const Pixel l = low ^ (lowX & d), h = high ^ (highX & d);
         return l ^ ((h ^ l) & s);
     }
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     Vec operator()(Vec s, Vec d) const {
         const Vec l = _mm_xor_si128(vLow, _mm_and_si128(vLowX, d));
         const Vec h = _mm_xor_si128(vHigh, _mm_and_si128(vHighX, d));
@@ -60,7 +60,7 @@ struct TableOp {
 // The common operations as single instructions.
 struct AndOp {
     Pixel operator()(Pixel s, Pixel d) const { return s & d; }
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     Vec operator()(Vec s, Vec d) const {
         return _mm_and_si128(s, d);
     }
@@ -68,7 +68,7 @@ struct AndOp {
 };
 struct OrOp {
     Pixel operator()(Pixel s, Pixel d) const { return s | d; }
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     Vec operator()(Vec s, Vec d) const {
         return _mm_or_si128(s, d);
     }
@@ -76,7 +76,7 @@ struct OrOp {
 };
 struct XorOp {
     Pixel operator()(Pixel s, Pixel d) const { return s ^ d; }
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     Vec operator()(Vec s, Vec d) const {
         return _mm_xor_si128(s, d);
     }
@@ -88,7 +88,7 @@ template <class Op>
 void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, std::size_t n, const Op& shared) {
     const Op op = shared; // a local copy: stores through d cannot change it, so its values stay in registers
     std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     for (; i + 8 <= n; i += 8) {
         const Vec a = op(detail::simd::Load(s + i), detail::simd::Load(d + i));
         const Vec b = op(detail::simd::Load(s + i + 4), detail::simd::Load(d + i + 4));
@@ -135,7 +135,7 @@ void CombineAny(Surface& dst, int dstLeft, int dstTop, const Surface& src, int s
 template <class Op> void DestinationRow(Pixel* d, std::size_t n, const Op& shared) {
     const Op op = shared;
     std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     const Vec zero = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4)
         detail::simd::Store(d + i, op(zero, detail::simd::Load(d + i)));

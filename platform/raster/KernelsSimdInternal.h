@@ -2,7 +2,13 @@
 // Each works on four pixels, or on eight 16-bit channel values.
 #pragma once
 
-#if defined(__SSE2__)
+// The one condition for the vector loops: x86-64, where SSE2 is always there, with a compiler
+// that builds AVX2 functions by target attribute (the rest of the build stays baseline x86-64).
+#if defined(__GNUC__) && defined(__x86_64__)
+#define PLUSH_RASTER_SIMD 1
+#endif
+
+#if defined(PLUSH_RASTER_SIMD)
 
 #include <emmintrin.h>
 

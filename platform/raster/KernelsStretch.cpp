@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/raster/KernelTable.h"
 #include "platform/raster/KernelsInternal.h"
 #include "platform/raster/KernelsScratch.h"
 #include "platform/raster/KernelsSimdInternal.h"
@@ -87,7 +88,7 @@ bool SteppedAxisOf(const detail::AxisGeometry& a, bool last, SteppedAxis& out) {
     return true;
 }
 
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
 // Large destinations are written around the cache: nothing reads them back soon.
 struct StreamStore {
     static void Put(Pixel* p, __m128i v) { _mm_stream_si128(reinterpret_cast<__m128i*>(p), v); }
@@ -120,7 +121,7 @@ template <typename Store> int GatherOddAligned(Pixel* __restrict dst, const Pixe
 // dst[k] = pairs[2k + 1]: halving a row, the last column of each pair.
 template <bool kStream> void GatherOdd(Pixel* __restrict dst, const Pixel* __restrict pairs, int n) {
     int k = 0;
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     for (; k < n && (reinterpret_cast<std::uintptr_t>(dst + k) & 15) != 0; ++k)
         dst[k] = pairs[2 * k + 1];
     if constexpr (kStream) {
@@ -137,7 +138,7 @@ template <bool kStream> void GatherOdd(Pixel* __restrict dst, const Pixel* __res
 void StretchStepped(Surface& dst, const Surface& src, const SteppedAxis& x, const SteppedAxis& y) {
     const std::size_t bytes =
         static_cast<std::size_t>(x.count) * static_cast<std::size_t>(y.count) * sizeof(Pixel);
-    const bool stream = bytes >= detail::StreamingBytes();
+    const bool stream = bytes >= detail::Kernels().streamingBytes;
     Pixel* d = dst.Row(y.dstBegin) + x.dstBegin;
     const std::ptrdiff_t dstPitch = dst.Width();
     for (int j = 0; j < y.count; ++j, d += dstPitch) {
@@ -155,7 +156,7 @@ void StretchStepped(Surface& dst, const Surface& src, const SteppedAxis& x, cons
                 d[k] = s[static_cast<std::ptrdiff_t>(k) * x.step];
         }
     }
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
     if (stream) _mm_sfence();
 #endif
 }
@@ -207,7 +208,7 @@ void FillRuns(Pixel* d, const Pixel* row, const Run* runs, int runCount) {
         const Pixel value = row[runs[r].column];
         const int n = runs[r].count;
         int i = 0;
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
         if (n >= 4) {
             const __m128i four = _mm_set1_epi32(static_cast<int>(value));
             for (; i + 4 <= n; i += 4)

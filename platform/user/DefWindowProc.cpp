@@ -106,7 +106,7 @@ LRESULT OnMouseActivate(const WindowObject& w, WPARAM wParam, LPARAM lParam) {
     return MA_ACTIVATE;
 }
 
-LRESULT OnControlColour(HDC dc, UINT msg) {
+LRESULT OnControlColor(HDC dc, UINT msg) {
     bool field = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(field ? COLOR_WINDOW : COLOR_3DFACE));
@@ -222,7 +222,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-        return OnControlColour(reinterpret_cast<HDC>(wParam), msg);
+        return OnControlColor(reinterpret_cast<HDC>(wParam), msg);
     case WM_NCLBUTTONDOWN:
         if (wParam == static_cast<WPARAM>(HTVSCROLL) || wParam == static_cast<WPARAM>(HTHSCROLL))
             PressScrollBar(hwnd, wParam == static_cast<WPARAM>(HTVSCROLL) ? SB_VERT : SB_HORZ,

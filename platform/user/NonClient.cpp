@@ -40,9 +40,9 @@ RECT ClientRectFor(DWORD style, DWORD exStyle, const RECT& windowRect) {
 
 namespace {
 
-void Fill(HDC dc, int l, int t, int r, int b, int colour) {
+void Fill(HDC dc, int l, int t, int r, int b, int color) {
     RECT rc{l, t, r, b};
-    if (rc.right > rc.left && rc.bottom > rc.top) FillRect(dc, &rc, GetSysColorBrush(colour));
+    if (rc.right > rc.left && rc.bottom > rc.top) FillRect(dc, &rc, GetSysColorBrush(color));
 }
 
 // Two-pixel ring pairs: top/left colour, bottom/right colour.

@@ -121,7 +121,7 @@ TEST_F(ColorDialogRuns, OtherEntriesOrNoCustomFlagOpenNoDialog) {
     EXPECT_EQ(c->Colors(0), clBlack);
 }
 
-TEST_F(ColorDialogRuns, TheDialogStartsOnTheEntrysColourAsRgbPresetAsColorA) {
+TEST_F(ColorDialogRuns, TheDialogStartsOnTheEntrysColorAsRgbPresetAsColorA) {
     struct Case {
         TColor entry;
         COLORREF rgb;
@@ -184,7 +184,7 @@ TEST_F(ColorDialogRuns, PlatformDialogCancelledLeavesEverythingAsItWas) {
 
 // The platform's dialog: Return confirms the colour it started on, so the custom entry's
 // system colour comes back as its RGB value.
-TEST_F(ColorDialogRuns, PlatformDialogConfirmedRecoloursTheCustomEntry) {
+TEST_F(ColorDialogRuns, PlatformDialogConfirmedRecolorsTheCustomEntry) {
     TExposedColor* c = MakeWithEvents();
     c->Items()->SetObjects(0, AsObject(clBtnFace));
     WhenShown(VK_RETURN);

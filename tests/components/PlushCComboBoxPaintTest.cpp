@@ -38,7 +38,7 @@ const RowCase kRows[] = {
 
 class ColorRowSwatch : public ColorRows, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(ColorRowSwatch, OutlinedWithTheDcsPenAndFilledWithTheEntrysColour) {
+TEST_P(ColorRowSwatch, OutlinedWithTheDcsPenAndFilledWithTheEntrysColor) {
     const RowCase& k = GetParam();
     TExposedColor* c = MakeColor();
     c->SetStyle({cbStandardColors});
@@ -97,7 +97,7 @@ TEST_F(ColorRows, TextStartsEighteenFromTheRowsLeftAndKeepsThreeFromItsRight) {
     EXPECT_TRUE(reddish) << "the font's colour";
 }
 
-TEST_F(ColorRows, SystemColoursAreResolvedForTheSwatch) {
+TEST_F(ColorRows, SystemColorsAreResolvedForTheSwatch) {
     TExposedColor* c = MakeColor();
     c->SetStyle({cbSystemColors});
     ASSERT_EQ(c->Colors(4), clBtnFace);
@@ -170,7 +170,7 @@ class ColorFace : public ColorRows {
     }
 };
 
-TEST_F(ColorFace, SwatchOfTheSelectedColourFrom14x7To26x19InBothStyles) {
+TEST_F(ColorFace, SwatchOfTheSelectedColorFrom14x7To26x19InBothStyles) {
     for (EComboStyle style : {ccsDropDown, ccsDropDownList}) {
         TExposedColor* c = MakeLoaded(style);
         c->SetSelected(clRed);

@@ -186,13 +186,13 @@ struct SelectedCase {
 };
 
 const SelectedCase kSelected[] = {
-    {"ListedColour", false, clRed, 9, clRed, 0},
-    {"ListedColourWithCustom", true, clRed, 10, clRed, 0},
+    {"ListedColor", false, clRed, 9, clRed, 0},
+    {"ListedColorWithCustom", true, clRed, 10, clRed, 0},
     {"UnlistedWithCustomBecomesTheCustomEntry", true, 0x00123456, 0, 0x00123456, 0x00123456},
     {"UnlistedWithoutCustomSelectsNothing", false, 0x00123456, -1, kNoColorSelected, 0},
-    {"NoColourClearsTheSelection", true, kNoColorSelected, -1, kNoColorSelected, 0},
+    {"NoColorClearsTheSelection", true, kNoColorSelected, -1, kNoColorSelected, 0},
     {"BlackIsTheCustomEntryOfTheFirstBuild", true, clBlack, 0, clBlack, 0},
-    {"SystemColourByValue", false, clBtnFace, 24, clBtnFace, 0},
+    {"SystemColorByValue", false, clBtnFace, 24, clBtnFace, 0},
 };
 
 class SelectedColors : public PlushColorTest, public ::testing::WithParamInterface<SelectedCase> {};
@@ -229,7 +229,7 @@ TEST_F(PlushColorTest, WithoutAWindowSelectedIsRememberedAndTheFirstBuildSelects
     delete c;
 }
 
-TEST_F(PlushColorTest, ARebuildSelectsTheColourLastWrittenNotTheLastPicked) {
+TEST_F(PlushColorTest, ARebuildSelectsTheColorLastWrittenNotTheLastPicked) {
     TExposedColor* c = MakeColor();
     c->SetSelected(clNavy);
     c->SetItemIndex(12); // picked since
@@ -238,7 +238,7 @@ TEST_F(PlushColorTest, ARebuildSelectsTheColourLastWrittenNotTheLastPicked) {
     EXPECT_EQ(c->ColorNames(4), "Navy");
 }
 
-TEST_F(PlushColorTest, SwitchingCustomOnTakesTheColourOfTheOldFirstEntry) {
+TEST_F(PlushColorTest, SwitchingCustomOnTakesTheColorOfTheOldFirstEntry) {
     TExposedColor* c = MakeColor();
     c->SetStyle({cbExtendedColors});
     c->SetSelected(clCream);
@@ -254,7 +254,7 @@ TEST_F(PlushColorTest, SwitchingCustomOnTakesTheColourOfTheOldFirstEntry) {
     EXPECT_EQ(c->ItemIndex(), 0);
 }
 
-TEST_F(PlushColorTest, DefaultAndNoneRecolouredByTheirSpecialValues) {
+TEST_F(PlushColorTest, DefaultAndNoneRecoloredByTheirSpecialValues) {
     TExposedColor* c = MakeColor();
     c->SetStyle(kAllStyles);
     c->SetDefaultColorColor(0x0055BBFF);
@@ -272,7 +272,7 @@ TEST_F(PlushColorTest, DefaultAndNoneRecolouredByTheirSpecialValues) {
     EXPECT_EQ(c->Colors(46), clNone);
 }
 
-TEST_F(PlushColorTest, NoneIsRecolouredOnlyWhileItsFlagIsSet) {
+TEST_F(PlushColorTest, NoneIsRecoloredOnlyWhileItsFlagIsSet) {
     TExposedColor* c = MakeColor();
     c->SetStyle({cbSystemColors, cbIncludeDefault});
     c->Items()->AddObject("stray", reinterpret_cast<TObject*>(static_cast<std::intptr_t>(clNone)));
@@ -284,7 +284,7 @@ TEST_F(PlushColorTest, NoneIsRecolouredOnlyWhileItsFlagIsSet) {
 }
 
 // A new window (here for Sorted) keeps the entries and their values: the list is not rebuilt.
-TEST_F(PlushColorTest, ANewWindowKeepsTheCustomColourAndTheRecolouredEntriesInTableOrder) {
+TEST_F(PlushColorTest, ANewWindowKeepsTheCustomColorAndTheRecoloredEntriesInTableOrder) {
     TExposedColor* c = MakeColor();
     c->SetStyle(kAllStyles);
     c->SetSelected(0x00ABCDEF);
@@ -303,7 +303,7 @@ TEST_F(PlushColorTest, ANewWindowKeepsTheCustomColourAndTheRecolouredEntriesInTa
 }
 
 // Style and the two colours are stored; the list, being rebuilt, is not.
-TEST_F(PlushColorTest, StoredFormKeepsStyleAndColoursButNotTheList) {
+TEST_F(PlushColorTest, StoredFormKeepsStyleAndColorsButNotTheList) {
     RegisterClass(&TPlushCComboBox::StaticClass());
     TExposedColor* c = MakeColor();
     c->SetName("Colours");

@@ -435,7 +435,7 @@ class Face : public GdiTest {
     }
 };
 
-TEST_F(Face, FramesBlendOverASystemColourResolvedToRgb) {
+TEST_F(Face, FramesBlendOverASystemColorResolvedToRgb) {
     // clHighlight resolves to RGB(0, 120, 215); the buffer pixel reads 0x000078D7.
     const TColor back = ColorToRGB(clHighlight);
     ASSERT_EQ(back, 0x00D77800);
@@ -557,7 +557,7 @@ TEST_F(Face, CleanUpRunsWhenTheIconThrows) {
     EXPECT_EQ(window.at(97, 0), kUntouched); // the button comes after the icon
 }
 
-TEST_F(Face, StripsThatAreNotDcsLeaveTheBackColour) {
+TEST_F(Face, StripsThatAreNotDcsLeaveTheBackColor) {
     MemoryCanvas window(121, 27, kUntouched);
     FaceState s = State(ccsDropDownList, 121, 27);
     s.edit.dc = reinterpret_cast<HDC>(static_cast<std::intptr_t>(0x12345));

@@ -415,7 +415,7 @@ TEST_F(PlushPictureCombo, NoRowPaintsNothingNotEvenTheFrame) {
     EXPECT_EQ(InkColumns(canvas, kUntouched), std::vector<int>{});
 }
 
-TEST_F(PlushPictureCombo, PlainRowsAlternateTheListColours) {
+TEST_F(PlushPictureCombo, PlainRowsAlternateTheListColors) {
     auto* c = MakePicture({20, 20});
     c->Items()->Clear();
     c->SetListColor1(0x0000FF);

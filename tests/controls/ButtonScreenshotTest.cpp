@@ -17,7 +17,7 @@ namespace {
 struct PixelAt {
     const char* what;
     int x, y;
-    COLORREF colour;
+    COLORREF color;
 };
 
 // The written picture holds each listed colour at its place.
@@ -25,7 +25,7 @@ void ExpectPixels(const std::string& path, std::initializer_list<PixelAt> expect
     const raster::Surface picture = raster::DecodePng(raster::ReadFileBytes(path));
     for (const PixelAt& e : expected) {
         ASSERT_TRUE(e.x < picture.Width() && e.y < picture.Height()) << e.what;
-        const COLORREF c = e.colour;
+        const COLORREF c = e.color;
         EXPECT_EQ(picture.At(e.x, e.y), raster::MakePixel(GetBValue(c), GetGValue(c), GetRValue(c), 255))
             << e.what << " at (" << e.x << ", " << e.y << ")";
     }
@@ -74,16 +74,16 @@ TEST_F(ButtonScreenshotTest, StandardControlsOnAForm) {
     // Check boxes are 17 high: the 13-pixel box starts two rows down, its tick three pixels in.
     ExpectPixels(path,
                  {
-                     {.what = "checked box's border", .x = 8, .y = 64, .colour = RGB(51, 51, 51)},
-                     {.what = "checked box's tick", .x = 11, .y = 69, .colour = RGB(33, 33, 33)},
-                     {.what = "checked box's fill", .x = 9, .y = 65, .colour = RGB(255, 255, 255)},
-                     {.what = "unchecked box, no tick", .x = 11, .y = 17, .colour = RGB(255, 255, 255)},
-                     {.what = "three-state box's square", .x = 14, .y = 38, .colour = RGB(33, 33, 33)},
-                     {.what = "default button's outer frame", .x = 200, .y = 100, .colour = RGB(0, 120, 215)},
-                     {.what = "default button's inner frame", .x = 201, .y = 101, .colour = RGB(0, 120, 215)},
-                     {.what = "default button's face", .x = 202, .y = 102, .colour = RGB(225, 225, 225)},
-                     {.what = "plain button's frame", .x = 283, .y = 100, .colour = RGB(173, 173, 173)},
-                     {.what = "plain button's face", .x = 284, .y = 101, .colour = RGB(225, 225, 225)},
+                     {.what = "checked box's border", .x = 8, .y = 64, .color = RGB(51, 51, 51)},
+                     {.what = "checked box's tick", .x = 11, .y = 69, .color = RGB(33, 33, 33)},
+                     {.what = "checked box's fill", .x = 9, .y = 65, .color = RGB(255, 255, 255)},
+                     {.what = "unchecked box, no tick", .x = 11, .y = 17, .color = RGB(255, 255, 255)},
+                     {.what = "three-state box's square", .x = 14, .y = 38, .color = RGB(33, 33, 33)},
+                     {.what = "default button's outer frame", .x = 200, .y = 100, .color = RGB(0, 120, 215)},
+                     {.what = "default button's inner frame", .x = 201, .y = 101, .color = RGB(0, 120, 215)},
+                     {.what = "default button's face", .x = 202, .y = 102, .color = RGB(225, 225, 225)},
+                     {.what = "plain button's frame", .x = 283, .y = 100, .color = RGB(173, 173, 173)},
+                     {.what = "plain button's face", .x = 284, .y = 101, .color = RGB(225, 225, 225)},
                  });
 }
 
@@ -108,13 +108,13 @@ TEST_F(ButtonScreenshotTest, MessageIconsOnWhiteAndOnTheFace) {
     // where no symbol crosses it, and the background outside the round badge's corner.
     ExpectPixels(path,
                  {
-                     {.what = "error badge on white", .x = 24, .y = 13, .colour = RGB(218, 38, 38)},
-                     {.what = "error badge on the face", .x = 24, .y = 63, .colour = RGB(218, 38, 38)},
-                     {.what = "white outside the badge", .x = 8, .y = 9, .colour = RGB(255, 255, 255)},
-                     {.what = "face outside the badge", .x = 8, .y = 59, .colour = GetSysColor(COLOR_3DFACE)},
-                     {.what = "warning badge", .x = 68, .y = 36, .colour = RGB(255, 185, 0)},
-                     {.what = "information badge", .x = 112, .y = 13, .colour = RGB(0, 120, 215)},
-                     {.what = "question badge", .x = 156, .y = 13, .colour = RGB(0, 120, 215)},
+                     {.what = "error badge on white", .x = 24, .y = 13, .color = RGB(218, 38, 38)},
+                     {.what = "error badge on the face", .x = 24, .y = 63, .color = RGB(218, 38, 38)},
+                     {.what = "white outside the badge", .x = 8, .y = 9, .color = RGB(255, 255, 255)},
+                     {.what = "face outside the badge", .x = 8, .y = 59, .color = GetSysColor(COLOR_3DFACE)},
+                     {.what = "warning badge", .x = 68, .y = 36, .color = RGB(255, 185, 0)},
+                     {.what = "information badge", .x = 112, .y = 13, .color = RGB(0, 120, 215)},
+                     {.what = "question badge", .x = 156, .y = 13, .color = RGB(0, 120, 215)},
                  });
 }
 

@@ -273,17 +273,17 @@ TEST_P(ButtonPushCases, KeyClicksOnceAndNeverChecks) {
 INSTANTIATE_TEST_SUITE_P(Button, ButtonPushCases, ::testing::ValuesIn(kPushCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ButtonTest, CheckBoxAsksForStaticColoursAndPaintsItsBox) {
+TEST_F(ButtonTest, CheckBoxAsksForStaticColorsAndPaintsItsBox) {
     HBRUSH face = CreateSolidBrush(RGB(10, 200, 30));
     hook = [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (m == WM_CTLCOLORSTATIC) return reinterpret_cast<LRESULT>(face);
         return std::nullopt;
     };
     HWND b = MakeButton(BS_AUTOCHECKBOX);
-    colourRequests.clear();
+    colorRequests.clear();
     SendMessageA(b, BM_SETCHECK, BST_CHECKED, 0);
     user::PumpUntilIdle();
-    EXPECT_EQ(colourRequests, (std::vector<UINT>{WM_CTLCOLORSTATIC}));
+    EXPECT_EQ(colorRequests, (std::vector<UINT>{WM_CTLCOLORSTATIC}));
     HDC dc = GetDC(b);
     // 17 high: the 13-pixel box starts at row 2.
     EXPECT_EQ(GetPixel(dc, 0, 2), RGB(51, 51, 51)) << "box border";
@@ -294,12 +294,12 @@ TEST_F(ButtonTest, CheckBoxAsksForStaticColoursAndPaintsItsBox) {
     DeleteObject(face);
 }
 
-TEST_F(ButtonTest, PushButtonAsksForButtonColours) {
+TEST_F(ButtonTest, PushButtonAsksForButtonColors) {
     HWND b = MakeButton(BS_PUSHBUTTON, "OK", {10, 10, 85, 33});
-    colourRequests.clear();
+    colorRequests.clear();
     InvalidateRect(b, nullptr, TRUE);
     user::PumpUntilIdle();
-    EXPECT_EQ(colourRequests, (std::vector<UINT>{WM_CTLCOLORBTN}));
+    EXPECT_EQ(colorRequests, (std::vector<UINT>{WM_CTLCOLORBTN}));
     HDC dc = GetDC(b);
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(173, 173, 173));
     EXPECT_EQ(GetPixel(dc, 2, 2), RGB(225, 225, 225));

@@ -45,11 +45,11 @@ class ColorDialogTest : public StandardControlTest {
         return answer;
     }
 
-    static CHOOSECOLORA Record(HWND owner, COLORREF colour, COLORREF* custom = nullptr,
+    static CHOOSECOLORA Record(HWND owner, COLORREF color, COLORREF* custom = nullptr,
                                DWORD flags = CC_RGBINIT | CC_FULLOPEN) {
         CHOOSECOLORA cc;
         cc.hwndOwner = owner;
-        cc.rgbResult = colour;
+        cc.rgbResult = color;
         cc.lpCustColors = custom;
         cc.Flags = flags;
         return cc;

@@ -37,7 +37,7 @@ TEST_F(ColorDialogTest, Screenshot) {
                  // border.
                  ScopedWindowDC dc(d.Window(), DcArea::Client);
                  const RECT& s = controls::ColorDialogLayout::kSpectrum;
-                 COLORREF face = controls::ThemeColor(controls::ThemeColour::Face);
+                 COLORREF face = controls::ThemeColor(controls::ThemeColorRole::Face);
                  EXPECT_EQ(GetPixel(dc, s.left - 3, s.top - 3), face ^ 0xFFFFFF);
                  EXPECT_EQ(GetPixel(dc, s.left - 2, s.top - 3), face);
                  Headless().WriteSurfaceShot(Headless().FocusedSurface(), display::ShotArea::Window, path);

@@ -115,32 +115,32 @@ INSTANTIATE_TEST_SUITE_P(ColorDialog, ColorDialogAnswers, ::testing::ValuesIn(kA
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Colours whose hue, saturation and luminance convert back to another RGB value: shown, never fed back.
-class ColorDialogExactColour : public ColorDialogTest, public ::testing::WithParamInterface<COLORREF> {};
+class ColorDialogExactColor : public ColorDialogTest, public ::testing::WithParamInterface<COLORREF> {};
 
-TEST_P(ColorDialogExactColour, ComesBackUnchangedWithTheFieldsFollowing) {
-    const COLORREF colour = GetParam();
-    CHOOSECOLORA cc = Record(parent, colour);
-    Hsl shown = controls::RgbToHsl(colour);
+TEST_P(ColorDialogExactColor, ComesBackUnchangedWithTheFieldsFollowing) {
+    const COLORREF color = GetParam();
+    CHOOSECOLORA cc = Record(parent, color);
+    Hsl shown = controls::RgbToHsl(color);
     EXPECT_TRUE(Run(cc, {[&](const Dialog& d) {
-                        EXPECT_EQ(d.Color(), colour);
+                        EXPECT_EQ(d.Color(), color);
                         EXPECT_EQ(FieldText(d, controls::kHueField), std::to_string(shown.hue));
                         EXPECT_EQ(FieldText(d, controls::kSatField), std::to_string(shown.sat));
                         EXPECT_EQ(FieldText(d, controls::kLumField), std::to_string(shown.lum));
-                        EXPECT_EQ(FieldText(d, controls::kRedField), std::to_string(GetRValue(colour)));
-                        EXPECT_EQ(FieldText(d, controls::kHtmlField), controls::HtmlText(colour));
+                        EXPECT_EQ(FieldText(d, controls::kRedField), std::to_string(GetRValue(color)));
+                        EXPECT_EQ(FieldText(d, controls::kHtmlField), controls::HtmlText(color));
                         // Walking through every field with Tab and back changes nothing.
                         for (int i = 0; i < kStops; ++i)
                             PushKey(VK_TAB);
                         PushKey(VK_RETURN);
                     }}));
-    EXPECT_EQ(cc.rgbResult, colour);
+    EXPECT_EQ(cc.rgbResult, color);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColorDialog, ColorDialogExactColour,
+INSTANTIATE_TEST_SUITE_P(ColorDialog, ColorDialogExactColor,
                          ::testing::Values(kOrange, RGB(0, 128, 192), RGB(0, 0, 39), RGB(1, 2, 3),
                                            RGB(255, 255, 255), RGB(252, 253, 247)));
 
-TEST_F(ColorDialogTest, WithoutRgbInitItStartsOnBlackAndAHighByteIsNoPartOfTheColour) {
+TEST_F(ColorDialogTest, WithoutRgbInitItStartsOnBlackAndAHighByteIsNoPartOfTheColor) {
     CHOOSECOLORA cc = Record(parent, kOrange, nullptr, 0);
     EXPECT_TRUE(Run(cc, {[&](const Dialog&) { PushKey(VK_RETURN); }}));
     EXPECT_EQ(cc.rgbResult, 0u);
@@ -222,13 +222,13 @@ const GivenCase kGiven[] = {
          t.PushKey('V', display::kModCtrl);
      },
      RGB(252, 253, 247)},
-    {"BasicColourClicked",
+    {"BasicColorClicked",
      [](ColorDialogTest& t, const auto&) { t.PushClickCentre(L::Cell(ColorGrid::Basic, 13)); },
      RGB(0, 128, 192)},
-    {"CustomColourClicked",
+    {"CustomColorClicked",
      [](ColorDialogTest& t, const auto&) { t.PushClickCentre(L::Cell(ColorGrid::Custom, 3)); },
      RGB(252, 253, 247)},
-    {"BasicColourByArrows",
+    {"BasicColorByArrows",
      [](ColorDialogTest& t, const auto&) {
          t.PushKey(VK_RIGHT); // cell 1
          t.PushKey(VK_DOWN);  // cell 9
@@ -288,7 +288,7 @@ TEST_F(ColorDialogTest, TypedHueSaturationLuminanceStayAsTyped) {
 
 TEST_F(ColorDialogTest, TypedRgbMovesTheCrossAndTheBar) {
     CHOOSECOLORA cc = Record(parent, kOrange);
-    COLORREF ink = controls::ThemeColor(controls::ThemeColour::WindowText);
+    COLORREF ink = controls::ThemeColor(controls::ThemeColorRole::WindowText);
     EXPECT_TRUE(Run(
         cc, {[&](const Dialog& d) {
                  TakeField(d, controls::kRedField);
@@ -393,7 +393,7 @@ struct RefusalCase {
     int field;
     void (*input)(ColorDialogTest&);
     const char* fieldAfter;
-    COLORREF colourAfter;
+    COLORREF colorAfter;
 };
 
 void Paste(ColorDialogTest& t, const std::string& text) {
@@ -454,7 +454,7 @@ TEST_P(ColorDialogRefusals, KeepTheLastGoodValue) {
                          },
                          [&](const Dialog& d) {
                              EXPECT_EQ(FieldText(d, c.field), c.fieldAfter);
-                             EXPECT_EQ(d.Color(), c.colourAfter);
+                             EXPECT_EQ(d.Color(), c.colorAfter);
                              EXPECT_EQ(GetFocus(), d.Field(c.field));
                              PushKey(VK_TAB, display::kModShift); // leaving the field shows the value held
                          },
@@ -472,7 +472,7 @@ TEST_P(ColorDialogRefusals, KeepTheLastGoodValue) {
                              EXPECT_EQ(FieldText(d, c.field), held);
                              PushKey(VK_RETURN);
                          }}));
-    EXPECT_EQ(cc.rgbResult, c.colourAfter);
+    EXPECT_EQ(cc.rgbResult, c.colorAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(ColorDialog, ColorDialogRefusals, ::testing::ValuesIn(kRefusals),
@@ -495,7 +495,7 @@ TEST_F(ColorDialogTest, ARefusedKeyLeavesTheCaretWhereItWas) {
              }});
 }
 
-TEST_F(ColorDialogTest, CustomColoursAreShownAddedToAndWrittenBackOnOk) {
+TEST_F(ColorDialogTest, CustomColorsAreShownAddedToAndWrittenBackOnOk) {
     std::array<COLORREF, 16> custom{};
     for (std::size_t i = 0; i < custom.size(); ++i)
         custom[i] = RGB(10 * i, 255 - 10 * i, 7);
@@ -537,7 +537,7 @@ TEST_F(ColorDialogTest, CustomColoursAreShownAddedToAndWrittenBackOnOk) {
     EXPECT_EQ(cc.rgbResult, RGB(0, 128, 192));
 }
 
-TEST_F(ColorDialogTest, WithoutCustomColoursTheyStartWhiteAndNothingIsWritten) {
+TEST_F(ColorDialogTest, WithoutCustomColorsTheyStartWhiteAndNothingIsWritten) {
     CHOOSECOLORA cc = Record(parent, kOrange);
     EXPECT_TRUE(Run(cc, {[&](const Dialog& d) {
                         for (COLORREF c : d.CustomColors())
@@ -605,13 +605,13 @@ class ColorDialogPicker : public ColorDialogTest {
     }
     void PaintOwnerPatch() {
         ScopedWindowDC dc(parent, DcArea::Client);
-        controls::FillSolid(dc, kPatch, kPatchColour);
+        controls::FillSolid(dc, kPatch, kPatchColor);
     }
     static constexpr RECT kPatch{10, 10, 60, 60};
-    static constexpr COLORREF kPatchColour = RGB(12, 34, 56);
+    static constexpr COLORREF kPatchColor = RGB(12, 34, 56);
 };
 
-TEST_F(ColorDialogPicker, TakesAColourFromTheOwnerWithOneClick) {
+TEST_F(ColorDialogPicker, TakesAColorFromTheOwnerWithOneClick) {
     CHOOSECOLORA cc = Record(parent, kOrange);
     EXPECT_TRUE(Run(cc, {[&](const Dialog&) {
                              PaintOwnerPatch();
@@ -625,14 +625,14 @@ TEST_F(ColorDialogPicker, TakesAColourFromTheOwnerWithOneClick) {
                          [&](const Dialog& d) {
                              EXPECT_FALSE(d.Picking());
                              EXPECT_EQ(GetCapture(), nullptr);
-                             EXPECT_EQ(d.Color(), kPatchColour);
+                             EXPECT_EQ(d.Color(), kPatchColor);
                              EXPECT_EQ(FieldText(d, controls::kHtmlField), "#0C2238");
                              PushClickCentre(L::kOkButton); // Return would press Pick, which has the focus
                          }}));
-    EXPECT_EQ(cc.rgbResult, kPatchColour);
+    EXPECT_EQ(cc.rgbResult, kPatchColor);
 }
 
-TEST_F(ColorDialogPicker, TakesAColourFromTheDialogItself) {
+TEST_F(ColorDialogPicker, TakesAColorFromTheDialogItself) {
     CHOOSECOLORA cc = Record(parent, kOrange);
     EXPECT_TRUE(Run(cc, {[&](const Dialog&) { PushClickCentre(L::kPickButton); },
                          [&](const Dialog&) { PushClickCentre(L::Cell(ColorGrid::Basic, 13)); },
@@ -670,7 +670,7 @@ TEST_F(ColorDialogPicker, EscapeOrARightClickLeavesPickingWithoutAChange) {
 }
 
 // Outside every window of the program the picker reads the screen itself: here the desktop.
-TEST_F(ColorDialogPicker, TakesTheScreensColourOutsideEveryWindow) {
+TEST_F(ColorDialogPicker, TakesTheScreensColorOutsideEveryWindow) {
     CHOOSECOLORA cc = Record(parent, kOrange);
     EXPECT_TRUE(
         Run(cc, {[&](const Dialog& d) {

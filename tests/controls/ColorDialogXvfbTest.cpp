@@ -31,7 +31,7 @@ using L = ColorDialogLayout;
 using Clock = std::chrono::steady_clock;
 
 constexpr RECT kPatch{10, 10, 60, 60};
-constexpr COLORREF kPatchColour = RGB(12, 34, 56);
+constexpr COLORREF kPatchColor = RGB(12, 34, 56);
 
 // A step: xdotool input, then what must hold once the dialog has handled it.
 struct Step {
@@ -61,8 +61,8 @@ class ColorDialogInXvfb : public ::testing::Test {
             ScopedPaint paint(h);
             RECT client{};
             GetClientRect(h, &client);
-            controls::FillSolid(paint.Dc(), client, controls::ThemeColor(controls::ThemeColour::Face));
-            controls::FillSolid(paint.Dc(), kPatch, kPatchColour);
+            controls::FillSolid(paint.Dc(), client, controls::ThemeColor(controls::ThemeColorRole::Face));
+            controls::FillSolid(paint.Dc(), kPatch, kPatchColor);
             return 0;
         });
         WNDCLASSEXA wc{};
@@ -153,7 +153,7 @@ class ColorDialogInXvfb : public ::testing::Test {
     std::unique_ptr<XvfbSession> m_xvfb;
 };
 
-TEST_F(ColorDialogInXvfb, BasicColourSpectrumTypedRedPickerAndOk) {
+TEST_F(ColorDialogInXvfb, BasicColorSpectrumTypedRedPickerAndOk) {
     CHOOSECOLORA cc;
     cc.hwndOwner = m_owner;
     cc.rgbResult = RGB(200, 100, 50);
@@ -184,7 +184,7 @@ TEST_F(ColorDialogInXvfb, BasicColourSpectrumTypedRedPickerAndOk) {
              ClickAt(d, Centre(L::kPickButton));
              ClickAt(m_owner, {30, 40});
          },
-         [](const ColorDialogWindow& d) { return d.Color() == kPatchColour && !d.Picking(); }},
+         [](const ColorDialogWindow& d) { return d.Color() == kPatchColor && !d.Picking(); }},
         {"painted",
          [&](HWND d) {
              swatch = {L::kSwatch.left + 5, L::kSwatch.top + 5};
@@ -200,10 +200,10 @@ TEST_F(ColorDialogInXvfb, BasicColourSpectrumTypedRedPickerAndOk) {
          [](const ColorDialogWindow&) { return false; }},
     };
     EXPECT_TRUE(Run(cc, steps));
-    EXPECT_EQ(cc.rgbResult, kPatchColour);
+    EXPECT_EQ(cc.rgbResult, kPatchColor);
     ASSERT_GT(picked.Width(), swatch.x);
     raster::Pixel p = picked.At(swatch.x, swatch.y);
-    EXPECT_EQ(RGB(raster::PixelR(p), raster::PixelG(p), raster::PixelB(p)), kPatchColour)
+    EXPECT_EQ(RGB(raster::PixelR(p), raster::PixelG(p), raster::PixelB(p)), kPatchColor)
         << "the swatch on the real screen";
     EXPECT_TRUE(IsWindowEnabled(m_owner));
 }

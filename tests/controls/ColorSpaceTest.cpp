@@ -31,7 +31,7 @@ const ConversionCase kConversions[] = {
     {"LightSaturationOverTheUpperHalf", RGB(255, 128, 128), {0, 240, 180}, RGB(255, 128, 128)},
     {"HalfUpOnAnExactHalf", RGB(0, 128, 255), {140, 240, 120}, RGB(0, 128, 255)},
     {"DarkAndNearlyGrey", RGB(1, 2, 3), {140, 120, 2}, RGB(1, 2, 3)},
-    {"BasicColourThatDoesNotComeBack", RGB(0, 128, 192), {133, 240, 90}, RGB(0, 129, 191)},
+    {"BasicColorThatDoesNotComeBack", RGB(0, 128, 192), {133, 240, 90}, RGB(0, 129, 191)},
     {"OrangeThatDoesNotComeBack", RGB(200, 100, 50), {13, 144, 118}, RGB(201, 99, 50)},
     {"DarkBlueThatDoesNotComeBack", RGB(0, 0, 39), {160, 240, 18}, RGB(0, 0, 38)},
 };

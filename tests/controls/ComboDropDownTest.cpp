@@ -448,10 +448,10 @@ TEST_F(DropDown, EditableTypingClearsTheSelectionAndFocusSelectsTheText) {
     GetWindowTextA(combo, text, sizeof text);
     EXPECT_STREQ(text, "x");
     // The edit asks for its colours through the combo, which passes the request on unchanged.
-    bool editColours = false;
+    bool editColors = false;
     for (const Seen& s : Of(WM_CTLCOLOREDIT))
-        editColours |= s.from == edit;
-    EXPECT_TRUE(editColours);
+        editColors |= s.from == edit;
+    EXPECT_TRUE(editColors);
     // The edit sits inside the border, left of the button.
     RECT er = ScreenRect(edit), cr = ScreenRect(combo);
     EXPECT_GT(er.left, cr.left);

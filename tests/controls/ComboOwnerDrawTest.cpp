@@ -129,7 +129,7 @@ TEST_F(OwnerDraw, SetCurSelRepaintsTheFieldWithoutNotifying) {
     EXPECT_TRUE(draws[0].state & ODS_COMBOBOXEDIT);
 }
 
-TEST_F(OwnerDraw, OpeningAsksForColoursThenDrawsOnlyTheShownRows) {
+TEST_F(OwnerDraw, OpeningAsksForColorsThenDrawsOnlyTheShownRows) {
     HWND combo = MakeCombo(kVariable);
     AddRows(combo, 40);
     Send(combo, CB_SETCURSEL, 2);
@@ -164,7 +164,7 @@ TEST_F(OwnerDraw, OpeningAsksForColoursThenDrawsOnlyTheShownRows) {
     }
 }
 
-TEST_F(OwnerDraw, HoverRedrawsTheTwoRowsEachAfterAColourRequest) {
+TEST_F(OwnerDraw, HoverRedrawsTheTwoRowsEachAfterAColorRequest) {
     HWND combo = MakeCombo(kVariable);
     AddRows(combo, 10);
     Send(combo, CB_SETCURSEL, 1);
@@ -187,7 +187,7 @@ TEST_F(OwnerDraw, HoverRedrawsTheTwoRowsEachAfterAColourRequest) {
     EXPECT_EQ(Send(combo, CB_GETCURSEL), 3);
 }
 
-TEST_F(OwnerDraw, ASubclassOfTheComboSeesTheListColourRequestFirst) {
+TEST_F(OwnerDraw, ASubclassOfTheComboSeesTheListColorRequestFirst) {
     HWND combo = MakeCombo(kVariable);
     AddRows(combo, 3);
     static WNDPROC previous;
@@ -210,7 +210,7 @@ TEST_F(OwnerDraw, ASubclassOfTheComboSeesTheListColourRequestFirst) {
 
 // As a skinned control does: on the first colour request of each drop-down the list is moved
 // and sized; the list then paints at its new place, and a choice still goes through.
-TEST_F(OwnerDraw, ASubclassMayPlaceTheListOnItsFirstColourRequest) {
+TEST_F(OwnerDraw, ASubclassMayPlaceTheListOnItsFirstColorRequest) {
     HWND combo = MakeCombo(kVariable);
     AddRows(combo, 12);
     static WNDPROC previous;

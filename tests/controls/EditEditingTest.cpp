@@ -256,31 +256,31 @@ TEST_F(EditEditingTest, PasswordIsNeverCopied) {
     EXPECT_EQ(SendMessageA(e, EM_GETPASSWORDCHAR, 0, 0), 0x25CF);
 }
 
-TEST_F(EditEditingTest, ColoursComeFromTheParent) {
+TEST_F(EditEditingTest, ColorsComeFromTheParent) {
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     hook = [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (m == WM_CTLCOLOREDIT) return reinterpret_cast<LRESULT>(red);
         return std::nullopt;
     };
     HWND e = MakeEdit("abc");
-    colourRequests.clear();
+    colorRequests.clear();
     InvalidateRect(e, nullptr, TRUE);
     user::PumpUntilIdle();
-    EXPECT_EQ(colourRequests, (std::vector<UINT>{WM_CTLCOLOREDIT}));
+    EXPECT_EQ(colorRequests, (std::vector<UINT>{WM_CTLCOLOREDIT}));
     HDC dc = GetDC(e);
     EXPECT_EQ(GetPixel(dc, 150, 1), RGB(255, 0, 0));
     ReleaseDC(e, dc);
 
     // Read-only and disabled fields ask as static text does.
     SendMessageA(e, EM_SETREADONLY, TRUE, 0);
-    colourRequests.clear();
+    colorRequests.clear();
     user::PumpUntilIdle();
-    EXPECT_EQ(colourRequests, (std::vector<UINT>{WM_CTLCOLORSTATIC}));
+    EXPECT_EQ(colorRequests, (std::vector<UINT>{WM_CTLCOLORSTATIC}));
     SendMessageA(e, EM_SETREADONLY, FALSE, 0);
     EnableWindow(e, FALSE);
-    colourRequests.clear();
+    colorRequests.clear();
     user::PumpUntilIdle();
-    EXPECT_EQ(colourRequests, (std::vector<UINT>{WM_CTLCOLORSTATIC}));
+    EXPECT_EQ(colorRequests, (std::vector<UINT>{WM_CTLCOLORSTATIC}));
     DeleteObject(red);
 }
 

@@ -91,7 +91,7 @@ TEST_F(ScrollBarTest, WindowScrollBarsDrawInTheTheme) {
     COLORREF track = GetPixel(dc, parts.bar.left + 8, parts.lineDown.top - 2);
     COLORREF thumb = GetPixel(dc, parts.bar.left + 8, (parts.thumb.top + parts.thumb.bottom) / 2);
     ReleaseDC(list, dc);
-    EXPECT_EQ(track, controls::ThemeColor(controls::ThemeColour::ScrollTrack));
+    EXPECT_EQ(track, controls::ThemeColor(controls::ThemeColorRole::ScrollTrack));
     EXPECT_NE(thumb, track);
 }
 

@@ -35,7 +35,7 @@ class StandardControlTest : public ::testing::Test {
         user::UseHeadlessDisplay();
         parentProc = user::RegisterProcedure([this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
             if (m == WM_COMMAND) notes.push_back({reinterpret_cast<HWND>(l), HIWORD(w)});
-            if (m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC) colourRequests.push_back(m);
+            if (m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC) colorRequests.push_back(m);
             if (hook)
                 if (auto r = hook(h, m, w, l)) return *r;
             return DefWindowProcA(h, m, w, l);
@@ -143,7 +143,7 @@ class StandardControlTest : public ::testing::Test {
     HWND parent = nullptr;
     WNDPROC parentProc;
     std::vector<Notification> notes;
-    std::vector<UINT> colourRequests;
+    std::vector<UINT> colorRequests;
     std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> hook;
 };
 

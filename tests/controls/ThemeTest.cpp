@@ -18,15 +18,15 @@ Px Of(COLORREF c) {
 
 class ThemeTest : public gdi::test::GdiTest {};
 
-TEST_F(ThemeTest, SystemColoursComeFromTheSystemTable) {
-    EXPECT_EQ(controls::ThemeColor(controls::ThemeColour::Window), GetSysColor(COLOR_WINDOW));
-    EXPECT_EQ(controls::ThemeColor(controls::ThemeColour::Face), GetSysColor(COLOR_3DFACE));
-    EXPECT_EQ(controls::ThemeColor(controls::ThemeColour::Highlight), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(controls::ThemeColor(controls::ThemeColour::GrayText), GetSysColor(COLOR_GRAYTEXT));
-    EXPECT_EQ(controls::ThemeColor(static_cast<controls::ThemeColour>(9999)), 0u);
+TEST_F(ThemeTest, SystemColorsComeFromTheSystemTable) {
+    EXPECT_EQ(controls::ThemeColor(controls::ThemeColorRole::Window), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(controls::ThemeColor(controls::ThemeColorRole::Face), GetSysColor(COLOR_3DFACE));
+    EXPECT_EQ(controls::ThemeColor(controls::ThemeColorRole::Highlight), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(controls::ThemeColor(controls::ThemeColorRole::GrayText), GetSysColor(COLOR_GRAYTEXT));
+    EXPECT_EQ(controls::ThemeColor(static_cast<controls::ThemeColorRole>(9999)), 0u);
 }
 
-TEST_F(ThemeTest, FillSolidKeepsTheDcBrushColour) {
+TEST_F(ThemeTest, FillSolidKeepsTheDcBrushColor) {
     MemoryCanvas c(4, 4, kBlank);
     SetDCBrushColor(c.dc(), RGB(1, 2, 3));
     controls::FillSolid(c.dc(), {1, 1, 3, 3}, RGB(255, 0, 0));

@@ -34,14 +34,14 @@ raster::Surface Solid(int width, int height, Pixel p) {
 // The naive picture of a screen: desktop colour, then each rectangle painted over it in order.
 struct Layer {
     Rect rect;
-    Pixel colour;
+    Pixel color;
 };
 raster::Surface Painted(int width, int height, std::initializer_list<Layer> layers) {
-    raster::Surface s = Solid(width, height, kDesktopColour);
+    raster::Surface s = Solid(width, height, kDesktopColor);
     for (const Layer& layer : layers)
         for (int y = layer.rect.top; y < layer.rect.bottom; ++y)
             for (int x = layer.rect.left; x < layer.rect.right; ++x)
-                s.Set(x, y, layer.colour);
+                s.Set(x, y, layer.color);
     return s;
 }
 
@@ -56,9 +56,9 @@ SurfaceDesc Desc(SurfaceKind kind, Rect windowRect, Rect clientRect = {}) {
 class HeadlessScreen : public ::testing::Test {
   protected:
     // Creates, shows and paints a surface in one colour.
-    SurfaceId Add(SurfaceKind kind, Rect rect, Pixel colour) {
+    SurfaceId Add(SurfaceKind kind, Rect rect, Pixel color) {
         const SurfaceId id = display.CreateSurface(Desc(kind, rect));
-        const raster::Surface pixels = Solid(rect.Width(), rect.Height(), colour);
+        const raster::Surface pixels = Solid(rect.Width(), rect.Height(), color);
         const Rect all = pixels.Bounds();
         display.Present(id, pixels, {&all, 1});
         display.ShowSurface(id, true);
@@ -194,7 +194,7 @@ TEST_F(HeadlessScreen, ScreenPixelIsWhatTheComposedScreenShows) {
     Add(SurfaceKind::Popup, {40, 40, 90, 70}, MakePixel(255, 0, 0, 0)); // alpha ignored: opaque blue
     EXPECT_EQ(display.ScreenPixel(10, 10), kRed);
     EXPECT_EQ(display.ScreenPixel(45, 45), kBlue);
-    EXPECT_EQ(display.ScreenPixel(95, 75), kDesktopColour);
+    EXPECT_EQ(display.ScreenPixel(95, 75), kDesktopColor);
     EXPECT_EQ(display.ScreenPixel(-1, 10), std::nullopt);
     EXPECT_EQ(display.ScreenPixel(100, 80), std::nullopt); // the screen is 100 x 80
 }

@@ -72,7 +72,7 @@ raster::Surface Solid(int width, int height, Pixel p) {
     return s;
 }
 
-bool SameColour(Pixel a, Pixel b) {
+bool SameColor(Pixel a, Pixel b) {
     return (a & 0xFFFFFF) == (b & 0xFFFFFF);
 }
 
@@ -171,23 +171,23 @@ raster::Surface FramedPixels() {
 TEST_F(SdlOnXvfb, FramedSurfaceShowsItsClientAreaInPlaceAndPresentsDirtyRects) {
     const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
     raster::Surface screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(104, 126), kRed));
-    EXPECT_TRUE(SameColour(screen.At(303, 225), kRed));
-    EXPECT_FALSE(SameColour(screen.At(103, 126), kRed));
-    EXPECT_FALSE(SameColour(screen.At(104, 125), kRed));
-    EXPECT_FALSE(SameColour(screen.At(304, 225), kRed));
-    EXPECT_FALSE(SameColour(screen.At(303, 226), kRed));
+    EXPECT_TRUE(SameColor(screen.At(104, 126), kRed));
+    EXPECT_TRUE(SameColor(screen.At(303, 225), kRed));
+    EXPECT_FALSE(SameColor(screen.At(103, 126), kRed));
+    EXPECT_FALSE(SameColor(screen.At(104, 125), kRed));
+    EXPECT_FALSE(SameColor(screen.At(304, 225), kRed));
+    EXPECT_FALSE(SameColor(screen.At(303, 226), kRed));
 
     // Only the dirty rect reaches the screen, although every pixel changed.
     const Rect dirty{14, 36, 24, 46}; // window coordinates: screen (114, 136)-(124, 146)
     m_display->Present(id, Solid(kFramedRect.Width(), kFramedRect.Height(), kGreen), {&dirty, 1});
     Pump(std::chrono::milliseconds(100));
     screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(114, 136), kGreen));
-    EXPECT_TRUE(SameColour(screen.At(123, 145), kGreen));
-    EXPECT_TRUE(SameColour(screen.At(113, 136), kRed));
-    EXPECT_TRUE(SameColour(screen.At(124, 145), kRed));
-    EXPECT_TRUE(SameColour(screen.At(123, 146), kRed));
+    EXPECT_TRUE(SameColor(screen.At(114, 136), kGreen));
+    EXPECT_TRUE(SameColor(screen.At(123, 145), kGreen));
+    EXPECT_TRUE(SameColor(screen.At(113, 136), kRed));
+    EXPECT_TRUE(SameColor(screen.At(124, 145), kRed));
+    EXPECT_TRUE(SameColor(screen.At(123, 146), kRed));
 }
 
 TEST_F(SdlOnXvfb, ClicksArriveInScreenCoordinates) {
@@ -228,12 +228,12 @@ TEST_F(SdlOnXvfb, PopupShowsAboveTheFramedSurfaceAndCaptureRoutesItsClicks) {
     const Rect popupRect{150, 160, 230, 260}; // reaches below the framed window's client area
     const SurfaceId popup = Show(SurfaceKind::Popup, popupRect, {0, 0, 80, 100}, Solid(80, 100, kBlue));
     const raster::Surface screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(150, 160), kBlue));
-    EXPECT_TRUE(SameColour(screen.At(229, 259), kBlue));
-    EXPECT_TRUE(SameColour(screen.At(200, 200), kBlue));
-    EXPECT_TRUE(SameColour(screen.At(149, 160), kRed));
-    EXPECT_TRUE(SameColour(screen.At(230, 200), kRed));
-    EXPECT_FALSE(SameColour(screen.At(229, 260), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(150, 160), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(229, 259), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(200, 200), kBlue));
+    EXPECT_TRUE(SameColor(screen.At(149, 160), kRed));
+    EXPECT_TRUE(SameColor(screen.At(230, 200), kRed));
+    EXPECT_FALSE(SameColor(screen.At(229, 260), kBlue));
 
     Xdotool("mousemove 200 240 click 1");
     std::optional<Event> down = WaitFor(Is(EventType::MouseDown));
@@ -288,8 +288,8 @@ TEST_F(SdlOnXvfb, OurMovesAreQuietAndTheSystemsAreReported) {
     for (const Event& e : Pump(std::chrono::milliseconds(300)))
         EXPECT_NE(e.type, EventType::Moved);
     const raster::Surface screen = ScreenPixels();
-    EXPECT_TRUE(SameColour(screen.At(204, 176), kRed));
-    EXPECT_FALSE(SameColour(screen.At(203, 176), kRed));
+    EXPECT_TRUE(SameColor(screen.At(204, 176), kRed));
+    EXPECT_FALSE(SameColor(screen.At(203, 176), kRed));
 
     int status = 0;
     const std::string window = plush::test::RunCommand("xdotool search --name plush-xvfb-framed", status);
@@ -395,7 +395,7 @@ TEST_F(SdlOnXvfb, PopupsNeverTakeTheKeyboard) {
 }
 
 // The root window's colour, set with xsetroot; fails naming the package without it.
-void SetRootColour(const char* colour) {
+void SetRootColor(const char* colour) {
     ASSERT_TRUE(plush::test::HaveProgram("xsetroot"))
         << "xsetroot is not installed (Debian package x11-xserver-utils); scripts/deps.sh installs it";
     int status = 0;
@@ -412,7 +412,7 @@ std::function<bool(const Event&)> PressAt(int x, int y) {
 // pointer crossed our own windows; released, they go to nobody. The screen's pixels are read
 // where the picker needs them.
 TEST_F(SdlOnXvfb, CaptureReachesTheWholeScreenUntilReleased) {
-    SetRootColour("#3c7a1e");
+    SetRootColor("#3c7a1e");
     const SurfaceId framed = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
     Xdotool("mousemove 600 600 click 1");
     for (const Event& e : Pump(std::chrono::milliseconds(300)))

@@ -40,7 +40,7 @@ void ReadDuringDialog(HWND, UINT, UINT_PTR id, DWORD) {
 
 using CancelMode = DemoForm;
 
-TEST_F(CancelMode, ColourDialogOpenedFromTheOpenListLeavesNoListOpen) {
+TEST_F(CancelMode, ColorDialogOpenedFromTheOpenListLeavesNoListOpen) {
     TPlushCComboBox* c = Form()->PlushCComboBox1;
     gDuring = DuringDialog{};
     gDuring.combo = c->Handle();

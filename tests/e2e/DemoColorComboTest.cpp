@@ -169,9 +169,9 @@ TEST_F(ColorCombo, ListOfFiftyThreeRowsInTheScrollBarsReachWithTheirSwatches) {
 // The platform's dialog is answered as a user would: Escape, or the colour typed into its HTML
 // field (eleven tabs from the basic colours) and Return. Running out of input would cancel it
 // too, but that ends the session, and a session that quits paints nothing more.
-constexpr const char* kTypeTheColourAndConfirm = "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
-                                                 "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
-                                                 "key ctrl+a\ntype #996633\nkey Return";
+constexpr const char* kTypeTheColorAndConfirm = "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                                                "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                                                "key ctrl+a\ntype #996633\nkey Return";
 
 struct ChoiceCase {
     const char* name;
@@ -183,13 +183,13 @@ struct ChoiceCase {
 const ChoiceCase kChoices[] = {
     {"Confirmed", true, "", TRUE},
     {"Cancelled", true, "", FALSE},
-    {"PlatformDialogConfirmedWithATypedColour", false, kTypeTheColourAndConfirm, TRUE},
+    {"PlatformDialogConfirmedWithATypedColor", false, kTypeTheColorAndConfirm, TRUE},
     {"PlatformDialogCancelledByEscape", false, "key Escape", FALSE},
 };
 
 class CustomChoice : public ColorCombo, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(CustomChoice, ShowsTheColourOnTheFaceAndInRowZeroOnlyWhenConfirmed) {
+TEST_P(CustomChoice, ShowsTheColorOnTheFaceAndInRowZeroOnlyWhenConfirmed) {
     const ChoiceCase& k = GetParam();
     TPlushCComboBox* c = Combo();
     c->SetSelected(0x00ABCDEF); // the custom entry takes a colour not listed

@@ -207,7 +207,7 @@ class PlatformColorDialog : public WholeForm, public ::testing::WithParamInterfa
     }
 };
 
-TEST_P(PlatformColorDialog, OkTakesTheChosenColourAndCancelKeepsTheOld) {
+TEST_P(PlatformColorDialog, OkTakesTheChosenColorAndCancelKeepsTheOld) {
     const DialogCase& k = GetParam();
     TPlushCComboBox* c = Form()->PlushCComboBox1;
     c->SetSelected(0x00ABCDEF); // the custom entry holds a colour not listed

@@ -201,7 +201,7 @@ void ClickInDialog(HWND, UINT, UINT_PTR id, DWORD) {
 
 class RealColorDialog : public WholeFormInXvfb, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(RealColorDialog, OkTakesTheColourCancelKeepsTheOld) {
+TEST_P(RealColorDialog, OkTakesTheColorCancelKeepsTheOld) {
     const bool confirm = GetParam();
     TPlushCComboBox* c = m_form->PlushCComboBox1;
     c->SetSelected(0x00ABCDEF);

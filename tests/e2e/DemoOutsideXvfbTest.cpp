@@ -34,7 +34,7 @@ namespace {
 using controls::ColorDialogLayout;
 using plush::test::BackgroundProgram;
 
-constexpr COLORREF kRootColour = RGB(0x3c, 0x7a, 0x1e);
+constexpr COLORREF kRootColor = RGB(0x3c, 0x7a, 0x1e);
 
 class DemoAndTheScreen : public DemoWindow {
   protected:
@@ -179,12 +179,12 @@ TEST_F(DemoAndTheScreen, AnOpenListClosesOnAPressAnywhereOutsideTheProgram) {
 
 // Pick, then a press on the bare desktop takes the root window's colour; Pick again, a press on
 // another program's window takes its pixel there, as the screen shows it.
-TEST_F(DemoAndTheScreen, PickTakesTheColourOfAnyPixelOnTheScreen) {
+TEST_F(DemoAndTheScreen, PickTakesTheColorOfAnyPixelOnTheScreen) {
     StartOtherProgram();
     const POINT onOther{604, 454}; // inside xmessage's window, beside its text
     const raster::Pixel shown = Screen("other-program").At(onOther.x, onOther.y);
-    const COLORREF otherColour = RGB(raster::PixelR(shown), raster::PixelG(shown), raster::PixelB(shown));
-    ASSERT_NE(otherColour, kRootColour);
+    const COLORREF otherColor = RGB(raster::PixelR(shown), raster::PixelG(shown), raster::PixelB(shown));
+    ASSERT_NE(otherColor, kRootColor);
     COLORREF colour = RGB(255, 128, 0);
     const auto clickPick = [&](const controls::ColorDialogWindow&, HWND dialog) {
         ClickInDialog(dialog, ColorDialogLayout::kPickButton);
@@ -209,13 +209,13 @@ TEST_F(DemoAndTheScreen, PickTakesTheColourOfAnyPixelOnTheScreen) {
                                                      std::chrono::milliseconds(400);
                                             return mapped;
                                         },
-                                        clickPick, pressAt({980, 740}), picked(kRootColour), clickPick,
-                                        pressAt(onOther), picked(otherColour),
+                                        clickPick, pressAt({980, 740}), picked(kRootColor), clickPick,
+                                        pressAt(onOther), picked(otherColor),
                                         [&](const controls::ColorDialogWindow&, HWND dialog) {
                                             ClickInDialog(dialog, ColorDialogLayout::kOkButton);
                                             return true;
                                         }}));
-    EXPECT_EQ(colour, otherColour);
+    EXPECT_EQ(colour, otherColor);
 }
 
 // Under a window manager, which takes the desktop's presses for itself otherwise, too.
@@ -244,11 +244,11 @@ TEST_F(DemoAndTheScreen, UnderAWindowManagerAListClosesAndPickReadsTheDesktopToo
                                             return true;
                                         },
                                         [&](const controls::ColorDialogWindow& d, HWND dialog) {
-                                            if (d.Picking() || d.Color() != kRootColour) return false;
+                                            if (d.Picking() || d.Color() != kRootColor) return false;
                                             ClickInDialog(dialog, ColorDialogLayout::kOkButton);
                                             return true;
                                         }}));
-    EXPECT_EQ(colour, kRootColour);
+    EXPECT_EQ(colour, kRootColor);
 }
 
 // Another window taking the focus ends picking: a later click on Cancel cancels, picking nothing.

@@ -91,7 +91,7 @@ plush::raster::Pixel FaceSwatch(const plush::raster::Surface& client) {
 
 // "Black", then "custom" with the colour typed into the dialog's HTML field (eleven tabs from
 // the basic colours) and Return; then "Black" and "custom" again, and Escape.
-TEST(DemoProgram, ScriptChoosesACustomColourInTheDialogAndCancelsIt) {
+TEST(DemoProgram, ScriptChoosesACustomColorInTheDialogAndCancelsIt) {
     const std::string confirmed = OutputPath("demo-program-custom-1-confirmed.png");
     const std::string blackShot = OutputPath("demo-program-custom-2-black.png");
     const std::string end = OutputPath("demo-program-custom-4-cancelled.png");

@@ -84,7 +84,7 @@ TEST_F(DemoInXvfb, TypingCompletesAListedItem) {
 
 // The colour combo: its list of 53 rows with their swatches and a scroll bar, then "custom"
 // chosen with a stand-in dialog that confirms a colour, which shows on the face.
-TEST_F(DemoInXvfb, ColorComboListsSwatchesAndShowsAConfirmedCustomColour) {
+TEST_F(DemoInXvfb, ColorComboListsSwatchesAndShowsAConfirmedCustomColor) {
     TPlushCComboBox* c = m_form->PlushCComboBox1;
     c->SetSelected(clRed); // "Red", so that choosing "custom" changes the selection
     plush::test::ScopedChooseColor standIn([](CHOOSECOLORA* cc) {
@@ -122,7 +122,7 @@ TEST_F(DemoInXvfb, ColorComboListsSwatchesAndShowsAConfirmedCustomColour) {
 // "custom" chosen with the platform's dialog in its own real window, driven while its loop
 // waits: a basic colour clicked and OK recolours the face and row 0; another basic colour
 // clicked and then Escape leaves both as they were.
-TEST_F(DemoInXvfb, ColorComboTakesTheColourChosenInTheRealDialogAndKeepsItsOwnWhenCancelled) {
+TEST_F(DemoInXvfb, ColorComboTakesTheColorChosenInTheRealDialogAndKeepsItsOwnWhenCancelled) {
     using controls::ColorDialogLayout;
     using controls::ColorGrid;
     TPlushCComboBox* c = m_form->PlushCComboBox1;

@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WatchKeepsTheClientArea, ::testing::Bool(),
 // `waitreload` with the colour dialog open (the script goes on inside it): the save is waited
 // for there, and the form is read again only once the dialog has closed, never under the
 // colour combo whose pick runs the dialog.
-TEST(FormViewer, WaitReloadInsideTheColourDialogReadsTheFormOnceTheDialogCloses) {
+TEST(FormViewer, WaitReloadInsideTheColorDialogReadsTheFormOnceTheDialogCloses) {
     const std::string folder = TestFolder("dialog");
     const std::string form = folder + "/Unit1.dfm";
     std::stringstream demo;
@@ -497,7 +497,7 @@ TEST(FormViewer, WaitReloadInsideTheColourDialogReadsTheFormOnceTheDialogCloses)
 
 // A script that ends in the dialog after `waitreload` ends the program there (the dialog goes
 // as the input runs out): the form is not read again for a window that would not be painted.
-TEST(FormViewer, WaitReloadAsTheLastLineInTheColourDialogEndsWithTheOldForm) {
+TEST(FormViewer, WaitReloadAsTheLastLineInTheColorDialogEndsWithTheOldForm) {
     const std::string folder = TestFolder("dialog-end");
     const std::string form = folder + "/Unit1.dfm";
     std::stringstream demo;
@@ -520,7 +520,7 @@ TEST(FormViewer, WaitReloadAsTheLastLineInTheColourDialogEndsWithTheOldForm) {
 
 // On a real display the viewer looks for changes from a timer, which fires in the dialog's
 // loop too: a save while the colour dialog is open is read once the dialog has closed.
-TEST(FormViewer, WatchInARealWindowReadsASaveOnceTheColourDialogHasClosed) {
+TEST(FormViewer, WatchInARealWindowReadsASaveOnceTheColorDialogHasClosed) {
     std::string error;
     auto xvfb = plush::test::XvfbSession::Start(1024, 768, error);
     ASSERT_TRUE(xvfb) << error;

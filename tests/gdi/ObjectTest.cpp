@@ -152,7 +152,7 @@ TEST_F(ObjectTest, SaveAndRestoreBringBackModesObjectsAndClip) {
     EXPECT_TRUE(DeleteObject(brush));   // no longer selected
 }
 
-TEST_F(ObjectTest, StockObjectsAndSystemColours) {
+TEST_F(ObjectTest, StockObjectsAndSystemColors) {
     std::size_t before = LiveObjectCount();
     for (int i : {WHITE_BRUSH, BLACK_PEN, NULL_PEN, SYSTEM_FONT, DEFAULT_GUI_FONT, DC_BRUSH})
         EXPECT_TRUE(DeleteObject(GetStockObject(i)));

@@ -94,9 +94,9 @@ struct PaletteCase {
 };
 
 TEST(CodecBmp, ReadsPalettisedPixels) {
-    const Pixel colours[] = {MakePixel(1, 2, 3, 255),    MakePixel(10, 20, 30, 255),
-                             MakePixel(40, 50, 60, 255), MakePixel(70, 80, 90, 255),
-                             MakePixel(0, 0, 99, 255),   MakePixel(0, 98, 0, 255)};
+    const Pixel colors[] = {MakePixel(1, 2, 3, 255),    MakePixel(10, 20, 30, 255),
+                            MakePixel(40, 50, 60, 255), MakePixel(70, 80, 90, 255),
+                            MakePixel(0, 0, 99, 255),   MakePixel(0, 98, 0, 255)};
     const PaletteCase cases[] = {
         {1, {{1, 0, 1}, {0, 0, 1}}},
         {4, {{0, 1, 2, 3, 4}, {5, 4, 3, 2, 1}, {1, 1, 1, 1, 0}}},
@@ -108,7 +108,7 @@ TEST(CodecBmp, ReadsPalettisedPixels) {
         const int entries = 1 << c.bitsPerPixel;
         Bytes palette;
         for (int i = 0; i < entries; ++i) {
-            const Pixel p = colours[i % 6];
+            const Pixel p = colors[i % 6];
             palette.insert(palette.end(), {PixelB(p), PixelG(p), PixelR(p), 0x77}); // reserved byte ignored
         }
         const int width = static_cast<int>(c.indices[0].size());
@@ -120,7 +120,7 @@ TEST(CodecBmp, ReadsPalettisedPixels) {
         EXPECT_EQ(info.bitsPerPixel, c.bitsPerPixel);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                EXPECT_EQ(s.At(x, y), colours[c.indices[y][x] % 6]) << x << "," << y;
+                EXPECT_EQ(s.At(x, y), colors[c.indices[y][x] % 6]) << x << "," << y;
     }
 }
 

@@ -148,7 +148,7 @@ struct DibSpec {
     std::int32_t height = 1; // as stored in the header
     std::uint16_t bitsPerPixel = 24;
     std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;
+    std::uint32_t colorsUsed = 0;
     std::uint32_t headerSize = 40;
 };
 
@@ -163,7 +163,7 @@ inline Bytes InfoHeader(const DibSpec& layout) {
     PutU32(out, 0); // image size
     PutU32(out, 2835);
     PutU32(out, 2835);
-    PutU32(out, layout.coloursUsed);
+    PutU32(out, layout.colorsUsed);
     PutU32(out, 0);
     out.resize(layout.headerSize, 0);
     return out;

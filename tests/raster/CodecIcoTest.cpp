@@ -16,11 +16,11 @@ using test::PackIndexedBottomUp;
 using IndexRows = std::vector<std::vector<int>>;
 
 // Info header with the doubled height, palette, colour rows, then the AND mask.
-Bytes IconDib(int width, int height, std::uint16_t bpp, const Bytes& palette, const Bytes& colourRows,
+Bytes IconDib(int width, int height, std::uint16_t bpp, const Bytes& palette, const Bytes& colorRows,
               const IndexRows& mask) {
     Bytes out = test::InfoHeader(DibSpec{width, 2 * height, bpp});
     test::Append(out, palette);
-    test::Append(out, colourRows);
+    test::Append(out, colorRows);
     if (!mask.empty()) test::Append(out, PackIndexedBottomUp(mask, 1));
     return out;
 }

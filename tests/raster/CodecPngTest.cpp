@@ -25,7 +25,7 @@ struct DecodeCase {
     std::vector<Pixel> expected; // row by row
 };
 
-TEST(CodecPng, DecodesEveryColourTypeToStraightBgra) {
+TEST(CodecPng, DecodesEveryColorTypeToStraightBgra) {
     const Bytes rgbPalette{255, 0, 0, 0, 255, 0, 0, 0, 255}; // red, green, blue
     const DecodeCase cases[] = {
         {"grey 8", {2, 1, 8, 0, 0, {{0x00, 0x80}}, {}}, {Grey(0x00), Grey(0x80)}},

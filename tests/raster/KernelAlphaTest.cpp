@@ -28,7 +28,7 @@ TEST(KernelDiv255, MatchesDivisionOnEverySixteenBitValue) {
         ASSERT_EQ(detail::Div255(t), (t + 127) / 255) << t;
 }
 
-#if defined(__SSE2__)
+#if defined(PLUSH_RASTER_SIMD)
 TEST(KernelDiv255, VectorFormMatchesDivisionOnEveryProductRange) {
     alignas(16) std::uint16_t lanes[8];
     for (std::uint32_t t = 0; t <= 65407; t += 8) {

@@ -15,7 +15,7 @@ using test::SameSurface;
 
 constexpr Rect kNoClip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 
-TEST(KernelCoverage, EveryCoverageValueMixesColourAndBackdrop) {
+TEST(KernelCoverage, EveryCoverageValueMixesColorAndBackdrop) {
     const Pixel color = MakePixel(30, 60, 90, 255);
     std::vector<std::uint8_t> mask(256);
     Surface start(256, 1);

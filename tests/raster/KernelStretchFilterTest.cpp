@@ -48,7 +48,7 @@ TEST(KernelStretchFilter, ShrinkingAveragesTheFootprint) {
     EXPECT_EQ(dst.At(1, 0), Grey(36)); // 35.5 rounds up
 }
 
-TEST(KernelStretchFilter, FlatColourStaysFlatAndOnlyTheTargetChanges) {
+TEST(KernelStretchFilter, FlatColorStaysFlatAndOnlyTheTargetChanges) {
     const Pixel flat = MakePixel(40, 80, 120, 200);
     Surface src(7, 5);
     for (int y = 0; y < 5; ++y)

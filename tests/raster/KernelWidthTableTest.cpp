@@ -1,4 +1,4 @@
-// The row loops at every narrow width and start position, with and without the AVX2 loops:
+// The row loops at every narrow width and start position, with each set of loops (AVX2, SSE2, plain):
 // blends, text coverage, copies and nearest-pixel stretches against the naive reference, pixel for pixel.
 #include <algorithm>
 #include <climits>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/raster/KernelTable.h"
 #include "platform/raster/Kernels.h"
-#include "platform/raster/KernelsInternal.h"
 #include "tests/raster/KernelRandomCases.h"
 #include "tests/support/PixelAsserts.h"
 #include "tests/support/ReferenceKernels.h"
@@ -50,24 +50,23 @@ Surface SkinRuns(test::CaseRandom& random, int width, int height) {
     return s;
 }
 
-// Runs the body once with the AVX2 loops (where the processor has them) and once without.
-template <typename Body> void BothWays(Body body) {
-    const bool before = detail::UsesAvx2();
-    for (bool avx2 : {true, false}) {
-        detail::UseAvx2(avx2);
-        body(avx2 && detail::UsesAvx2() ? "AVX2" : "SSE2");
+// Runs the body once with each set of loops this processor runs: AVX2, SSE2 and plain C++.
+template <typename Body> void EveryKernelSet(Body body) {
+    for (detail::KernelIsa isa :
+         {detail::KernelIsa::Avx2, detail::KernelIsa::Sse2, detail::KernelIsa::Portable}) {
+        const detail::ScopedKernelTable loops(detail::KernelTableFor(isa, detail::Kernels().streamingBytes));
+        body(detail::KernelIsaName(detail::Kernels().isa));
     }
-    detail::UseAvx2(before);
 }
 
 // Runs the body once with the cache-friendly stores and once with streaming stores for every block.
 template <typename Body> void BothStores(Body body) {
-    const std::size_t before = detail::StreamingBytes();
-    for (std::size_t threshold : {before, std::size_t{0}}) {
-        detail::SetStreamingBytes(threshold);
+    for (std::size_t threshold : {detail::Kernels().streamingBytes, std::size_t{0}}) {
+        detail::KernelTable table = detail::Kernels();
+        table.streamingBytes = threshold;
+        const detail::ScopedKernelTable stores(table);
         body(threshold == 0 ? "streaming" : "cached");
     }
-    detail::SetStreamingBytes(before);
 }
 
 // A destination wider than the block, so the block starts at `offset` and pixels around it show strays.
@@ -75,7 +74,7 @@ constexpr int kSlack = 5;
 
 TEST(KernelWidthTable, BlendsMatchTheReferenceAtEveryWidthAndStart) {
     const BlendOp ops[] = {{255, true}, {200, true}, {160, false}};
-    BothWays([&](const char* loops) {
+    EveryKernelSet([&](const char* loops) {
         test::CaseRandom random(17);
         for (int width : Widths()) {
             for (int offset = 0; offset < 4; ++offset) {
@@ -101,7 +100,7 @@ TEST(KernelWidthTable, BlendsMatchTheReferenceAtEveryWidthAndStart) {
 // Text coverage in runs of none, full and partial, so that eight-pixel blocks of every kind land
 // at every position.
 TEST(KernelWidthTable, CoverageMatchesTheReferenceAtEveryWidthAndStart) {
-    BothWays([](const char* loops) {
+    EveryKernelSet([](const char* loops) {
         test::CaseRandom random(19);
         for (int width : Widths()) {
             for (int offset = 0; offset < 4; ++offset) {
@@ -133,7 +132,7 @@ TEST(KernelWidthTable, CoverageMatchesTheReferenceAtEveryWidthAndStart) {
 }
 
 TEST(KernelWidthTable, CopiesMatchTheReferenceAtEveryWidthAndStart) {
-    BothWays([](const char* loops) {
+    EveryKernelSet([](const char* loops) {
         BothStores([&](const char* stores) {
             test::CaseRandom random(18);
             for (int width : Widths()) {

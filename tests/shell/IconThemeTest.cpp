@@ -19,12 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Icons of one flat colour, so the picture found tells which file it came from.
-void WritePng(const fs::path& file, int size, raster::Pixel colour) {
+void WritePng(const fs::path& file, int size, raster::Pixel color) {
     fs::create_directories(file.parent_path());
     raster::Surface s(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            s.Set(x, y, colour);
+            s.Set(x, y, color);
     const auto bytes = raster::EncodePng(s);
     raster::WriteFileBytes(file.string(), bytes);
 }

@@ -33,10 +33,10 @@ struct Ink {
     int inside = 0;
     int outside = 0;
     int fullyCovered = 0;
-    bool coveredInColour = true;
+    bool coveredInColor = true;
 };
 
-Ink CountInk(const raster::Surface& surface, const raster::Rect& region, raster::Pixel colour) {
+Ink CountInk(const raster::Surface& surface, const raster::Rect& region, raster::Pixel color) {
     Ink ink;
     for (int y = 0; y < surface.Height(); ++y) {
         for (int x = 0; x < surface.Width(); ++x) {
@@ -48,7 +48,7 @@ Ink CountInk(const raster::Surface& surface, const raster::Rect& region, raster:
             // Red at full coverage: no green or blue of the white background is left.
             if (raster::PixelG(p) == 0) {
                 ++ink.fullyCovered;
-                ink.coveredInColour = ink.coveredInColour && p == colour;
+                ink.coveredInColor = ink.coveredInColor && p == color;
             }
         }
     }
@@ -65,7 +65,7 @@ int InkInRows(const raster::Surface& surface, int top, int bottom) {
     return count;
 }
 
-TEST(TextDraw, InkStaysInsideTheRectangleInTheGivenColour) {
+TEST(TextDraw, InkStaysInsideTheRectangleInTheGivenColor) {
     const auto font = DejaVu();
     raster::Surface surface = Canvas();
     const raster::Rect rect{10, 10, 110, 40};
@@ -75,7 +75,7 @@ TEST(TextDraw, InkStaysInsideTheRectangleInTheGivenColour) {
     EXPECT_GT(ink.inside, 60);
     EXPECT_EQ(ink.outside, 0);
     EXPECT_GT(ink.fullyCovered, 4);
-    EXPECT_TRUE(ink.coveredInColour);
+    EXPECT_TRUE(ink.coveredInColor);
     // Centred in 30 rows: the cell starts at 10 + (30 − 13) / 2 = 18, the baseline at 28.
     EXPECT_EQ(InkInRows(surface, 10, 18), 0);
     EXPECT_GT(InkInRows(surface, 26, 28), 0);

@@ -28,7 +28,7 @@ IndexedImage Tiny() {
     return image;
 }
 
-TEST(IcoWriter, SixteenColourImageReadsBack) {
+TEST(IcoWriter, SixteenColorImageReadsBack) {
     const auto images = DecodeIco(EncodeIco4(Tiny()));
     ASSERT_EQ(images.size(), 1u);
     const Surface& s = images[0].surface;

@@ -103,7 +103,7 @@ TEST(SkinFiles, StripFramesHaveClearEdgeRowsAndASoftShadow) {
 
 // The stretched middle of a face is an even band only if every row of an edit frame is
 // one colour from column 9 on.
-TEST(SkinFiles, EditRowsAreOneColourFromColumn9) {
+TEST(SkinFiles, EditRowsAreOneColorFromColumn9) {
     for (const char* path : {"skins/editA.bmp", "skins/editB.bmp"}) {
         const Surface s = DecodeBmp(ReadFileBytes(Resource(path)));
         for (int y = 0; y < s.Height(); ++y)
@@ -122,7 +122,7 @@ TEST(SkinFiles, EditCornersLeftOfTheCurveAreClear) {
     }
 }
 
-TEST(SkinFiles, AppIconIsOne32x32ImageIn16Colours) {
+TEST(SkinFiles, AppIconIsOne32x32ImageIn16Colors) {
     const auto bytes = ReadFileBytes(Resource("MainIcon.ico"));
     ASSERT_GE(bytes.size(), 22u);
     EXPECT_EQ(bytes[6], 32); // width

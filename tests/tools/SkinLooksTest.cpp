@@ -16,8 +16,8 @@ using plush::raster::Surface;
 
 struct KeyPixel {
     const char* what;
-    int x, y;             // y counted in the strip, frame * 27 + row
-    std::uint32_t colour; // #RRGGBB, opaque
+    int x, y;            // y counted in the strip, frame * 27 + row
+    std::uint32_t color; // #RRGGBB, opaque
 };
 
 struct LookCase {
@@ -108,11 +108,11 @@ std::vector<LookCase> Cases() {
     };
 }
 
-TEST(SkinLooks, KeyPixelsHaveTheirColours) {
+TEST(SkinLooks, KeyPixelsHaveTheirColors) {
     for (const LookCase& c : Cases()) {
         const Surface s = DecodeBmp(ReadFileBytes(std::string(PLUSH_SOURCE_DIR) + "/resources/" + c.path));
         for (const KeyPixel& k : c.pixels)
-            EXPECT_EQ(s.At(k.x, k.y), 0xFF000000u | k.colour)
+            EXPECT_EQ(s.At(k.x, k.y), 0xFF000000u | k.color)
                 << c.path << ": " << k.what << " at (" << k.x << "," << k.y << ")";
     }
 }

@@ -203,7 +203,7 @@ TEST_F(Painting, ScreenshotOfAWindowWithChildren) {
     Headless().WriteScreenshot(OutputPath("user-window-with-children.png"));
 
     raster::Surface expected(1024, 768);
-    raster::Fill(expected, expected.Bounds(), display::kDesktopColour, expected.Bounds());
+    raster::Fill(expected, expected.Bounds(), display::kDesktopColor, expected.Bounds());
     ExpectedRing(expected, 10, 20, 70, 60, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
     FillExpected(expected, 11, 21, 69, 59, GetSysColor(COLOR_BTNFACE));
     ExpectedRing(expected, 16, 26, 36, 38, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHILIGHT));

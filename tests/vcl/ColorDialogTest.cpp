@@ -81,7 +81,7 @@ class ColorDialogTest : public ControlTest {
     bool m_fed = false;
 };
 
-TEST_F(ColorDialogTest, GivesTheColourAsRgbWithFullOpenOverTheOwnersForm) {
+TEST_F(ColorDialogTest, GivesTheColorAsRgbWithFullOpenOverTheOwnersForm) {
     struct Case {
         TColor color;
         COLORREF expected;
@@ -114,7 +114,7 @@ TEST_F(ColorDialogTest, WithoutAControlOwnerItOpensOverTheActiveWindow) {
     EXPECT_NE(seen.owner, nullptr);
 }
 
-TEST_F(ColorDialogTest, CustomColoursAreReadFromTheirLinesAndBadOnesShowWhite) {
+TEST_F(ColorDialogTest, CustomColorsAreReadFromTheirLinesAndBadOnesShowWhite) {
     TColorDialog dialog(nullptr);
     dialog.CustomColors()->SetText("ColorA=00C0C0C0\n"
                                    "ColorB=FF\n"
@@ -135,7 +135,7 @@ TEST_F(ColorDialogTest, CustomColoursAreReadFromTheirLinesAndBadOnesShowWhite) {
         EXPECT_EQ(seen.custom[i], expected[i]) << "Color" << char('A' + i);
 }
 
-TEST_F(ColorDialogTest, ConfirmingTakesTheColourAndWritesAllSixteenCustomColoursBack) {
+TEST_F(ColorDialogTest, ConfirmingTakesTheColorAndWritesAllSixteenCustomColorsBack) {
     TColorDialog dialog(nullptr);
     dialog.SetColor(clBtnFace);
     dialog.CustomColors()->SetText("Other=kept\nColorA=00C0C0C0");
@@ -194,7 +194,7 @@ TEST_F(ColorDialogTest, PlatformDialogCancelledByEscapeOrWhenTheInputRunsOut) {
 }
 
 // The platform's dialog: Return confirms the colour it started on, as RGB.
-TEST_F(ColorDialogTest, PlatformDialogConfirmedByReturnGivesTheColourBackAsRgb) {
+TEST_F(ColorDialogTest, PlatformDialogConfirmedByReturnGivesTheColorBackAsRgb) {
     Form();
     Pump();
     TColorDialog dialog(Form());

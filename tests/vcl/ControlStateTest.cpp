@@ -57,7 +57,7 @@ TEST_F(ControlStateTest, SetParentMovesTheWindow) {
     (void)window;
 }
 
-TEST_F(ControlStateTest, FontAndColourFollowTheParentUntilSetOwn) {
+TEST_F(ControlStateTest, FontAndColorFollowTheParentUntilSetOwn) {
     auto* control = Make<TRecordingControl>();
     control->SetParentColor(true);
     control->Handle();

@@ -199,7 +199,7 @@ TEST_F(CanvasTest, PixelsAndLines) {
     EXPECT_EQ(PixelAt(bitmap, 4, 1), 0xFF000000u); // LineTo leaves out the end point
 }
 
-TEST_F(CanvasTest, TextUsesTheFontColourAndTheBrushBackground) {
+TEST_F(CanvasTest, TextUsesTheFontColorAndTheBrushBackground) {
     TBitmap bitmap;
     FillBitmap(bitmap, 40, 20, 0xFFFFFFFF);
     TCanvas* canvas = bitmap.Canvas();

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ColorToRGBTest, ResolvesSystemColoursOnly) {
+TEST(ColorToRGBTest, ResolvesSystemColorsOnly) {
     struct Case {
         TColor in;
         TColor expected;
@@ -136,7 +136,7 @@ class ColorStreamingTest : public ::testing::Test {
     void SetUp() override { RegisterClass(&TGraphicsHolder::StaticClass()); }
 };
 
-TEST_F(ColorStreamingTest, ColourAndCharsetNamesRead) {
+TEST_F(ColorStreamingTest, ColorAndCharsetNamesRead) {
     TGraphicsHolder holder(nullptr);
     ReadFormText(&holder, R"(object Holder: TGraphicsHolder
   Color = clBtnFace
@@ -183,7 +183,7 @@ TEST_F(ColorStreamingTest, FontSizeIsReadButNeverWritten) {
     EXPECT_EQ(text.find("Size"), std::string::npos) << text;
 }
 
-TEST_F(ColorStreamingTest, UnknownColourNameIsABadValue) {
+TEST_F(ColorStreamingTest, UnknownColorNameIsABadValue) {
     TGraphicsHolder holder(nullptr);
     try {
         ReadFormText(&holder, "object Holder: TGraphicsHolder\n  Color = clBtnFase\nend\n", "bad.dfm");

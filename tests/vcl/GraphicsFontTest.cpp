@@ -105,7 +105,7 @@ TEST_F(GraphicsObjectTest, FontChangeEventsAndAssign) {
     EXPECT_THROW(b.Assign(&brush), EConvertError);
 }
 
-TEST_F(GraphicsObjectTest, BrushHandleFollowsColourAndStyle) {
+TEST_F(GraphicsObjectTest, BrushHandleFollowsColorAndStyle) {
     TBrush brush;
     EXPECT_EQ(brush.Color(), clWhite);
     brush.SetColor(clBtnFace);
@@ -119,7 +119,7 @@ TEST_F(GraphicsObjectTest, BrushHandleFollowsColourAndStyle) {
     EXPECT_EQ(brush.Handle(), GetStockObject(NULL_BRUSH));
 }
 
-TEST_F(GraphicsObjectTest, PenHandleFollowsColourWidthAndStyle) {
+TEST_F(GraphicsObjectTest, PenHandleFollowsColorWidthAndStyle) {
     TPen pen;
     EXPECT_EQ(pen.Color(), clBlack);
     EXPECT_EQ(pen.Width(), 1);

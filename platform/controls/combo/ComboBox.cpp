@@ -193,7 +193,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-        return RelayColour(msg, wParam, lParam);
+        return RelayColor(msg, wParam, lParam);
     case WM_COMMAND:
         OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;

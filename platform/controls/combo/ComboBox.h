@@ -79,7 +79,7 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     int MeasureFixedRows();
     LRESULT RelayMeasure(WPARAM wParam, LPARAM lParam);
     LRESULT RelayDraw(WPARAM wParam, LPARAM lParam);
-    LRESULT RelayColour(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT RelayColor(UINT msg, WPARAM wParam, LPARAM lParam);
 
     // Geometry and painting (ComboBoxGeometry.cpp, ComboBoxPaint.cpp)
     void ApplyClosedHeight();
@@ -91,7 +91,7 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void OnPaint();
     void PaintFace(HDC dc);
     void PaintField(HDC dc);
-    HBRUSH AskFieldColours(HDC dc, bool enabled);
+    HBRUSH AskFieldColors(HDC dc, bool enabled);
     void RepaintField();
 
     // Opening and closing (ComboBoxDropDown.cpp)

@@ -51,7 +51,7 @@ LRESULT ComboBox::RelayDraw(WPARAM, LPARAM lParam) {
 }
 
 // Colour requests pass on unchanged, so a window that subclasses the combo sees them first.
-LRESULT ComboBox::RelayColour(UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT ComboBox::RelayColor(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!IsWindow(m_parent)) return DefWindowProcA(m_hwnd, msg, wParam, lParam);
     return SendMessageA(m_parent, msg, wParam, lParam);
 }

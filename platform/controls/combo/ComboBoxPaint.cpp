@@ -24,11 +24,11 @@ void ComboBox::PaintFace(HDC dc) {
     RECT client{};
     GetClientRect(m_hwnd, &client);
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
-    ThemeColour border = !enabled                   ? ThemeColour::FieldBorderDisabled
-                         : (m_focused || m_dropped) ? ThemeColour::FieldBorderFocused
-                                                    : ThemeColour::FieldBorder;
+    ThemeColorRole border = !enabled                   ? ThemeColorRole::FieldBorderDisabled
+                            : (m_focused || m_dropped) ? ThemeColorRole::FieldBorderFocused
+                                                       : ThemeColorRole::FieldBorder;
     FillSolid(dc, {client.left + 1, client.top + 1, client.right - 1, client.bottom - 1},
-              ThemeColor(ThemeColour::Window));
+              ThemeColor(ThemeColorRole::Window));
     DrawFlatBorder(dc, client, ThemeColor(border));
     GlyphState button = !enabled ? GlyphState::Disabled : m_dropped ? GlyphState::Hot : GlyphState::Normal;
     DrawScrollArrowButton(dc, ButtonRect(), ArrowDirection::Down, button);
@@ -38,10 +38,10 @@ void ComboBox::PaintFace(HDC dc) {
 
 // Before its field is painted the parent is asked for its colours with the DC it is
 // painted on; the parent may set the DC's colours and answers with the brush.
-HBRUSH ComboBox::AskFieldColours(HDC dc, bool enabled) {
+HBRUSH ComboBox::AskFieldColors(HDC dc, bool enabled) {
     UINT msg = enabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
-    SetTextColor(dc, ThemeColor(enabled ? ThemeColour::WindowText : ThemeColour::GrayText));
-    SetBkColor(dc, ThemeColor(ThemeColour::Window));
+    SetTextColor(dc, ThemeColor(enabled ? ThemeColorRole::WindowText : ThemeColorRole::GrayText));
+    SetBkColor(dc, ThemeColor(ThemeColorRole::Window));
     LRESULT answer = IsWindow(m_parent) ? SendMessageA(m_parent, msg, reinterpret_cast<WPARAM>(dc),
                                                        reinterpret_cast<LPARAM>(m_hwnd))
                                         : 0;
@@ -60,7 +60,7 @@ void ComboBox::PaintField(HDC dc) {
     bool highlighted = m_focused && !m_dropped && enabled;
     int sel = Selection();
     ScopedSaveDC saved(dc);
-    HBRUSH brush = AskFieldColours(dc, enabled);
+    HBRUSH brush = AskFieldColors(dc, enabled);
     if (!Alive()) return;
     if (IsOwnerDraw()) {
         UINT state =
@@ -81,9 +81,9 @@ void ComboBox::PaintField(HDC dc) {
             SendMessageA(m_parent, WM_DRAWITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&dis));
         return;
     }
-    COLORREF ink = ThemeColor(!enabled ? ThemeColour::GrayText : ThemeColour::HighlightText);
+    COLORREF ink = ThemeColor(!enabled ? ThemeColorRole::GrayText : ThemeColorRole::HighlightText);
     if (highlighted)
-        FillSolid(dc, field, ThemeColor(ThemeColour::Highlight));
+        FillSolid(dc, field, ThemeColor(ThemeColorRole::Highlight));
     else if (brush)
         FillRect(dc, &field, brush);
     if (!highlighted && enabled) ink = GetTextColor(dc);

@@ -201,11 +201,11 @@ void ColorDialogWindow::StartPicking() {
 }
 
 void ColorDialogWindow::FinishPicking(POINT screen) {
-    std::optional<COLORREF> colour = ColorAtScreen(screen);
+    std::optional<COLORREF> color = ColorAtScreen(screen);
     StopPicking();
-    if (!colour) return;
+    if (!color) return;
     m_chosenCell = -1;
-    SetRgb(*colour);
+    SetRgb(*color);
 }
 
 void ColorDialogWindow::StopPicking() {

@@ -87,7 +87,7 @@ int ColorDialogLayout::LumPointerY(int lum) {
 }
 
 const std::array<COLORREF, ColorDialogLayout::kBasicCount>& BasicColors() {
-    static const std::array<COLORREF, ColorDialogLayout::kBasicCount> colours = {
+    static const std::array<COLORREF, ColorDialogLayout::kBasicCount> colors = {
         RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),   RGB(128, 255, 255),
         RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255), RGB(255, 0, 0),     RGB(255, 255, 0),
         RGB(128, 255, 0),   RGB(0, 255, 64),    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192),
@@ -99,7 +99,7 @@ const std::array<COLORREF, ColorDialogLayout::kBasicCount>& BasicColors() {
         RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128), RGB(64, 128, 128),
         RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
     };
-    return colours;
+    return colors;
 }
 
 } // namespace plush::controls

@@ -43,20 +43,20 @@ void ColorDialogWindow::Paint() {
 }
 
 void ColorDialogWindow::PaintInto(HDC dc) const {
-    FillSolid(dc, {0, 0, L::kClient.cx, L::kClient.cy}, ThemeColor(ThemeColour::Face));
+    FillSolid(dc, {0, 0, L::kClient.cx, L::kClient.cy}, ThemeColor(ThemeColorRole::Face));
     PaintLabels(dc);
     PaintGrid(dc, ColorGrid::Basic);
     PaintGrid(dc, ColorGrid::Custom);
     PaintSpectrum(dc);
     PaintLumBar(dc);
-    DrawFlatBorder(dc, Inflated(L::kSwatch, 1), ThemeColor(ThemeColour::FieldBorder));
+    DrawFlatBorder(dc, Inflated(L::kSwatch, 1), ThemeColor(ThemeColorRole::FieldBorder));
     FillSolid(dc, L::kSwatch, m_rgb);
 }
 
 void ColorDialogWindow::PaintLabels(HDC dc) const {
     ScopedSelectObject font(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ThemeColor(ThemeColour::FaceText));
+    SetTextColor(dc, ThemeColor(ThemeColorRole::FaceText));
     DrawLabel(dc, "Basic colors:", L::kBasicLabel, DT_LEFT);
     DrawLabel(dc, "Custom colors:", L::kCustomLabel, DT_LEFT);
     static constexpr const char* names[6] = {"Hue:", "Sat:", "Lum:", "Red:", "Green:", "Blue:"};
@@ -75,13 +75,13 @@ void ColorDialogWindow::PaintGrid(HDC dc, ColorGrid grid) const {
         RECT cell = L::Cell(grid, i);
         COLORREF c =
             basic ? BasicColors()[static_cast<std::size_t>(i)] : m_custom[static_cast<std::size_t>(i)];
-        DrawFlatBorder(dc, cell, ThemeColor(ThemeColour::FieldBorder));
+        DrawFlatBorder(dc, cell, ThemeColor(ThemeColorRole::FieldBorder));
         FillSolid(dc, Inflated(cell, -1), c);
     }
     if (m_chosenCell >= 0 && m_chosenGrid == grid) {
         RECT cell = L::Cell(grid, m_chosenCell);
-        DrawFlatBorder(dc, Inflated(cell, 2), ThemeColor(ThemeColour::FaceText));
-        DrawFlatBorder(dc, Inflated(cell, 1), ThemeColor(ThemeColour::FaceText));
+        DrawFlatBorder(dc, Inflated(cell, 2), ThemeColor(ThemeColorRole::FaceText));
+        DrawFlatBorder(dc, Inflated(cell, 1), ThemeColor(ThemeColorRole::FaceText));
     }
     ColorDialogPart part = basic ? ColorDialogPart::Basic : ColorDialogPart::Custom;
     if (FocusedPart() == part) {
@@ -93,7 +93,7 @@ void ColorDialogWindow::PaintGrid(HDC dc, ColorGrid grid) const {
 void ColorDialogWindow::PaintSpectrum(HDC dc) const {
     const RECT& s = L::kSpectrum;
     int width = s.right - s.left, height = s.bottom - s.top;
-    DrawFlatBorder(dc, Inflated(s, 1), ThemeColor(ThemeColour::FieldBorder));
+    DrawFlatBorder(dc, Inflated(s, 1), ThemeColor(ThemeColorRole::FieldBorder));
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -122,7 +122,7 @@ void ColorDialogWindow::PaintSpectrum(HDC dc) const {
         POINT c = L::CrossAt(m_hsl);
         ScopedSaveDC saved(dc);
         IntersectClipRect(dc, s.left, s.top, s.right, s.bottom);
-        COLORREF ink = ThemeColor(ThemeColour::WindowText);
+        COLORREF ink = ThemeColor(ThemeColorRole::WindowText);
         FillSolid(dc, {c.x - kCrossGap - kCrossArm, c.y, c.x - kCrossGap, c.y + 1}, ink);
         FillSolid(dc, {c.x + kCrossGap + 1, c.y, c.x + kCrossGap + 1 + kCrossArm, c.y + 1}, ink);
         FillSolid(dc, {c.x, c.y - kCrossGap - kCrossArm, c.x + 1, c.y - kCrossGap}, ink);
@@ -137,11 +137,11 @@ void ColorDialogWindow::PaintSpectrum(HDC dc) const {
 // The bar shows the current hue and saturation from full luminance at the top to none at the bottom.
 void ColorDialogWindow::PaintLumBar(HDC dc) const {
     const RECT& b = L::kLumBar;
-    DrawFlatBorder(dc, Inflated(b, 1), ThemeColor(ThemeColour::FieldBorder));
+    DrawFlatBorder(dc, Inflated(b, 1), ThemeColor(ThemeColorRole::FieldBorder));
     for (int y = b.top; y < b.bottom; ++y)
         FillSolid(dc, {b.left, y, b.right, y + 1}, HslToRgb({m_hsl.hue, m_hsl.sat, L::LumAtY(y)}));
     int at = L::LumPointerY(m_hsl.lum);
-    COLORREF ink = ThemeColor(ThemeColour::FaceText);
+    COLORREF ink = ThemeColor(ThemeColorRole::FaceText);
     for (int i = 0; i < L::kLumPointerSize; ++i)
         FillSolid(dc, {L::kLumPointerX + i, at - i, L::kLumPointerX + i + 1, at + i + 1}, ink);
     if (FocusedPart() == ColorDialogPart::LumBar) {

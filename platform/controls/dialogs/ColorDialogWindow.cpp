@@ -243,7 +243,7 @@ LRESULT ColorDialogWindow::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         if (m_picking && reinterpret_cast<HWND>(lParam) != m_hwnd) StopPicking();
         return 0;
     case WM_CTLCOLORBTN:
-        SetBkColor(reinterpret_cast<HDC>(wParam), ThemeColor(ThemeColour::Face));
+        SetBkColor(reinterpret_cast<HDC>(wParam), ThemeColor(ThemeColorRole::Face));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);

@@ -206,7 +206,7 @@ LRESULT MessageBoxDialog::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         }
     case WM_CTLCOLORBTN:
         // The buttons stand on the footer.
-        SetBkColor(reinterpret_cast<HDC>(wParam), ThemeColor(ThemeColour::DialogFooter));
+        SetBkColor(reinterpret_cast<HDC>(wParam), ThemeColor(ThemeColorRole::DialogFooter));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -218,13 +218,13 @@ void MessageBoxDialog::Paint() {
     HDC dc = paint.Dc();
     if (!dc) return;
     const MessageBoxLayout& l = m_layout;
-    COLORREF background = ThemeColor(ThemeColour::DialogBackground);
+    COLORREF background = ThemeColor(ThemeColorRole::DialogBackground);
     FillSolid(dc, {0, 0, l.client.cx, l.footer.top}, background);
-    FillSolid(dc, l.footer, ThemeColor(ThemeColour::DialogFooter));
+    FillSolid(dc, l.footer, ThemeColor(ThemeColorRole::DialogFooter));
     DrawMessageIcon(dc, {l.icon.left, l.icon.top}, IconOf(m_type), background);
     ScopedSelectObject font(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ThemeColor(ThemeColour::WindowText));
+    SetTextColor(dc, ThemeColor(ThemeColorRole::WindowText));
     RECT text = l.text;
     DrawTextA(dc, m_text.c_str(), static_cast<int>(m_text.size()), &text, MessageTextFormat());
 }

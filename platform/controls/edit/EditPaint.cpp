@@ -15,7 +15,7 @@ namespace plush::controls {
 namespace {
 
 // The brush the parent answers WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC with; it also sets the DC's colours.
-HBRUSH AskColours(HWND hwnd, HDC dc, UINT msg) {
+HBRUSH AskColors(HWND hwnd, HDC dc, UINT msg) {
     HWND parent = (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
     auto ask = [&](HWND to) {
         return reinterpret_cast<HBRUSH>(
@@ -42,10 +42,10 @@ void EditControl::Paint() {
     if (!dc) return;
     // What the paint depends on.
     bool enabled = IsWindowEnabled(m_hwnd) != 0;
-    UINT colourMsg = (!enabled || IsReadOnly()) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+    UINT colorMsg = (!enabled || IsReadOnly()) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
     ScopedSelectObject font(dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
-    HBRUSH brush = AskColours(m_hwnd, dc, colourMsg);
-    COLORREF ink = enabled ? GetTextColor(dc) : ThemeColor(ThemeColour::GrayText);
+    HBRUSH brush = AskColors(m_hwnd, dc, colorMsg);
+    COLORREF ink = enabled ? GetTextColor(dc) : ThemeColor(ThemeColorRole::GrayText);
     RECT client{0, 0, 0, 0};
     GetClientRect(m_hwnd, &client);
     RECT area = TextArea();
@@ -65,19 +65,19 @@ void EditControl::Paint() {
     if (selStart < selEnd) {
         RECT band{XOf(selStart), area.top, XOf(selEnd), std::min<LONG>(lineBottom, client.bottom)};
         IntersectRect(&band, &band, &area);
-        FillSolid(dc, band, ThemeColor(ThemeColour::Highlight));
+        FillSolid(dc, band, ThemeColor(ThemeColorRole::Highlight));
     }
     SetBkMode(dc, TRANSPARENT);
-    auto run = [&](std::size_t a, std::size_t b, COLORREF colour) {
+    auto run = [&](std::size_t a, std::size_t b, COLORREF color) {
         if (a >= b) return;
         std::string_view piece(text.data() + a, b - a);
         std::string shown = mask.empty() ? std::string(piece) : Repeat(mask, piece);
-        SetTextColor(dc, colour);
+        SetTextColor(dc, color);
         ExtTextOutA(dc, XOf(a), static_cast<int>(area.top), ETO_CLIPPED, &area, shown.data(),
                     static_cast<UINT>(shown.size()), nullptr);
     };
     run(first, selStart, ink);
-    run(selStart, selEnd, ThemeColor(ThemeColour::HighlightText));
+    run(selStart, selEnd, ThemeColor(ThemeColorRole::HighlightText));
     run(selEnd, last, ink);
 }
 
@@ -93,10 +93,10 @@ void EditControl::PaintFrame() {
     int inset = static_cast<int>(origin.x - wr.left);
     int w = static_cast<int>(wr.right - wr.left), h = static_cast<int>(wr.bottom - wr.top);
     bool enabled = IsWindowEnabled(m_hwnd) != 0;
-    ThemeColour line = !enabled    ? ThemeColour::FieldBorderDisabled
-                       : m_focused ? ThemeColour::FieldBorderFocused
-                                   : ThemeColour::FieldBorder;
-    ThemeColour fill = enabled && !IsReadOnly() ? ThemeColour::Window : ThemeColour::Face;
+    ThemeColorRole line = !enabled    ? ThemeColorRole::FieldBorderDisabled
+                          : m_focused ? ThemeColorRole::FieldBorderFocused
+                                      : ThemeColorRole::FieldBorder;
+    ThemeColorRole fill = enabled && !IsReadOnly() ? ThemeColorRole::Window : ThemeColorRole::Face;
     DrawFlatBorder(dc, {0, 0, w, h}, ThemeColor(line));
     for (int i = 1; i < inset; ++i)
         DrawFlatBorder(dc, {i, i, w - i, h - i}, ThemeColor(fill));

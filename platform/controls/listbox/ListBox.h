@@ -115,7 +115,7 @@ class ListBox {
     POINT ClientToWindowPoint(POINT client) const;
 
     // Painting (ListBoxPaint.cpp)
-    HBRUSH AskColours(HDC dc);
+    HBRUSH AskColors(HDC dc);
     void OnEraseBackground(HDC dc);
     void OnPaint();
     void DrawRow(HDC dc, int row, UINT action, HBRUSH background);

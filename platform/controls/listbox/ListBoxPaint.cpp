@@ -22,9 +22,9 @@ bool ListBox::CanDraw() const {
 
 // The list asks its owner for colours before it draws: the returned brush fills
 // the background; the owner sets the text colours on the DC.
-HBRUSH ListBox::AskColours(HDC dc) {
-    SetTextColor(dc, ThemeColor(ThemeColour::WindowText));
-    SetBkColor(dc, ThemeColor(ThemeColour::Window));
+HBRUSH ListBox::AskColors(HDC dc) {
+    SetTextColor(dc, ThemeColor(ThemeColorRole::WindowText));
+    SetBkColor(dc, ThemeColor(ThemeColorRole::Window));
     HWND owner = m_role == ListRole::DropDown ? m_notify : GetParent(m_hwnd);
     LRESULT brush = 0;
     if (IsWindow(owner))
@@ -37,7 +37,7 @@ HBRUSH ListBox::AskColours(HDC dc) {
 
 void ListBox::OnEraseBackground(HDC dc) {
     if (!dc) return;
-    HBRUSH brush = AskColours(dc);
+    HBRUSH brush = AskColors(dc);
     RECT r{0, 0, ClientWidth(), ClientHeight()};
     FillRect(dc, &r, brush);
 }
@@ -48,7 +48,7 @@ void ListBox::OnPaint() {
     if (!dc) return;
     const PAINTSTRUCT& ps = paint.Info();
     std::shared_ptr<ListBox> keep = From(m_hwnd);
-    HBRUSH brush = AskColours(dc);
+    HBRUSH brush = AskColors(dc);
     ScopedSelectObject font(dc, ControlFontOrDefault(m_font));
     std::int64_t origin = m_heights.Top(static_cast<std::size_t>(m_top));
     std::size_t first = m_heights.RowAt(origin + std::max<LONG>(ps.rcPaint.top, 0));
@@ -88,11 +88,11 @@ void ListBox::DrawRow(HDC dc, int row, UINT action, HBRUSH background) {
     }
     COLORREF text = GetTextColor(dc);
     if (selected) {
-        FillSolid(dc, r, ThemeColor(ThemeColour::Highlight));
-        SetTextColor(dc, ThemeColor(ThemeColour::HighlightText));
+        FillSolid(dc, r, ThemeColor(ThemeColorRole::Highlight));
+        SetTextColor(dc, ThemeColor(ThemeColorRole::HighlightText));
     } else {
         FillRect(dc, &r, background);
-        if (!enabled) SetTextColor(dc, ThemeColor(ThemeColour::GrayText));
+        if (!enabled) SetTextColor(dc, ThemeColor(ThemeColorRole::GrayText));
     }
     int mode = SetBkMode(dc, TRANSPARENT);
     RECT t{r.left + kTextInset, r.top, r.right - kTextInset, r.bottom};
@@ -110,7 +110,7 @@ void ListBox::RedrawRow(int row) {
     if (r.bottom <= 0 || r.top >= ClientHeight()) return;
     ScopedWindowDC dc(m_hwnd, DcArea::Client);
     if (!dc) return;
-    HBRUSH brush = AskColours(dc);
+    HBRUSH brush = AskColors(dc);
     if (IsWindow(m_hwnd) && row < Count()) {
         ScopedSelectObject font(dc, ControlFontOrDefault(m_font));
         DrawRow(dc, row, ODA_SELECT, brush);

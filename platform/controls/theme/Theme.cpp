@@ -11,66 +11,66 @@ namespace plush::controls {
 namespace {
 
 struct Entry {
-    ThemeColour colour;
+    ThemeColorRole color;
     int sysIndex; // a COLOR_* index, or -1 for a colour of the look itself
     COLORREF own;
 };
 
 // The version-6 look: flat light faces, grey hairline borders, blue when hot or focused.
 constexpr std::array kTable = {
-    Entry{ThemeColour::Window, COLOR_WINDOW, 0},
-    Entry{ThemeColour::WindowText, COLOR_WINDOWTEXT, 0},
-    Entry{ThemeColour::Face, COLOR_3DFACE, 0},
-    Entry{ThemeColour::FaceText, COLOR_BTNTEXT, 0},
-    Entry{ThemeColour::GrayText, COLOR_GRAYTEXT, 0},
-    Entry{ThemeColour::Highlight, COLOR_HIGHLIGHT, 0},
-    Entry{ThemeColour::HighlightText, COLOR_HIGHLIGHTTEXT, 0},
-    Entry{ThemeColour::FieldBorder, -1, RGB(122, 122, 122)},
-    Entry{ThemeColour::FieldBorderHot, -1, RGB(23, 23, 23)},
-    Entry{ThemeColour::FieldBorderFocused, -1, RGB(0, 120, 215)},
-    Entry{ThemeColour::FieldBorderDisabled, -1, RGB(204, 204, 204)},
-    Entry{ThemeColour::ListBorder, COLOR_WINDOWFRAME, 0},
-    Entry{ThemeColour::CheckBorder, -1, RGB(51, 51, 51)},
-    Entry{ThemeColour::CheckBorderHot, -1, RGB(0, 120, 215)},
-    Entry{ThemeColour::CheckBorderPressed, -1, RGB(0, 84, 153)},
-    Entry{ThemeColour::CheckBorderDisabled, -1, RGB(204, 204, 204)},
-    Entry{ThemeColour::CheckFill, COLOR_WINDOW, 0},
-    Entry{ThemeColour::CheckFillHot, COLOR_WINDOW, 0},
-    Entry{ThemeColour::CheckFillPressed, -1, RGB(204, 228, 247)},
-    Entry{ThemeColour::CheckFillDisabled, COLOR_WINDOW, 0},
-    Entry{ThemeColour::CheckMark, -1, RGB(33, 33, 33)},
-    Entry{ThemeColour::CheckMarkDisabled, -1, RGB(204, 204, 204)},
-    Entry{ThemeColour::ButtonFace, -1, RGB(225, 225, 225)},
-    Entry{ThemeColour::ButtonFaceHot, -1, RGB(229, 241, 251)},
-    Entry{ThemeColour::ButtonFacePressed, -1, RGB(204, 228, 247)},
-    Entry{ThemeColour::ButtonFaceDisabled, -1, RGB(204, 204, 204)},
-    Entry{ThemeColour::ButtonBorder, -1, RGB(173, 173, 173)},
-    Entry{ThemeColour::ButtonBorderHot, -1, RGB(0, 120, 215)},
-    Entry{ThemeColour::ButtonBorderPressed, -1, RGB(0, 84, 153)},
-    Entry{ThemeColour::ButtonBorderDisabled, -1, RGB(191, 191, 191)},
-    Entry{ThemeColour::ButtonBorderDefault, -1, RGB(0, 120, 215)},
-    Entry{ThemeColour::ScrollTrack, -1, RGB(240, 240, 240)},
-    Entry{ThemeColour::ScrollThumb, -1, RGB(205, 205, 205)},
-    Entry{ThemeColour::ScrollThumbHot, -1, RGB(166, 166, 166)},
-    Entry{ThemeColour::ScrollThumbPressed, -1, RGB(96, 96, 96)},
-    Entry{ThemeColour::ScrollArrow, -1, RGB(96, 96, 96)},
-    Entry{ThemeColour::ScrollArrowHot, -1, RGB(0, 0, 0)},
-    Entry{ThemeColour::ScrollArrowPressed, -1, RGB(255, 255, 255)},
-    Entry{ThemeColour::ScrollArrowDisabled, -1, RGB(191, 191, 191)},
-    Entry{ThemeColour::ScrollArrowBackHot, -1, RGB(218, 218, 218)},
-    Entry{ThemeColour::ScrollArrowBackPressed, -1, RGB(96, 96, 96)},
-    Entry{ThemeColour::DialogBackground, COLOR_WINDOW, 0},
-    Entry{ThemeColour::DialogFooter, COLOR_3DFACE, 0},
-    Entry{ThemeColour::ErrorBadge, -1, RGB(218, 38, 38)},
-    Entry{ThemeColour::WarningBadge, -1, RGB(255, 185, 0)},
-    Entry{ThemeColour::InformationBadge, -1, RGB(0, 120, 215)},
-    Entry{ThemeColour::BadgeSymbol, -1, RGB(255, 255, 255)},
-    Entry{ThemeColour::WarningSymbol, -1, RGB(0, 0, 0)},
+    Entry{ThemeColorRole::Window, COLOR_WINDOW, 0},
+    Entry{ThemeColorRole::WindowText, COLOR_WINDOWTEXT, 0},
+    Entry{ThemeColorRole::Face, COLOR_3DFACE, 0},
+    Entry{ThemeColorRole::FaceText, COLOR_BTNTEXT, 0},
+    Entry{ThemeColorRole::GrayText, COLOR_GRAYTEXT, 0},
+    Entry{ThemeColorRole::Highlight, COLOR_HIGHLIGHT, 0},
+    Entry{ThemeColorRole::HighlightText, COLOR_HIGHLIGHTTEXT, 0},
+    Entry{ThemeColorRole::FieldBorder, -1, RGB(122, 122, 122)},
+    Entry{ThemeColorRole::FieldBorderHot, -1, RGB(23, 23, 23)},
+    Entry{ThemeColorRole::FieldBorderFocused, -1, RGB(0, 120, 215)},
+    Entry{ThemeColorRole::FieldBorderDisabled, -1, RGB(204, 204, 204)},
+    Entry{ThemeColorRole::ListBorder, COLOR_WINDOWFRAME, 0},
+    Entry{ThemeColorRole::CheckBorder, -1, RGB(51, 51, 51)},
+    Entry{ThemeColorRole::CheckBorderHot, -1, RGB(0, 120, 215)},
+    Entry{ThemeColorRole::CheckBorderPressed, -1, RGB(0, 84, 153)},
+    Entry{ThemeColorRole::CheckBorderDisabled, -1, RGB(204, 204, 204)},
+    Entry{ThemeColorRole::CheckFill, COLOR_WINDOW, 0},
+    Entry{ThemeColorRole::CheckFillHot, COLOR_WINDOW, 0},
+    Entry{ThemeColorRole::CheckFillPressed, -1, RGB(204, 228, 247)},
+    Entry{ThemeColorRole::CheckFillDisabled, COLOR_WINDOW, 0},
+    Entry{ThemeColorRole::CheckMark, -1, RGB(33, 33, 33)},
+    Entry{ThemeColorRole::CheckMarkDisabled, -1, RGB(204, 204, 204)},
+    Entry{ThemeColorRole::ButtonFace, -1, RGB(225, 225, 225)},
+    Entry{ThemeColorRole::ButtonFaceHot, -1, RGB(229, 241, 251)},
+    Entry{ThemeColorRole::ButtonFacePressed, -1, RGB(204, 228, 247)},
+    Entry{ThemeColorRole::ButtonFaceDisabled, -1, RGB(204, 204, 204)},
+    Entry{ThemeColorRole::ButtonBorder, -1, RGB(173, 173, 173)},
+    Entry{ThemeColorRole::ButtonBorderHot, -1, RGB(0, 120, 215)},
+    Entry{ThemeColorRole::ButtonBorderPressed, -1, RGB(0, 84, 153)},
+    Entry{ThemeColorRole::ButtonBorderDisabled, -1, RGB(191, 191, 191)},
+    Entry{ThemeColorRole::ButtonBorderDefault, -1, RGB(0, 120, 215)},
+    Entry{ThemeColorRole::ScrollTrack, -1, RGB(240, 240, 240)},
+    Entry{ThemeColorRole::ScrollThumb, -1, RGB(205, 205, 205)},
+    Entry{ThemeColorRole::ScrollThumbHot, -1, RGB(166, 166, 166)},
+    Entry{ThemeColorRole::ScrollThumbPressed, -1, RGB(96, 96, 96)},
+    Entry{ThemeColorRole::ScrollArrow, -1, RGB(96, 96, 96)},
+    Entry{ThemeColorRole::ScrollArrowHot, -1, RGB(0, 0, 0)},
+    Entry{ThemeColorRole::ScrollArrowPressed, -1, RGB(255, 255, 255)},
+    Entry{ThemeColorRole::ScrollArrowDisabled, -1, RGB(191, 191, 191)},
+    Entry{ThemeColorRole::ScrollArrowBackHot, -1, RGB(218, 218, 218)},
+    Entry{ThemeColorRole::ScrollArrowBackPressed, -1, RGB(96, 96, 96)},
+    Entry{ThemeColorRole::DialogBackground, COLOR_WINDOW, 0},
+    Entry{ThemeColorRole::DialogFooter, COLOR_3DFACE, 0},
+    Entry{ThemeColorRole::ErrorBadge, -1, RGB(218, 38, 38)},
+    Entry{ThemeColorRole::WarningBadge, -1, RGB(255, 185, 0)},
+    Entry{ThemeColorRole::InformationBadge, -1, RGB(0, 120, 215)},
+    Entry{ThemeColorRole::BadgeSymbol, -1, RGB(255, 255, 255)},
+    Entry{ThemeColorRole::WarningSymbol, -1, RGB(0, 0, 0)},
 };
 
 constexpr bool TableIsInOrder() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
-        if (static_cast<std::size_t>(kTable[i].colour) != i) return false;
+        if (static_cast<std::size_t>(kTable[i].color) != i) return false;
     return true;
 }
 static_assert(TableIsInOrder(), "the theme table lists every colour once, in declaration order");
@@ -81,27 +81,27 @@ HBRUSH DcBrush() {
 
 } // namespace
 
-COLORREF ThemeColor(ThemeColour colour) {
-    auto i = static_cast<std::size_t>(colour);
+COLORREF ThemeColor(ThemeColorRole color) {
+    auto i = static_cast<std::size_t>(color);
     if (i >= kTable.size()) return 0;
     const Entry& e = kTable[i];
     return e.sysIndex >= 0 ? gdi::SysColor(e.sysIndex) : e.own;
 }
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-    COLORREF old = SetDCBrushColor(dc, colour);
+    COLORREF old = SetDCBrushColor(dc, color);
     if (old == static_cast<COLORREF>(CLR_INVALID)) return;
     FillRect(dc, &rect, DcBrush());
     SetDCBrushColor(dc, old);
 }
 
-void DrawFlatBorder(HDC dc, const RECT& r, COLORREF colour) {
+void DrawFlatBorder(HDC dc, const RECT& r, COLORREF color) {
     if (r.right <= r.left || r.bottom <= r.top) return;
-    FillSolid(dc, {r.left, r.top, r.right, r.top + 1}, colour);
-    FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, colour);
-    FillSolid(dc, {r.left, r.top + 1, r.left + 1, r.bottom - 1}, colour);
-    FillSolid(dc, {r.right - 1, r.top + 1, r.right, r.bottom - 1}, colour);
+    FillSolid(dc, {r.left, r.top, r.right, r.top + 1}, color);
+    FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, color);
+    FillSolid(dc, {r.left, r.top + 1, r.left + 1, r.bottom - 1}, color);
+    FillSolid(dc, {r.right - 1, r.top + 1, r.right, r.bottom - 1}, color);
 }
 
 void DrawFocusRectangle(HDC dc, const RECT& rect) {
@@ -110,8 +110,8 @@ void DrawFocusRectangle(HDC dc, const RECT& rect) {
 
 namespace {
 
-ThemeColour Pick(GlyphState s, ThemeColour normal, ThemeColour hot, ThemeColour pressed,
-                 ThemeColour disabled) {
+ThemeColorRole Pick(GlyphState s, ThemeColorRole normal, ThemeColorRole hot, ThemeColorRole pressed,
+                    ThemeColorRole disabled) {
     switch (s) {
     case GlyphState::Hot:
         return hot;
@@ -128,10 +128,10 @@ ThemeColour Pick(GlyphState s, ThemeColour normal, ThemeColour hot, ThemeColour 
 // entry is the first of the three rows filled in that column.
 constexpr std::array<int, 7> kTickTop = {5, 6, 7, 6, 5, 4, 3};
 
-void DrawTick(HDC dc, POINT o, COLORREF colour) {
+void DrawTick(HDC dc, POINT o, COLORREF color) {
     for (int i = 0; i < static_cast<int>(kTickTop.size()); ++i) {
         int x = o.x + 3 + i, y = o.y + kTickTop[static_cast<std::size_t>(i)];
-        FillSolid(dc, {x, y, x + 1, y + 3}, colour);
+        FillSolid(dc, {x, y, x + 1, y + 3}, color);
     }
 }
 
@@ -140,12 +140,13 @@ void DrawTick(HDC dc, POINT o, COLORREF colour) {
 void DrawCheckBoxGlyph(HDC dc, POINT o, CheckMark mark, GlyphState state) {
     constexpr int n = ThemeMetrics::kCheckBoxSize;
     RECT box{o.x, o.y, o.x + n, o.y + n};
-    COLORREF border = ThemeColor(Pick(state, ThemeColour::CheckBorder, ThemeColour::CheckBorderHot,
-                                      ThemeColour::CheckBorderPressed, ThemeColour::CheckBorderDisabled));
-    COLORREF fill = ThemeColor(Pick(state, ThemeColour::CheckFill, ThemeColour::CheckFillHot,
-                                    ThemeColour::CheckFillPressed, ThemeColour::CheckFillDisabled));
-    COLORREF ink =
-        ThemeColor(state == GlyphState::Disabled ? ThemeColour::CheckMarkDisabled : ThemeColour::CheckMark);
+    COLORREF border =
+        ThemeColor(Pick(state, ThemeColorRole::CheckBorder, ThemeColorRole::CheckBorderHot,
+                        ThemeColorRole::CheckBorderPressed, ThemeColorRole::CheckBorderDisabled));
+    COLORREF fill = ThemeColor(Pick(state, ThemeColorRole::CheckFill, ThemeColorRole::CheckFillHot,
+                                    ThemeColorRole::CheckFillPressed, ThemeColorRole::CheckFillDisabled));
+    COLORREF ink = ThemeColor(state == GlyphState::Disabled ? ThemeColorRole::CheckMarkDisabled
+                                                            : ThemeColorRole::CheckMark);
     DrawFlatBorder(dc, box, border);
     FillSolid(dc, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, fill);
     if (mark == CheckMark::Checked) DrawTick(dc, o, ink);
@@ -153,12 +154,13 @@ void DrawCheckBoxGlyph(HDC dc, POINT o, CheckMark mark, GlyphState state) {
 }
 
 void DrawPushButtonFace(HDC dc, const RECT& r, GlyphState state, ButtonEmphasis emphasis) {
-    COLORREF face = ThemeColor(Pick(state, ThemeColour::ButtonFace, ThemeColour::ButtonFaceHot,
-                                    ThemeColour::ButtonFacePressed, ThemeColour::ButtonFaceDisabled));
-    ThemeColour borderKind = Pick(state, ThemeColour::ButtonBorder, ThemeColour::ButtonBorderHot,
-                                  ThemeColour::ButtonBorderPressed, ThemeColour::ButtonBorderDisabled);
+    COLORREF face = ThemeColor(Pick(state, ThemeColorRole::ButtonFace, ThemeColorRole::ButtonFaceHot,
+                                    ThemeColorRole::ButtonFacePressed, ThemeColorRole::ButtonFaceDisabled));
+    ThemeColorRole borderKind =
+        Pick(state, ThemeColorRole::ButtonBorder, ThemeColorRole::ButtonBorderHot,
+             ThemeColorRole::ButtonBorderPressed, ThemeColorRole::ButtonBorderDisabled);
     bool isDefault = emphasis == ButtonEmphasis::Default && state == GlyphState::Normal;
-    if (isDefault) borderKind = ThemeColour::ButtonBorderDefault;
+    if (isDefault) borderKind = ThemeColorRole::ButtonBorderDefault;
     FillSolid(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, face);
     DrawFlatBorder(dc, r, ThemeColor(borderKind));
     // The default button's frame is two pixels deep.
@@ -167,13 +169,13 @@ void DrawPushButtonFace(HDC dc, const RECT& r, GlyphState state, ButtonEmphasis 
 }
 
 COLORREF CaptionColor(GlyphState state) {
-    return ThemeColor(state == GlyphState::Disabled ? ThemeColour::GrayText : ThemeColour::FaceText);
+    return ThemeColor(state == GlyphState::Disabled ? ThemeColorRole::GrayText : ThemeColorRole::FaceText);
 }
 
 namespace {
 
 // A filled triangle, one pixel row (or column) per step, base 7 pixels, 4 steps deep, centred.
-void DrawArrowGlyph(HDC dc, const RECT& r, ArrowDirection d, COLORREF colour) {
+void DrawArrowGlyph(HDC dc, const RECT& r, ArrowDirection d, COLORREF color) {
     constexpr int base = ThemeMetrics::kScrollArrowGlyph;
     constexpr int depth = (base + 1) / 2;
     bool vertical = d == ArrowDirection::Up || d == ArrowDirection::Down;
@@ -184,16 +186,16 @@ void DrawArrowGlyph(HDC dc, const RECT& r, ArrowDirection d, COLORREF colour) {
         int lo = depth - 1 - half, hi = depth + half; // span within the base
         switch (d) {
         case ArrowDirection::Up:
-            FillSolid(dc, {cx + lo, cy + step, cx + hi, cy + step + 1}, colour);
+            FillSolid(dc, {cx + lo, cy + step, cx + hi, cy + step + 1}, color);
             break;
         case ArrowDirection::Down:
-            FillSolid(dc, {cx + lo, cy + depth - 1 - step, cx + hi, cy + depth - step}, colour);
+            FillSolid(dc, {cx + lo, cy + depth - 1 - step, cx + hi, cy + depth - step}, color);
             break;
         case ArrowDirection::Left:
-            FillSolid(dc, {cx + step, cy + lo, cx + step + 1, cy + hi}, colour);
+            FillSolid(dc, {cx + step, cy + lo, cx + step + 1, cy + hi}, color);
             break;
         case ArrowDirection::Right:
-            FillSolid(dc, {cx + depth - 1 - step, cy + lo, cx + depth - step, cy + hi}, colour);
+            FillSolid(dc, {cx + depth - 1 - step, cy + lo, cx + depth - step, cy + hi}, color);
             break;
         }
     }
@@ -202,17 +204,17 @@ void DrawArrowGlyph(HDC dc, const RECT& r, ArrowDirection d, COLORREF colour) {
 } // namespace
 
 void DrawScrollArrowButton(HDC dc, const RECT& r, ArrowDirection d, GlyphState state) {
-    ThemeColour back = state == GlyphState::Hot       ? ThemeColour::ScrollArrowBackHot
-                       : state == GlyphState::Pressed ? ThemeColour::ScrollArrowBackPressed
-                                                      : ThemeColour::ScrollTrack;
+    ThemeColorRole back = state == GlyphState::Hot       ? ThemeColorRole::ScrollArrowBackHot
+                          : state == GlyphState::Pressed ? ThemeColorRole::ScrollArrowBackPressed
+                                                         : ThemeColorRole::ScrollTrack;
     FillSolid(dc, r, ThemeColor(back));
     DrawArrowGlyph(dc, r, d,
-                   ThemeColor(Pick(state, ThemeColour::ScrollArrow, ThemeColour::ScrollArrowHot,
-                                   ThemeColour::ScrollArrowPressed, ThemeColour::ScrollArrowDisabled)));
+                   ThemeColor(Pick(state, ThemeColorRole::ScrollArrow, ThemeColorRole::ScrollArrowHot,
+                                   ThemeColorRole::ScrollArrowPressed, ThemeColorRole::ScrollArrowDisabled)));
 }
 
 void DrawScrollTrack(HDC dc, const RECT& r) {
-    FillSolid(dc, r, ThemeColor(ThemeColour::ScrollTrack));
+    FillSolid(dc, r, ThemeColor(ThemeColorRole::ScrollTrack));
 }
 
 void DrawScrollThumb(HDC dc, const RECT& r, ScrollAxis axis, GlyphState state) {
@@ -222,8 +224,8 @@ void DrawScrollThumb(HDC dc, const RECT& r, ScrollAxis axis, GlyphState state) {
     RECT t = axis == ScrollAxis::Vertical ? RECT{r.left + 1, r.top, r.right - 1, r.bottom}
                                           : RECT{r.left, r.top + 1, r.right, r.bottom - 1};
     FillSolid(dc, t,
-              ThemeColor(Pick(state, ThemeColour::ScrollThumb, ThemeColour::ScrollThumbHot,
-                              ThemeColour::ScrollThumbPressed, ThemeColour::ScrollThumb)));
+              ThemeColor(Pick(state, ThemeColorRole::ScrollThumb, ThemeColorRole::ScrollThumbHot,
+                              ThemeColorRole::ScrollThumbPressed, ThemeColorRole::ScrollThumb)));
 }
 
 } // namespace plush::controls

@@ -8,7 +8,7 @@
 
 namespace plush::controls {
 
-enum class ThemeColour {
+enum class ThemeColorRole {
     // From the system colours.
     Window,
     WindowText,
@@ -65,7 +65,7 @@ enum class ThemeColour {
     WarningSymbol,
 };
 
-COLORREF ThemeColor(ThemeColour colour);
+COLORREF ThemeColor(ThemeColorRole color);
 
 // Metrics of the standard look, in pixels.
 struct ThemeMetrics {
@@ -98,9 +98,9 @@ enum class ScrollAxis { Vertical, Horizontal };
 enum class MessageIcon { None, Error, Warning, Information, Question };
 
 // Fills with a colour through the DC brush, leaving the DC's brush colour as it was.
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 // A one-pixel ring just inside the rectangle.
-void DrawFlatBorder(HDC dc, const RECT& rect, COLORREF colour);
+void DrawFlatBorder(HDC dc, const RECT& rect, COLORREF color);
 // The dotted focus rectangle (drawing it twice takes it away).
 void DrawFocusRectangle(HDC dc, const RECT& rect);
 

@@ -86,19 +86,21 @@ struct Palette {
 Palette PaletteOf(MessageIcon icon, COLORREF background) {
     switch (icon) {
     case MessageIcon::Warning:
-        return {background, ThemeColor(ThemeColour::WarningBadge), ThemeColor(ThemeColour::WarningSymbol)};
+        return {background, ThemeColor(ThemeColorRole::WarningBadge),
+                ThemeColor(ThemeColorRole::WarningSymbol)};
     case MessageIcon::Information:
     case MessageIcon::Question:
-        return {background, ThemeColor(ThemeColour::InformationBadge), ThemeColor(ThemeColour::BadgeSymbol)};
+        return {background, ThemeColor(ThemeColorRole::InformationBadge),
+                ThemeColor(ThemeColorRole::BadgeSymbol)};
     default:
-        return {background, ThemeColor(ThemeColour::ErrorBadge), ThemeColor(ThemeColour::BadgeSymbol)};
+        return {background, ThemeColor(ThemeColorRole::ErrorBadge), ThemeColor(ThemeColorRole::BadgeSymbol)};
     }
 }
 
 constexpr int kSamples = 4; // per axis
 
 // The pixel's colour: the average over a grid of sample points of the colour of the layer each falls in.
-COLORREF PixelColour(MessageIcon icon, int px, int py, const Palette& p) {
+COLORREF PixelColor(MessageIcon icon, int px, int py, const Palette& p) {
     std::array<int, 3> sum{};
     for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
@@ -112,15 +114,15 @@ COLORREF PixelColour(MessageIcon icon, int px, int py, const Palette& p) {
     return RGB(avg(sum[0]), avg(sum[1]), avg(sum[2]));
 }
 
-void DrawQuestionMark(HDC dc, POINT o, COLORREF colour) {
+void DrawQuestionMark(HDC dc, POINT o, COLORREF color) {
     ScopedGdiObject<HFONT> font(
         CreateFontA(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI"));
     ScopedSelectObject selected(dc, font);
     int oldMode = SetBkMode(dc, TRANSPARENT);
-    COLORREF oldColour = SetTextColor(dc, colour);
+    COLORREF oldColor = SetTextColor(dc, color);
     RECT r{o.x, o.y, o.x + ThemeMetrics::kMessageIconSize, o.y + ThemeMetrics::kMessageIconSize};
     DrawTextA(dc, "?", 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SetTextColor(dc, oldColour);
+    SetTextColor(dc, oldColor);
     SetBkMode(dc, oldMode);
 }
 
@@ -132,7 +134,7 @@ void DrawMessageIcon(HDC dc, POINT o, MessageIcon icon, COLORREF background) {
     constexpr int n = ThemeMetrics::kMessageIconSize;
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            COLORREF c = PixelColour(icon, x, y, p);
+            COLORREF c = PixelColor(icon, x, y, p);
             if (c != background) SetPixel(dc, o.x + x, o.y + y, c);
         }
     if (icon == MessageIcon::Question) DrawQuestionMark(dc, o, p.symbol);

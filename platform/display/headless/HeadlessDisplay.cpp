@@ -222,7 +222,7 @@ void HeadlessDisplay::ReleaseMouse() {
 std::optional<raster::Pixel> HeadlessDisplay::ScreenPixel(int x, int y) const {
     if (!m_screen.Contains(x, y)) return std::nullopt;
     const SurfaceState* state = Find(SurfaceAt(x, y));
-    if (!state) return kDesktopColour;
+    if (!state) return kDesktopColor;
     const int px = x - state->desc.windowRect.left, py = y - state->desc.windowRect.top;
     if (!state->pixels.Bounds().Contains(px, py)) return raster::MakePixel(0, 0, 0, 255);
     return state->pixels.At(px, py) | raster::MakePixel(0, 0, 0, 255);
@@ -276,7 +276,7 @@ SurfaceId HeadlessDisplay::SurfaceAt(int x, int y) const {
 raster::Surface HeadlessDisplay::ComposeScreen() const {
     raster::Surface screen(m_screen.Width(), m_screen.Height());
     std::fill(screen.Data(), screen.Data() + static_cast<std::size_t>(screen.Width()) * screen.Height(),
-              kDesktopColour);
+              kDesktopColor);
     for (SurfaceId id : ZOrder()) {
         const SurfaceState& state = m_surfaces.at(id);
         if (!state.visible || state.minimized) continue;

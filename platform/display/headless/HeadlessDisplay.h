@@ -13,7 +13,7 @@
 namespace plush::display {
 
 // The colour of screen not covered by any surface, opaque.
-inline constexpr raster::Pixel kDesktopColour = raster::MakePixel(177, 99, 0, 255); // RGB(0, 99, 177)
+inline constexpr raster::Pixel kDesktopColor = raster::MakePixel(177, 99, 0, 255); // RGB(0, 99, 177)
 
 class HeadlessDisplay : public Display, public ScriptedInput {
   public:

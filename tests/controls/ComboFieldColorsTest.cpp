@@ -11,7 +11,7 @@ namespace {
 constexpr DWORD kPlain = CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL;
 constexpr DWORD kOwnerDrawn = CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL;
 
-class FieldColours : public ComboTest {
+class FieldColors : public ComboTest {
   protected:
     void SetUp() override {
         ComboTest::SetUp();
@@ -54,7 +54,7 @@ class FieldColours : public ComboTest {
     HBRUSH staticBrush = nullptr;
 };
 
-TEST_F(FieldColours, APlainFieldIsFilledWithTheParentsBrush) {
+TEST_F(FieldColors, APlainFieldIsFilledWithTheParentsBrush) {
     HWND combo = MakeCombo(kPlain);
     AddRows(combo, 3);
     Send(combo, CB_SETCURSEL, 1);
@@ -70,10 +70,10 @@ TEST_F(FieldColours, APlainFieldIsFilledWithTheParentsBrush) {
     // Without an answer of its own the parent gives the window colour.
     hook = nullptr;
     EnableWindow(combo, TRUE);
-    EXPECT_EQ(Repaint(combo), controls::ThemeColor(controls::ThemeColour::Window));
+    EXPECT_EQ(Repaint(combo), controls::ThemeColor(controls::ThemeColorRole::Window));
 }
 
-TEST_F(FieldColours, TheOwnerDrawsOnTheDcTheColoursWereSetOn) {
+TEST_F(FieldColors, TheOwnerDrawsOnTheDcTheColorsWereSetOn) {
     struct Drawn {
         HDC dc;
         COLORREF ink, paper;
@@ -105,7 +105,7 @@ TEST_F(FieldColours, TheOwnerDrawsOnTheDcTheColoursWereSetOn) {
 }
 
 // A repaint that leaves the field alone (the list opening on an unfocused combo) asks nothing.
-TEST_F(FieldColours, OnlyAPaintOfTheFieldAsks) {
+TEST_F(FieldColors, OnlyAPaintOfTheFieldAsks) {
     HWND combo = MakeCombo(kOwnerDrawn);
     AddRows(combo, 3);
     user::PumpUntilIdle();

@@ -9,12 +9,12 @@
 
 namespace plush::tools {
 
-struct Colour {
+struct Color {
     float r = 0, g = 0, b = 0;
 };
 
 // #RRGGBB, red first, as the looks are written down.
-constexpr Colour Hex(std::uint32_t rgb) {
+constexpr Color Hex(std::uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF), static_cast<float>((rgb >> 8) & 0xFF),
             static_cast<float>(rgb & 0xFF)};
 }
@@ -23,7 +23,7 @@ constexpr float Clamp01(float t) {
     return t < 0 ? 0 : (t > 1 ? 1 : t);
 }
 
-constexpr Colour Lerp(Colour a, Colour b, float t) {
+constexpr Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
@@ -35,7 +35,7 @@ constexpr float Smoothstep(float edge0, float edge1, float x) {
 }
 
 // From `from` at row `first` to `to` at row `last`, evenly per row.
-constexpr Colour RowGradient(Colour from, Colour to, int first, int last, int row) {
+constexpr Color RowGradient(Color from, Color to, int first, int last, int row) {
     if (last == first) return from;
     return Lerp(from, to, Clamp01(static_cast<float>(row - first) / static_cast<float>(last - first)));
 }
@@ -45,7 +45,7 @@ struct Paint {
     float r = 0, g = 0, b = 0, a = 0;
 
     // Paints `c` with opacity `alpha` (0..1) over what is there.
-    void Over(Colour c, float alpha) {
+    void Over(Color c, float alpha) {
         alpha = Clamp01(alpha);
         const float keep = 1 - alpha;
         r = c.r * alpha + r * keep;
@@ -54,7 +54,7 @@ struct Paint {
         a = 255 * alpha + a * keep;
     }
     // Adds `c` over a part `area` (0..1) of the pixel that nothing else covers.
-    void Add(Colour c, float area) {
+    void Add(Color c, float area) {
         r += c.r * area;
         g += c.g * area;
         b += c.b * area;
@@ -72,7 +72,7 @@ inline raster::Pixel ToPremultiplied(const Paint& p) {
     return raster::MakePixel(std::min(ToByte(p.b), a), std::min(ToByte(p.g), a), std::min(ToByte(p.r), a), a);
 }
 
-inline raster::Pixel ToOpaque(Colour c) {
+inline raster::Pixel ToOpaque(Color c) {
     return raster::MakePixel(ToByte(c.b), ToByte(c.g), ToByte(c.r), 255);
 }
 
