@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build demo screenshots test test-fast test-asan asan-build check-layers format-check bench fuzz clean
+.PHONY: all deps configure build demo screenshots test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
 
 all: build
 
@@ -26,11 +26,11 @@ demo: build
 screenshots: build
 	$(BUILD)/bin/plush_docshots $(BUILD)/bin/plushdemo docs
 
-# The layer rule over every include, the format check, every suite through CTest, then the same suites built
+# The layer rule over every include, the format check, clang-tidy, every suite through CTest, then the same suites built
 # and run again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-fast test-asan
 
-test-fast: check-layers format-check build
+test-fast: check-layers format-check build tidy-check
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --timeout 300
 
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -47,6 +47,11 @@ asan-build: deps
 # Includes that cross the layers the README's Layout table allows.
 check-layers:
 	@scripts/check-layers.sh
+
+# clang-tidy with the repository's .clang-tidy over every translation unit of the build, warnings
+# as errors.
+tidy-check: build
+	@JOBS=$(JOBS) scripts/check-tidy.sh $(BUILD)
 
 # clang-format over the tree's C++ files with the repository's .clang-format.
 format-check: deps

@@ -49,7 +49,7 @@ Surface SkinLike(int width, int height, std::uint32_t seed) {
             const double outside = std::hypot(tx - cx, ty - cy) - kRadius;
             double coverage = std::clamp(0.5 - outside, 0.0, 1.0);
             if (ty >= 9 && ty < 13) coverage *= 0.4; // the translucent band
-            const auto a = static_cast<std::uint8_t>(coverage * 255.0 + 0.5);
+            const auto a = static_cast<std::uint8_t>(std::lround(coverage * 255.0));
             const std::uint32_t r = rng();
             const auto channel = [&](int shift) {
                 return static_cast<std::uint8_t>(((r >> shift) & 0xFF) * a / 255);
@@ -279,8 +279,9 @@ void CoveragePixman(benchmark::State& state, Size size) {
     std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride) *
                                      static_cast<std::size_t>(size.height));
     for (int y = 0; y < size.height; ++y)
-        std::memcpy(&padded[static_cast<std::size_t>(y * stride)],
-                    &mask[static_cast<std::size_t>(y * size.width)], static_cast<std::size_t>(size.width));
+        std::memcpy(&padded[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride)],
+                    &mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width)],
+                    static_cast<std::size_t>(size.width));
     Surface dst = Opaque(size.width, size.height, 6);
     const pixman_color_t color{0x3030, 0x2828, 0x2020, 0xFFFF};
     pixman_image_t* s = pixman_image_create_solid_fill(&color);
@@ -300,7 +301,7 @@ void CoveragePixman(benchmark::State& state, Size size) {
 
 // Registration ---------------------------------------------------------------------------------
 
-void Register(const std::string& name, std::function<void(benchmark::State&)> fn) {
+void Register(const std::string& name, const std::function<void(benchmark::State&)>& fn) {
     benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& state) { fn(state); });
 }
 

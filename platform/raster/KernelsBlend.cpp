@@ -39,7 +39,7 @@ void Blend(Surface& dst, const Extent& dstExt, const Surface& src, const Extent&
     if (work == Work::Nothing) return;
     if (&dst == &src) {
         // Blending a surface into itself must read the pixels as they were before the call.
-        const Surface snapshot = src;
+        const Surface snapshot = src; // NOLINT(performance-unnecessary-copy-initialization)
         Blend(dst, dstExt, snapshot, srcExt, op, clip);
         return;
     }

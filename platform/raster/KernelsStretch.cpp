@@ -261,7 +261,7 @@ template <typename Op> void StretchCombined(Surface& dst, const Surface& src, co
     const AxisMap& xm = plane.x;
     const AxisMap& ym = plane.y;
     const ColumnRange used = ColumnsUsed(xm);
-    const std::size_t width = static_cast<std::size_t>(used.high - used.low + 1);
+    const std::size_t width = static_cast<std::size_t>(used.high - used.low) + 1;
     detail::ScratchVector<Pixel> combined(width);
     const Pixel* previous = nullptr;
     for (int j = 0; j < ym.Size(); ++j) {
@@ -310,7 +310,7 @@ void Stretch(Surface& dst, const Extent& dstExt, const Surface& src, const Exten
     }
     if (&dst == &src) {
         // Reading pixels that this call has already written would smear them; work from a snapshot.
-        const Surface snapshot = src;
+        const Surface snapshot = src; // NOLINT(performance-unnecessary-copy-initialization)
         Stretch(dst, dstExt, snapshot, srcExt, mode, clip);
         return;
     }

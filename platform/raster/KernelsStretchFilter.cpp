@@ -134,7 +134,7 @@ void StretchFiltered(Surface& dst, const Extent& dstExt, const Surface& src, con
 
     const auto [lowIt, highIt] = std::minmax_element(xs.positions.begin(), xs.positions.end());
     const int colLow = *lowIt;
-    const std::size_t width = static_cast<std::size_t>(*highIt - colLow + 1);
+    const std::size_t width = static_cast<std::size_t>(*highIt - colLow) + 1;
     ScratchVector<float> line(width * 4);
     for (int j = 0; j < ys.Size(); ++j) {
         if (ys.offsets[j] == ys.offsets[j + 1]) continue;

@@ -59,7 +59,7 @@ class DemoAndTheScreen : public DemoWindow {
         m_other = BackgroundProgram::Start(
             {"xmessage", "-geometry", "+600+450", "-bg", "#aa5500", "another program"}, error);
         EXPECT_TRUE(m_other) << error << " (Debian package x11-utils)";
-        const std::string window = plush::test::WaitForWindowNamed("^xmessage$");
+        std::string window = plush::test::WaitForWindowNamed("^xmessage$");
         EXPECT_FALSE(window.empty()) << "xmessage showed no window";
         PumpUntil(nullptr, std::chrono::milliseconds(200));
         return window;

@@ -39,7 +39,7 @@ std::string TestFolder(const std::string& name) {
     std::string test = info->name();
     for (char& c : test)
         if (c == '/') c = '_';
-    const std::string folder = plush::test::ScratchPath("viewer-" + test + "-" + name);
+    std::string folder = plush::test::ScratchPath("viewer-" + test + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

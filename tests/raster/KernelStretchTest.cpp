@@ -22,7 +22,9 @@ Surface SurfaceOf(int w, int h, const std::vector<Pixel>& pixels) {
     Surface s(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            s.Set(x, y, pixels[static_cast<std::size_t>(y * w + x)]);
+            s.Set(x, y,
+                  pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                         static_cast<std::size_t>(x)]);
     return s;
 }
 

@@ -85,7 +85,8 @@ void RefFill(Surface& dst, const Rect& rect, Pixel value, const Rect& clip) {
 }
 
 void RefCopy(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& srcRect, const Rect& clip) {
-    const Surface before = src; // the source as it was, even when it is dst
+    // The source as it was, even when it is dst.
+    const Surface before = src; // NOLINT(performance-unnecessary-copy-initialization)
     for (int y = 0; y < dst.Height(); ++y) {
         for (int x = 0; x < dst.Width(); ++x) {
             if (!clip.Contains(x, y)) continue;
@@ -101,7 +102,7 @@ void RefCopy(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& s
 
 void RefStretch(Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt,
                 StretchMode mode, const Rect& clip) {
-    const Surface before = src;
+    const Surface before = src; // NOLINT(performance-unnecessary-copy-initialization): src may be dst
     for (int y = 0; y < dst.Height(); ++y) {
         for (int x = 0; x < dst.Width(); ++x) {
             if (!InClip(dst, clip, x, y)) continue;
@@ -142,7 +143,7 @@ Pixel RefBlendPixelConstant(Pixel s, Pixel d, std::uint8_t constantAlpha) {
 void RefBlend(Surface& dst, const Extent& dstExt, const Surface& src, const Extent& srcExt, BlendOp op,
               const Rect& clip) {
     if (dstExt.width <= 0 || dstExt.height <= 0 || srcExt.width <= 0 || srcExt.height <= 0) return;
-    const Surface before = src;
+    const Surface before = src; // NOLINT(performance-unnecessary-copy-initialization): src may be dst
     for (int y = 0; y < dst.Height(); ++y) {
         for (int x = 0; x < dst.Width(); ++x) {
             if (!InClip(dst, clip, x, y)) continue;

@@ -12,7 +12,7 @@ GlyphBitmap Square(int side) {
     GlyphBitmap bitmap;
     bitmap.width = side;
     bitmap.height = side;
-    bitmap.coverage.assign(static_cast<std::size_t>(side * side), 255);
+    bitmap.coverage.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 255);
     return bitmap;
 }
 

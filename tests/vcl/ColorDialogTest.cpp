@@ -39,7 +39,7 @@ class ColorDialogTest : public ControlTest {
     // A platform dialog that records what it got, then (on confirming) answers `result`
     // and rewrites the custom colours as `custom`.
     TColorDialog::TChooseColorCall Recorder(BOOL answer, COLORREF result = 0,
-                                            std::vector<COLORREF> custom = {}) {
+                                            const std::vector<COLORREF>& custom = {}) {
         return [this, answer, result, custom](CHOOSECOLORA* cc) {
             ++seen.calls;
             seen.flags = cc->Flags;
@@ -60,7 +60,7 @@ class ColorDialogTest : public ControlTest {
     }
 
     // Queues the keys the first time the dialog's loop has nothing to do.
-    void WhenShown(std::vector<int> keys) {
+    void WhenShown(const std::vector<int>& keys) {
         m_fed = false;
         user::SetIdleFeeder([this, keys]() {
             if (m_fed) return false;
@@ -180,7 +180,7 @@ TEST_F(ColorDialogTest, ReplacingTheCallAndPuttingChooseColorBack) {
 TEST_F(ColorDialogTest, PlatformDialogCancelledByEscapeOrWhenTheInputRunsOut) {
     Form();
     Pump();
-    for (std::vector<int> keys : {std::vector<int>{VK_ESCAPE}, std::vector<int>{}}) {
+    for (const std::vector<int>& keys : {std::vector<int>{VK_ESCAPE}, std::vector<int>{}}) {
         TColorDialog dialog(Form());
         dialog.SetColor(0x00123456);
         dialog.CustomColors()->SetText("ColorA=00123456\r\n");

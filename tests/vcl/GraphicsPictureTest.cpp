@@ -15,7 +15,7 @@ using plush::test::PngFile;
 class PictureTest : public plush::test::GdiLeakCheck {
   protected:
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        const std::string path = plush::test::OutputPath(name);
+        std::string path = plush::test::OutputPath(name);
         plush::raster::WriteFileBytes(path, bytes);
         return path;
     }

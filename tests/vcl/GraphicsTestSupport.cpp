@@ -38,7 +38,8 @@ std::vector<std::uint8_t> BmpFile(int width, int height, const std::vector<std::
     for (int y = height - 1; y >= 0; --y) {
         std::size_t rowStart = out.size();
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                           static_cast<std::size_t>(x)];
             for (int b = 0; b < bytesPerPixel; ++b)
                 out.push_back(static_cast<std::uint8_t>(p >> (8 * b)));
         }
@@ -52,7 +53,9 @@ std::vector<std::uint8_t> PngFile(int width, int height, const std::vector<std::
     raster::Surface s(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            s.Set(x, y, pixels[static_cast<std::size_t>(y * width + x)]);
+            s.Set(x, y,
+                  pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                         static_cast<std::size_t>(x)]);
     return raster::EncodePng(s);
 }
 

@@ -138,7 +138,9 @@ TPropInfo Ordinal(std::string name, TPropKind kind, G get, S set, std::optional<
     p.OrdDefault = def;
     // A signed type narrower than 64 bits also takes its unsigned bit patterns ($8000000F).
     if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool> && sizeof(V) < 8) {
-        p.OrdMin = static_cast<std::int64_t>(std::numeric_limits<V>::min());
+        // The signed minimum is the bound wanted, sign and all.
+        p.OrdMin =
+            static_cast<std::int64_t>(std::numeric_limits<V>::min()); // NOLINT(bugprone-signed-char-misuse)
         p.OrdMax = static_cast<std::int64_t>(std::numeric_limits<std::make_unsigned_t<V>>::max());
     } else if constexpr (std::is_integral_v<V> && std::is_unsigned_v<V>) {
         p.OrdMin = 0;
