@@ -38,6 +38,9 @@ constexpr COLORREF kRootColor = RGB(0x3c, 0x7a, 0x1e);
 
 class DemoAndTheScreen : public DemoWindow {
   protected:
+    // One step of driving the colour dialog from its loop: true when it is done.
+    using Step = std::function<bool(const controls::ColorDialogWindow&, HWND)>;
+
     void SetUp() override {
         m_shotPrefix = "e2e-xvfb-outside-";
         DemoWindow::SetUp();
@@ -74,8 +77,7 @@ class DemoAndTheScreen : public DemoWindow {
 
     // Runs the colour dialog owned by the main form, calling `step` at each idle moment of its
     // loop with the dialog and the time since the last step; a step returns true when done.
-    BOOL RunColorDialog(COLORREF& colour,
-                        std::vector<std::function<bool(const controls::ColorDialogWindow&, HWND)>> steps) {
+    BOOL RunColorDialog(COLORREF& colour, std::vector<Step> steps) {
         std::size_t next = 0;
         auto since = std::chrono::steady_clock::now();
         HWND dialog = nullptr;
@@ -125,6 +127,33 @@ class DemoAndTheScreen : public DemoWindow {
         })) << "openbox manages the form";
         PumpUntil(nullptr, std::chrono::milliseconds(300)); // the form moved into its frame
         return wm;
+    }
+
+    // Done once the dialog has been up long enough for the X server to have mapped it.
+    static Step Mapped() {
+        const auto start = std::chrono::steady_clock::now();
+        return [start](const controls::ColorDialogWindow&, HWND) {
+            return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(400);
+        };
+    }
+    static Step Press(const RECT& button) {
+        return [button](const controls::ColorDialogWindow&, HWND dialog) {
+            ClickInDialog(dialog, button);
+            return true;
+        };
+    }
+    // Once Pick is armed, a press at a point of the screen.
+    static Step PressWhilePicking(POINT p) {
+        return [p](const controls::ColorDialogWindow& d, HWND) {
+            if (!d.Picking()) return false;
+            ClickAtScreen(p.x, p.y);
+            return true;
+        };
+    }
+    static Step Picked(COLORREF wanted) {
+        return [wanted](const controls::ColorDialogWindow& d, HWND) {
+            return !d.Picking() && d.Color() == wanted;
+        };
     }
 
     static void ClickInDialog(HWND dialog, const RECT& r) {
@@ -186,35 +215,10 @@ TEST_F(DemoAndTheScreen, PickTakesTheColorOfAnyPixelOnTheScreen) {
     const COLORREF otherColor = RGB(raster::PixelR(shown), raster::PixelG(shown), raster::PixelB(shown));
     ASSERT_NE(otherColor, kRootColor);
     COLORREF colour = RGB(255, 128, 0);
-    const auto clickPick = [&](const controls::ColorDialogWindow&, HWND dialog) {
-        ClickInDialog(dialog, ColorDialogLayout::kPickButton);
-        return true;
-    };
-    const auto pressAt = [&](POINT p) {
-        return [p](const controls::ColorDialogWindow& d, HWND) {
-            if (!d.Picking()) return false;
-            ClickAtScreen(p.x, p.y);
-            return true;
-        };
-    };
-    const auto picked = [&](COLORREF wanted) {
-        return [wanted](const controls::ColorDialogWindow& d, HWND) {
-            return !d.Picking() && d.Color() == wanted;
-        };
-    };
-    bool mapped = false;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(RunColorDialog(colour, {[&](const controls::ColorDialogWindow&, HWND) {
-                                            mapped = std::chrono::steady_clock::now() - start >
-                                                     std::chrono::milliseconds(400);
-                                            return mapped;
-                                        },
-                                        clickPick, pressAt({980, 740}), picked(kRootColor), clickPick,
-                                        pressAt(onOther), picked(otherColor),
-                                        [&](const controls::ColorDialogWindow&, HWND dialog) {
-                                            ClickInDialog(dialog, ColorDialogLayout::kOkButton);
-                                            return true;
-                                        }}));
+    const Step pick = Press(ColorDialogLayout::kPickButton);
+    EXPECT_TRUE(RunColorDialog(colour, {Mapped(), pick, PressWhilePicking({980, 740}), Picked(kRootColor),
+                                        pick, PressWhilePicking(onOther), Picked(otherColor),
+                                        Press(ColorDialogLayout::kOkButton)}));
     EXPECT_EQ(colour, otherColor);
 }
 
@@ -229,25 +233,9 @@ TEST_F(DemoAndTheScreen, UnderAWindowManagerAListClosesAndPickReadsTheDesktopToo
     EXPECT_TRUE(PumpUntil([&] { return !c->DroppedDown(); }));
 
     COLORREF colour = RGB(255, 128, 0);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(RunColorDialog(colour, {[&](const controls::ColorDialogWindow&, HWND) {
-                                            return std::chrono::steady_clock::now() - start >
-                                                   std::chrono::milliseconds(400);
-                                        },
-                                        [&](const controls::ColorDialogWindow&, HWND dialog) {
-                                            ClickInDialog(dialog, ColorDialogLayout::kPickButton);
-                                            return true;
-                                        },
-                                        [&](const controls::ColorDialogWindow& d, HWND) {
-                                            if (!d.Picking()) return false;
-                                            ClickAtScreen(980, 740);
-                                            return true;
-                                        },
-                                        [&](const controls::ColorDialogWindow& d, HWND dialog) {
-                                            if (d.Picking() || d.Color() != kRootColor) return false;
-                                            ClickInDialog(dialog, ColorDialogLayout::kOkButton);
-                                            return true;
-                                        }}));
+    EXPECT_TRUE(RunColorDialog(colour, {Mapped(), Press(ColorDialogLayout::kPickButton),
+                                        PressWhilePicking({980, 740}), Picked(kRootColor),
+                                        Press(ColorDialogLayout::kOkButton)}));
     EXPECT_EQ(colour, kRootColor);
 }
 
@@ -255,15 +243,7 @@ TEST_F(DemoAndTheScreen, UnderAWindowManagerAListClosesAndPickReadsTheDesktopToo
 TEST_F(DemoAndTheScreen, PickEndsWhenAnotherWindowTakesTheFocus) {
     const std::string other = StartOtherProgram();
     COLORREF colour = RGB(255, 128, 0);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(RunColorDialog(colour, {[&](const controls::ColorDialogWindow&, HWND) {
-                                             return std::chrono::steady_clock::now() - start >
-                                                    std::chrono::milliseconds(400);
-                                         },
-                                         [&](const controls::ColorDialogWindow&, HWND dialog) {
-                                             ClickInDialog(dialog, ColorDialogLayout::kPickButton);
-                                             return true;
-                                         },
+    EXPECT_FALSE(RunColorDialog(colour, {Mapped(), Press(ColorDialogLayout::kPickButton),
                                          [&](const controls::ColorDialogWindow& d, HWND) {
                                              if (!d.Picking()) return false;
                                              Xdotool("windowfocus --sync " + other);
