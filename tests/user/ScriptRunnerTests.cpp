@@ -23,6 +23,16 @@ class ScriptRunner : public UserTest {
     void Run(const std::string& text) {
         user::RunScript(display::ParseScript(text, "test.script"), main, "test.script");
     }
+    // A press on the child opens `dialog`, owned by the main window, and runs its modal loop,
+    // noting in `steps` when the loop starts and ends. False for any other message.
+    bool OpensADialog(HWND h, UINT m, HWND& dialog, std::vector<std::string>& steps) {
+        if (h != child || m != WM_LBUTTONDOWN) return false;
+        dialog = MakeTop(WS_POPUP, {600, 100, 700, 200}, 0, main);
+        steps.push_back("modal in");
+        user::RunModalLoop(dialog);
+        steps.push_back("modal out");
+        return true;
+    }
 
     HWND main = nullptr, child = nullptr;
 };
@@ -57,13 +67,7 @@ TEST_F(ScriptRunner, ModalLoopGoesOnWithTheScript) {
     HWND dialog = nullptr;
     std::vector<std::string> steps;
     hook = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (h == child && m == WM_LBUTTONDOWN) {
-            dialog = MakeTop(WS_POPUP, {600, 100, 700, 200}, 0, main);
-            steps.push_back("modal in");
-            user::RunModalLoop(dialog);
-            steps.push_back("modal out");
-            return 0;
-        }
+        if (OpensADialog(h, m, dialog, steps)) return 0;
         if (h == dialog && m == WM_LBUTTONDOWN) {
             steps.push_back("dialog clicked");
             DestroyWindow(dialog);
@@ -141,13 +145,7 @@ TEST_F(ScriptRunner, WaitReloadInsideAModalLoopReadsOnceTheLoopHasEnded) {
     std::vector<std::string> steps;
     int refusals = 1;
     hook = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (h == child && m == WM_LBUTTONDOWN) {
-            dialog = MakeTop(WS_POPUP, {600, 100, 700, 200}, 0, main);
-            steps.push_back("modal in");
-            user::RunModalLoop(dialog);
-            steps.push_back("modal out");
-            return 0;
-        }
+        if (OpensADialog(h, m, dialog, steps)) return 0;
         if (h == dialog && m == WM_KEYDOWN) {
             steps.push_back("key in dialog");
             DestroyWindow(dialog);
