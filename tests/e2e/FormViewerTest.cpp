@@ -49,6 +49,17 @@ void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Writes the demo's own form to `path`; returns it made 40 pixels wider (417 for 377), a save
+// whose reading shows in the width of the pictures.
+std::string WriteDemoForm(const std::string& path) {
+    std::stringstream demo;
+    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
+    WriteText(path, demo.str());
+    std::string wider = demo.str();
+    wider.replace(wider.find("ClientWidth = 377"), 17, "ClientWidth = 417");
+    return wider;
+}
+
 // As editors save: the new content goes to another file that is renamed over the old.
 void ReplaceText(const std::string& path, const std::string& text) {
     WriteText(path + ".saving~", text);
@@ -458,12 +469,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WatchKeepsTheClientArea, ::testing::Bool(),
 TEST(FormViewer, WaitReloadInsideTheColorDialogReadsTheFormOnceTheDialogCloses) {
     const std::string folder = TestFolder("dialog");
     const std::string form = folder + "/Unit1.dfm";
-    std::stringstream demo;
-    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
-    const std::string first = demo.str();
-    std::string edited = first;
-    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
-    WriteText(form, first);
+    const std::string edited = WriteDemoForm(form);
     const std::string inside = folder + "/inside.png", dialog = folder + "/dialog.png",
                       after = folder + "/after.png", end = folder + "/end.png";
     // "Black", then "custom", which opens the dialog (as DemoProgramScriptTest chooses them).
@@ -500,11 +506,7 @@ TEST(FormViewer, WaitReloadInsideTheColorDialogReadsTheFormOnceTheDialogCloses) 
 TEST(FormViewer, WaitReloadAsTheLastLineInTheColorDialogEndsWithTheOldForm) {
     const std::string folder = TestFolder("dialog-end");
     const std::string form = folder + "/Unit1.dfm";
-    std::stringstream demo;
-    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
-    std::string edited = demo.str();
-    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
-    WriteText(form, demo.str());
+    const std::string edited = WriteDemoForm(form);
     const std::string script = folder + "/dialog.script", end = folder + "/end.png";
     WriteText(script,
               "click 157 109\nwheel 76 140 1\nclick 76 151\nclick 157 109\nwheel 76 140 1\nclick 76 131\n"
@@ -526,11 +528,7 @@ TEST(FormViewer, WatchInARealWindowReadsASaveOnceTheColorDialogHasClosed) {
     ASSERT_TRUE(xvfb) << error;
     const std::string folder = TestFolder("real-dialog");
     const std::string form = folder + "/Unit1.dfm";
-    std::stringstream demo;
-    demo << std::ifstream(std::string(PLUSH_SOURCE_DIR) + "/resources/Unit1.dfm").rdbuf();
-    std::string edited = demo.str();
-    edited.replace(edited.find("ClientWidth = 377"), 17, "ClientWidth = 417");
-    WriteText(form, demo.str());
+    const std::string edited = WriteDemoForm(form);
     Viewer viewer("--form " + form + " --watch");
     ASSERT_EQ(viewer.NextLine(), "plushdemo: watching " + form + " and the pictures it names");
 
