@@ -9,12 +9,7 @@
 namespace plush::test {
 namespace {
 
-constexpr DWORD kList = CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL;
-constexpr DWORD kEditable =
-    CBS_DROPDOWN | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL;
-
 using CancelMode = ComboTest;
-using CodeList = std::vector<WORD>;
 
 // The display's surface of a top-level window, found at its top-left corner.
 display::SurfaceId SurfaceOf(display::HeadlessDisplay& d, HWND top) {

@@ -5,12 +5,7 @@
 namespace plush::test {
 namespace {
 
-constexpr DWORD kList = CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL;
-constexpr DWORD kEditable =
-    CBS_DROPDOWN | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL;
-
 using DropDown = ComboTest;
-using CodeList = std::vector<WORD>;
 
 TEST_F(DropDown, ListIsPlacedBelowOrAboveTheCombo) {
     struct Case {

@@ -6,10 +6,6 @@
 namespace plush::test {
 namespace {
 
-constexpr DWORD kList = CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL;
-constexpr DWORD kEditable =
-    CBS_DROPDOWN | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL;
-
 using ListTracking = ComboTest;
 
 // Rows are 20 high: row r of the open list, counted from its top row, is at y = 20 r + 10.

@@ -21,6 +21,14 @@
 
 namespace plush::test {
 
+// The two owner-drawn styles the drop-down tests run: choose-only and with an edit field.
+inline constexpr DWORD kList = CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL;
+inline constexpr DWORD kEditable =
+    CBS_DROPDOWN | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL;
+
+// Notification codes in the order the parent saw them.
+using CodeList = std::vector<WORD>;
+
 // One message the parent saw, with the fields of its record that tests look at.
 struct Seen {
     UINT msg = 0;
