@@ -1,10 +1,12 @@
 // One end of the rounded bar that the combo's face is made of: the edit frames draw its
-// left end, the button frames its right end. Frames are 27 rows: rows 0 and 26 stay
-// clear, the outline runs along rows 2 and 24, the face fills rows 3 to 23.
+// left end, the button frames its right end. At 1× frames are 27 rows: rows 0 and 26
+// stay clear, the outline runs along rows 2 and 24, the face fills rows 3 to 23. Denser
+// frames place these rows with ArtScale::Px and draw the curve at their own resolution.
 #pragma once
 
 #include "platform/raster/Surface.h"
 #include "tools/ArtColor.h"
+#include "tools/ArtScale.h"
 
 namespace plush::tools {
 
@@ -33,7 +35,9 @@ struct BarLook {
     InnerTint tint = {};
 };
 
-// Paints one frame of `width` columns with its top at row `top` of `target`.
-void DrawBarEnd(raster::Surface& target, int top, int width, BarSide side, const BarLook& look);
+// Paints one frame of `width` device columns and scale.Px(kFrameHeight) rows with its top
+// at row `top` of `target`.
+void DrawBarEnd(raster::Surface& target, int top, int width, BarSide side, const BarLook& look,
+                ArtScale scale = {});
 
 } // namespace plush::tools

@@ -39,37 +39,43 @@ ButtonLook Frame(int index) {
     }
 }
 
-// Divides the button from the edit part: the outline colours, switching at mid-height.
-void DrawDivider(raster::Surface& strip, int top, const BarLook& bar) {
-    for (int y = kOutlineTop; y <= kOutlineBottom; ++y)
-        strip.Set(0, top + y, ToOpaque(y <= kUpperLast ? bar.outlineTop : bar.outlineBottom));
+// Divides the button from the edit part: the outline colours, switching at mid-height,
+// as wide as the bar's outline.
+void DrawDivider(raster::Surface& strip, int top, const BarLook& bar, ArtScale s) {
+    for (int y = s.Px(kOutlineTop); y < s.Px(kOutlineBottom + 1); ++y)
+        for (int x = 0; x < s.Px(1); ++x)
+            strip.Set(x, top + y, ToOpaque(y < s.Px(kUpperLast + 1) ? bar.outlineTop : bar.outlineBottom));
 }
 
-// Rows 11 to 14, columns 5 to 11, the point at (8, 14): an outline of the triangle round
-// a two-row fill.
-void DrawArrow(raster::Surface& strip, int top, const ButtonLook& look) {
-    constexpr int kTop = 11, kPoint = 8;
-    for (int row = 0; row < 4; ++row) {
-        const int y = top + kTop + row;
-        const int from = kPoint - 3 + row, to = kPoint + 3 - row;
-        for (int x = from; x <= to; ++x) {
-            const bool edge = row == 0 || x == from || x == to;
-            const Color c = edge ? look.arrowOutline : (row == 1 ? look.arrowUpper : look.arrowLower);
-            strip.Set(x, y, ToOpaque(c));
+// At 1× rows 11 to 14, columns 5 to 11, the point at (8, 14): an outline of the triangle
+// round a two-row fill. Denser arrows keep its top edge and its sides' 45° steps of one
+// device pixel, so they are sharper, not blockier. The outline is floor(scale) wide: at
+// 1.5× a wider one would leave no room for the lower fill.
+void DrawArrow(raster::Surface& strip, int top, const ButtonLook& look, ArtScale s) {
+    const int first = s.Px(11), left = s.Px(5), right = s.Px(12), lowerFrom = s.Px(13);
+    const int line = static_cast<int>(s.factor);
+    for (int row = 0; left + row < right - row; ++row) {
+        const int y = first + row;
+        const int from = left + row, to = right - row; // to is exclusive
+        for (int x = from; x < to; ++x) {
+            const bool edge = row < line || x < from + line || x >= to - line;
+            const Color c = edge ? look.arrowOutline : (y < lowerFrom ? look.arrowUpper : look.arrowLower);
+            strip.Set(x, top + y, ToOpaque(c));
         }
     }
 }
 
 } // namespace
 
-raster::Surface DrawButtonSkin() {
-    raster::Surface strip(kButtonWidth, 4 * kFrameHeight);
+raster::Surface DrawButtonSkin(ArtScale scale) {
+    const int frameHeight = scale.Px(kFrameHeight);
+    raster::Surface strip(scale.Px(kButtonWidth), 4 * frameHeight);
     for (int i = 0; i < 4; ++i) {
         const ButtonLook look = Frame(i);
-        const int top = i * kFrameHeight;
-        DrawBarEnd(strip, top, kButtonWidth, BarSide::Right, look.bar);
-        DrawDivider(strip, top, look.bar);
-        DrawArrow(strip, top, look);
+        const int top = i * frameHeight;
+        DrawBarEnd(strip, top, strip.Width(), BarSide::Right, look.bar, scale);
+        DrawDivider(strip, top, look.bar, scale);
+        DrawArrow(strip, top, look, scale);
     }
     return strip;
 }

@@ -39,13 +39,14 @@ BarLook SkinBDisabled() {
 
 } // namespace
 
-raster::Surface DrawEditSkin(EditSkin skin) {
+raster::Surface DrawEditSkin(EditSkin skin, ArtScale scale) {
     const bool a = skin == EditSkin::A;
     const BarLook frames[] = {a ? SkinANormal() : SkinBNormal(), a ? SkinAActive() : SkinBActive(),
                               a ? SkinADisabled() : SkinBDisabled()};
-    raster::Surface strip(kEditWidth, 3 * kFrameHeight);
+    const int frameHeight = scale.Px(kFrameHeight);
+    raster::Surface strip(scale.Px(kEditWidth), 3 * frameHeight);
     for (int i = 0; i < 3; ++i)
-        DrawBarEnd(strip, i * kFrameHeight, kEditWidth, BarSide::Left, frames[i]);
+        DrawBarEnd(strip, i * frameHeight, strip.Width(), BarSide::Left, frames[i], scale);
     return strip;
 }
 

@@ -1,12 +1,12 @@
-// The three item pictures, drawn from rounded shapes: a folder, a stack of books and
-// a computer.
+// The three item pictures, drawn from rounded shapes in 1× coordinates: a folder, a
+// stack of books and a computer.
 #include "tools/PictureCanvas.h"
 #include "tools/SkinArt.h"
 
 namespace plush::tools {
 
-raster::Surface DrawFolderPicture() {
-    PictureCanvas c(32, 32);
+raster::Surface DrawFolderPicture(ArtScale scale) {
+    PictureCanvas c(32, 32, scale);
     c.Shadow({3, 9, 31, 30, 2}, 0.3f, 1.5f);
     // The back of the folder with its tab, green.
     c.Framed({2, 4, 14, 11, 1.5f}, Hex(0x2E6B1F), Hex(0x8ED166), Hex(0x6DBE45));
@@ -27,8 +27,8 @@ raster::Surface DrawFolderPicture() {
     return c.ToStraightAlpha();
 }
 
-raster::Surface DrawBooksPicture() {
-    PictureCanvas c(16, 16);
+raster::Surface DrawBooksPicture(ArtScale scale) {
+    PictureCanvas c(16, 16, scale);
     c.Shadow({1.5f, 3.5f, 15.5f, 15.5f, 1}, 0.25f, 1);
     struct Book {
         float left, top, right;
@@ -46,8 +46,8 @@ raster::Surface DrawBooksPicture() {
     return c.ToStraightAlpha();
 }
 
-raster::Surface DrawComputerPicture() {
-    PictureCanvas c(64, 64);
+raster::Surface DrawComputerPicture(ArtScale scale) {
+    PictureCanvas c(64, 64, scale);
     c.Shadow({8, 54, 62, 59, 2.5f}, 0.2f, 2);
     // The tower, right.
     c.Framed({44, 9, 61, 58, 2.5f}, Hex(0x555A61), Hex(0xE8EBEE), Hex(0xB3B8BF));

@@ -2,8 +2,11 @@
 // size and depth, and with the strips' frame layout intact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/raster/Codecs.h"
 #include "tools/SkinFiles.h"
@@ -32,6 +35,39 @@ TEST(SkinFiles, CheckedInFilesEqualTheGeneratorsOutput) {
         EXPECT_EQ(first[i].bytes, second[i].bytes) << "two runs differ";
         EXPECT_EQ(ReadFileBytes(Resource(first[i].path)), first[i].bytes)
             << "out of date: run plush_skingen and check the result in";
+    }
+}
+
+std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    for (std::uint8_t b : bytes)
+        h = (h ^ b) * 0x100000001B3ULL;
+    return h;
+}
+
+// The 1× files are what the screenshots and the README's pictures were taken with: drawing
+// the denser sets must leave them byte for byte as they were.
+TEST(SkinFiles, OneXFilesKeepTheirBytes) {
+    struct Case {
+        const char* path;
+        std::size_t size;
+        std::uint64_t fnv1a;
+    } cases[] = {{"skins/item.bmp", 1094, 0xD5921FE3A67267EBULL},
+                 {"skins/editA.bmp", 6534, 0x2BBDEFB618D9DABBULL},
+                 {"skins/editB.bmp", 6534, 0xFF397B1938B9D36CULL},
+                 {"skins/button.bmp", 10422, 0x4F6E5CF2AC0153BBULL},
+                 {"pictures/folder.ico", 4286, 0x2F7FF05DCD459991ULL},
+                 {"pictures/books.ico", 1150, 0x053361A572C098E5ULL},
+                 {"pictures/computer.ico", 16958, 0x05B2AF851FC0E7B7ULL},
+                 {"MainIcon.ico", 766, 0x4BA789D05C58A5C1ULL}};
+    const auto generated = plush::tools::GenerateFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto it = std::find_if(generated.begin(), generated.end(),
+                                     [&](const plush::tools::GeneratedFile& f) { return f.path == c.path; });
+        ASSERT_NE(it, generated.end());
+        EXPECT_EQ(it->bytes.size(), c.size);
+        EXPECT_EQ(Fnv1a(it->bytes), c.fnv1a);
     }
 }
 
