@@ -1,6 +1,7 @@
 // Looking up the built-in resources.
 #include "app/EmbeddedResources.h"
 
+#include <array>
 #include <cstdio>
 #include <span>
 
@@ -14,6 +15,35 @@ const EmbeddedResource* FindEmbeddedResource(std::string_view path) {
     for (const EmbeddedResource& r : EmbeddedResources())
         if (path == r.Path) return &r;
     return nullptr;
+}
+
+namespace {
+
+constexpr std::array<ResourceSet, 4> kSets = {{{1, ""}, {1.5, "@1.5x"}, {2, "@2x"}, {3, "@3x"}}};
+
+} // namespace
+
+const ResourceSet& ResourceSetFor(double scale) {
+    if (!(scale > kSets.front().Scale)) return kSets.front(); // NaN lands here too
+    for (const ResourceSet& set : kSets)
+        if (scale <= set.Scale) return set;
+    return kSets.back();
+}
+
+std::string ResourcePathInSet(std::string_view path, const ResourceSet& set) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension =
+        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    const std::size_t at = hasExtension ? dot : path.size();
+    std::string result(path.substr(0, at));
+    result += set.Suffix;
+    result += path.substr(at);
+    return result;
+}
+
+const EmbeddedResource* FindEmbeddedResource(std::string_view path, double scale) {
+    return FindEmbeddedResource(ResourcePathInSet(path, ResourceSetFor(scale)));
 }
 
 std::string_view EmbeddedText(std::string_view path) {

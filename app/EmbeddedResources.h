@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,22 @@ const std::vector<EmbeddedResource>& EmbeddedResources();
 // Null when no resource has that path.
 const EmbeddedResource* FindEmbeddedResource(std::string_view path);
 std::string_view EmbeddedText(std::string_view path); // empty when there is none
+
+// The built-in skins and pictures come drawn at 1×, 1.5×, 2× and 3×; a denser set's
+// files sit beside the 1× ones with the scale in the name (skins/button@2x.bmp).
+struct ResourceSet {
+    double Scale;
+    const char* Suffix; // "" for 1×, then "@1.5x", "@2x", "@3x"
+};
+// The set for a display scale: the exact one where there is one, else the nearest
+// denser set (which is shrunk to fit, never enlarged); the densest above 3, and 1× below
+// 1 or for a scale that is no number.
+const ResourceSet& ResourceSetFor(double scale);
+// `path`'s twin in `set`: the suffix before the file's extension.
+std::string ResourcePathInSet(std::string_view path, const ResourceSet& set);
+// `path` from the set for `scale`; null when that set has no such file (only the skins
+// and pictures have denser twins).
+const EmbeddedResource* FindEmbeddedResource(std::string_view path, double scale);
 
 // Gives the current display the built-in application icon (MainIcon.ico) for the main
 // window; an unusable icon is reported on standard error and the window goes without.
