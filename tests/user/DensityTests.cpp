@@ -66,7 +66,10 @@ TEST_F(Density, MetricsFollowTheDensityAndStayClassicAt96) {
 }
 
 TEST_F(Density, TheInstalledDisplaysDensityIsAnsweredEverywhere) {
-    for (int dpi : {96, 144, 192}) {
+    const struct {
+        int dpi, clientWidth, clientHeight; // 300 x 200 less the frames (3, 5, 6) and caption (23, 35, 46)
+    } rows[] = {{96, 294, 171}, {144, 290, 155}, {192, 288, 142}};
+    for (const auto& [dpi, clientWidth, clientHeight] : rows) {
         UseScreenAt(dpi);
         EXPECT_EQ(GetDpiForSystem(), static_cast<UINT>(dpi));
         for (const MetricRow& m : kMetrics)
@@ -76,10 +79,14 @@ TEST_F(Density, TheInstalledDisplaysDensityIsAnsweredEverywhere) {
         wc.lpfnWndProc = DefWindowProcA;
         wc.lpszClassName = "PlushDensityTest";
         ASSERT_TRUE(RegisterClassA(&wc));
-        HWND w = CreateWindowExA(0, "PlushDensityTest", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+        HWND w = CreateWindowExA(0, "PlushDensityTest", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
                                  nullptr, nullptr, nullptr);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(GetDpiForWindow(w), static_cast<UINT>(dpi));
+        RECT client{};
+        GetClientRect(w, &client);
+        EXPECT_EQ(client.right, clientWidth) << "the frame follows the density";
+        EXPECT_EQ(client.bottom, clientHeight) << "the caption follows the density";
         HDC dc = GetDC(w);
         EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), dpi);
         EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), dpi);
