@@ -15,11 +15,45 @@ std::vector<plush::shell::Drive> ParseDrives(const std::string& table) {
     }
 }
 
+// 1 to 3 in quarter steps, written as plain decimals ("1.5", "2", "2.25"): the pixels per
+// inch, 96 × F, which the quarter steps keep whole.
+int ParseScale(const std::string& text) {
+    const auto bad = [&text] {
+        return CommandLineError("--scale: '" + text + "' is not a scale from 1 to 3 in steps of 0.25");
+    };
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    auto digits = [](const std::string& s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 3 || !digits(whole) || !digits(fraction) ||
+        (point != std::string::npos && fraction.empty()))
+        throw bad();
+    // Quarters of a unit: the fraction must be .0, .25, .5 or .75 with any trailing zeros.
+    std::string f = fraction;
+    while (!f.empty() && f.back() == '0')
+        f.pop_back();
+    int quarter = -1;
+    if (f.empty())
+        quarter = 0;
+    else if (f == "25")
+        quarter = 1;
+    else if (f == "5")
+        quarter = 2;
+    else if (f == "75")
+        quarter = 3;
+    const int quarters = std::stoi(whole) * 4 + quarter;
+    if (quarter < 0 || quarters < 4 || quarters > 12) throw bad();
+    return 24 * quarters;
+}
+
 } // namespace
 
 const char* Usage() {
-    return "usage: plushdemo [--form FILE [--watch]] [--drives TABLE] [--exit-after-first-frame]\n"
-           "       plushdemo --headless [--form FILE [--watch]] [--drives TABLE] [--script FILE] "
+    return "usage: plushdemo [--form FILE [--watch]] [--drives TABLE] [--scale F] "
+           "[--exit-after-first-frame]\n"
+           "       plushdemo --headless [--form FILE [--watch]] [--drives TABLE] [--scale F] [--script FILE] "
            "[--screenshot PNG] [--clientshot PNG]\n"
            "Shows the combo-box demo's main window, or a form description of your own.\n"
            "\n"
@@ -28,6 +62,8 @@ const char* Usage() {
            "changes\n"
            "  --drives TABLE            show these drives in place of the machine's, e.g. "
            "c=System,d=Data,e=USB STICK:removable (kinds: fixed, removable, optical, network)\n"
+           "  --scale F                 take the screen as F times the 96 pixels per inch of a plain one "
+           "(1 to 3 in steps of 0.25), whatever the system says\n"
            "  --exit-after-first-frame  end as soon as the main window's first frame is on the screen "
            "(to time start-up)\n"
            "  --headless                build the window on a virtual screen of 1024 x 768, no display "
@@ -74,6 +110,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.watch = true;
         else if (a == "--drives")
             cl.drives = ParseDrives(value("a drive table"));
+        else if (a == "--scale")
+            cl.dpi = ParseScale(value("a scale from 1 to 3"));
         else if (a == "--exit-after-first-frame")
             cl.exitAfterFirstFrame = true;
         else

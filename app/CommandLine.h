@@ -19,6 +19,9 @@ struct CommandLine {
     std::string screenshot;           // --screenshot: the whole virtual screen at the end
     std::string clientshot;           // --clientshot: the main window's client area at the end
     bool watch = false;               // --watch: the form is read again whenever its file changes
+    // --scale F: the screen's pixels per inch, round(96 × F), in place of what the display
+    // reports; 0 when not given
+    int dpi = 0;
     // --drives: a drive table shown in place of the machine's drives (for pictures of known drives)
     std::optional<std::vector<plush::shell::Drive>> drives;
 };

@@ -17,7 +17,9 @@ HeadlessSession::HeadlessSession(const CommandLine& commandLine) : m_commandLine
 }
 
 void HeadlessSession::Install() {
-    user::SetDisplay(std::make_unique<display::HeadlessDisplay>());
+    auto screen = std::make_unique<display::HeadlessDisplay>();
+    screen->ChooseDpi(m_commandLine.dpi);
+    user::SetDisplay(std::move(screen));
     Application->FOnIdle = [this](TObject* Sender, bool& Done) { OnIdle(Sender, Done); };
     Application->FOnException = [this](TObject* Sender, Exception* E) { OnException(Sender, E); };
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-bool OpenDisplay(bool exitAfterFirstFrame) {
+bool OpenDisplay(bool exitAfterFirstFrame, int dpi) {
     std::string error;
     auto display = plush::display::SdlDisplay::Open(error);
     if (!display) {
@@ -35,6 +35,7 @@ bool OpenDisplay(bool exitAfterFirstFrame) {
         return false;
     }
     if (exitAfterFirstFrame) display->ExitAfterFirstFrame();
+    display->ChooseDpi(dpi); // --scale, over what the system says
     plush::user::SetDisplay(std::move(display));
     return true;
 }
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         session->Install();
-    } else if (!OpenDisplay(commandLine.exitAfterFirstFrame)) {
+    } else if (!OpenDisplay(commandLine.exitAfterFirstFrame, commandLine.dpi)) {
         return 1;
     }
     UseApplicationIcon();

@@ -15,6 +15,10 @@ namespace plush::display {
 
 using SurfaceId = std::uint32_t; // 0 is no surface
 
+// Pixels per inch of a screen that says nothing of its density, and the density every
+// system metric and default font is given at.
+inline constexpr int kDefaultDpi = 96;
+
 enum class SurfaceKind {
     Framed, // a main window or dialog: the system frames it and it is on the task bar
     Popup,  // a drop-down list or menu: borderless, always on top, off the task bar
@@ -172,6 +176,13 @@ class Display {
     virtual raster::Rect ScreenRect() const = 0;
     virtual raster::Rect WorkArea() const = 0;
 
+    // The screen's density in pixels per inch: the one the program chose (a scale it was
+    // started with), else the one the system reports.
+    int Dpi() const { return m_chosenDpi > 0 ? m_chosenDpi : SystemDpi(); }
+    // 0 goes back to the system's. Set before the display is installed: the window system
+    // reads the density as it takes the display.
+    void ChooseDpi(int dpi) { m_chosenDpi = dpi > 0 ? dpi : 0; }
+
     // While captured, pointer events keep coming to `id` even outside it, over other programs
     // and the desktop too, until released or until CaptureLost says the system ended it.
     virtual void CaptureMouse(SurfaceId id) = 0;
@@ -185,6 +196,13 @@ class Display {
 
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+
+  protected:
+    // What the system says the screen's density is; 96 where it says nothing.
+    virtual int SystemDpi() const { return kDefaultDpi; }
+
+  private:
+    int m_chosenDpi = 0;
 };
 
 } // namespace plush::display

@@ -119,9 +119,9 @@ int GetDeviceCaps(HDC hdc, int index) {
     case VERTRES:
         return height;
     case HORZSIZE:
-        return width * 254 / 960; // millimetres at 96 pixels per inch
+        return width * 254 / (ScreenDpi() * 10); // millimetres at the screen's density
     case VERTSIZE:
-        return height * 254 / 960;
+        return height * 254 / (ScreenDpi() * 10);
     case BITSPIXEL:
         return 32;
     case PLANES:
@@ -132,7 +132,7 @@ int GetDeviceCaps(HDC hdc, int index) {
         return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP;
     case LOGPIXELSX:
     case LOGPIXELSY:
-        return 96;
+        return ScreenDpi();
     case COLORRES:
         return 24;
     default:

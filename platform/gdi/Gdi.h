@@ -115,3 +115,13 @@ BOOL SubtractRect(LPRECT dst, const RECT* a, const RECT* b);
 BOOL EqualRect(const RECT* a, const RECT* b);
 BOOL IsRectEmpty(const RECT* rect);
 BOOL PtInRect(const RECT* rect, POINT point);
+
+namespace plush::gdi {
+
+// The screen's density in pixels per inch, which GetDeviceCaps answers and the stock fonts are
+// sized for; the window system sets it as it takes a display (96 until then). Values outside
+// 24 to 960 are taken as 96.
+void SetScreenDpi(int dpi);
+int ScreenDpi();
+
+} // namespace plush::gdi

@@ -41,11 +41,16 @@ HPEN MakePen(win32::HandleTable<GdiObject>& table, UINT style, COLORREF color, b
     return win32::HandleFromBits<HPEN>(AddStock(table, OBJ_PEN, std::move(p)));
 }
 
-// The form font: MS Sans Serif at an 11-pixel character height, which the
-// font mapper resolves to an installed sans face.
+int g_screenDpi = 96;
+
+// The stock font's character height at 96 pixels per inch.
+constexpr int kStockFontHeight = 11;
+
+// The form font: MS Sans Serif at an 11-pixel character height at 96 pixels per inch (in
+// proportion at other densities), which the font mapper resolves to an installed sans face.
 HFONT MakeFont(win32::HandleTable<GdiObject>& table) {
     auto f = std::make_unique<FontObject>();
-    f->logFont.lfHeight = -11;
+    f->logFont.lfHeight = -MulDiv(kStockFontHeight, g_screenDpi, 96);
     f->logFont.lfWeight = FW_NORMAL;
     f->logFont.lfCharSet = DEFAULT_CHARSET;
     std::strcpy(f->logFont.lfFaceName, "MS Sans Serif");
@@ -78,11 +83,14 @@ void CreateStock(win32::HandleTable<GdiObject>& table, Stock& s) {
     s.count = table.LiveCount() - before;
 }
 
+bool g_stockMade = false;
+
 // Made on first use: no handle of a stock object exists before it is asked for.
 const Stock& TheStock() {
     static const Stock stock = [] {
         Stock s;
         CreateStock(Objects(), s);
+        g_stockMade = true;
         return s;
     }();
     return stock;
@@ -223,6 +231,22 @@ const BrushObject* FindBrushArg(HBRUSH brush) {
     if (bits >= 1 && bits <= static_cast<std::uint64_t>(kSysColorCount))
         return Find<BrushObject>(SysColorBrushHandle(static_cast<int>(bits) - 1));
     return Find<BrushObject>(brush);
+}
+
+void SetScreenDpi(int dpi) {
+    if (dpi < 24 || dpi > 960) dpi = 96;
+    if (dpi == g_screenDpi) return;
+    g_screenDpi = dpi;
+    if (!g_stockMade) return; // the stock font is made at the new size when first asked for
+    // Every stock font is one object: its size follows in place, opened again on next use.
+    if (auto* font = Find<FontObject>(static_cast<HFONT>(TheStock().objects[SYSTEM_FONT]))) {
+        font->logFont.lfHeight = -MulDiv(kStockFontHeight, dpi, 96);
+        font->font.reset();
+    }
+}
+
+int ScreenDpi() {
+    return g_screenDpi;
 }
 
 HGDIOBJ StockObject(int index) {

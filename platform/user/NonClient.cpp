@@ -13,18 +13,19 @@ namespace plush::user {
 
 FrameMetrics FrameMetricsFor(DWORD style, DWORD exStyle) {
     FrameMetrics m;
-    // A sizing frame and a dialog frame are the same width.
+    // A sizing frame and a dialog frame are the same width; both, the caption, the sunken
+    // edge and the scroll bars grow with the screen's density, hairlines do not.
     if ((style & WS_THICKFRAME) || (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-        m.border = 3;
+        m.border = GetSystemMetrics(SM_CXFRAME);
     else if (style & WS_BORDER)
-        m.border = 1;
+        m.border = GetSystemMetrics(SM_CXBORDER);
     if (exStyle & WS_EX_CLIENTEDGE)
-        m.edge = 2;
+        m.edge = GetSystemMetrics(SM_CXEDGE);
     else if (exStyle & WS_EX_STATICEDGE)
         m.edge = 1;
-    if ((style & WS_CAPTION) == WS_CAPTION) m.caption = 23;
-    if (style & WS_VSCROLL) m.vscroll = 17;
-    if (style & WS_HSCROLL) m.hscroll = 17;
+    if ((style & WS_CAPTION) == WS_CAPTION) m.caption = GetSystemMetrics(SM_CYCAPTION);
+    if (style & WS_VSCROLL) m.vscroll = GetSystemMetrics(SM_CXVSCROLL);
+    if (style & WS_HSCROLL) m.hscroll = GetSystemMetrics(SM_CYHSCROLL);
     return m;
 }
 
@@ -60,10 +61,12 @@ RECT Shrink(RECT r, int n) {
 void PaintBorder(HDC dc, RECT& r, const FrameMetrics& m, DWORD style) {
     if (m.border == 1) {
         Ring(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
-    } else if (m.border == 3) {
+    } else if (m.border > 1) {
+        // Light and shadow outside, the face filling whatever width the density gives.
         Ring(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
         Ring(dc, Shrink(r, 1), COLOR_3DHILIGHT, COLOR_3DSHADOW);
-        Ring(dc, Shrink(r, 2), COLOR_3DFACE, COLOR_3DFACE);
+        for (int i = 2; i < m.border; ++i)
+            Ring(dc, Shrink(r, i), COLOR_3DFACE, COLOR_3DFACE);
     }
     (void)style;
     r = Shrink(r, m.border);
@@ -76,11 +79,13 @@ void PaintCaption(HWND hwnd, HDC dc, RECT& r, int height) {
     char title[256];
     int n = GetWindowTextA(hwnd, title, sizeof title);
     if (n > 0) {
-        HFONT font = CreateFontA(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
+        HFONT font = CreateFontA(-MulDiv(12, GetDeviceCaps(dc, LOGPIXELSY), 96), 0, 0, 0, FW_BOLD, 0, 0, 0,
+                                 DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
         HGDIOBJ old = SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-        RECT text{bar.left + 6, bar.top, bar.right - 4, bar.bottom};
+        const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+        RECT text{bar.left + MulDiv(6, dpi, 96), bar.top, bar.right - MulDiv(4, dpi, 96), bar.bottom};
         DrawTextA(dc, title, n, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
         SelectObject(dc, old);
         DeleteObject(font);
@@ -89,11 +94,15 @@ void PaintCaption(HWND hwnd, HDC dc, RECT& r, int height) {
 }
 
 void PaintEdge(HDC dc, RECT& r, int edge) {
-    if (edge == 2) {
+    if (edge == 1) {
         Ring(dc, r, COLOR_3DSHADOW, COLOR_3DHILIGHT);
-        Ring(dc, Shrink(r, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-    } else if (edge == 1) {
-        Ring(dc, r, COLOR_3DSHADOW, COLOR_3DHILIGHT);
+    } else if (edge > 1) {
+        // The outer half shadow over highlight, the inner half dark shadow over light.
+        for (int i = 0; i < edge; ++i) {
+            const bool outer = i < edge / 2;
+            Ring(dc, Shrink(r, i), outer ? COLOR_3DSHADOW : COLOR_3DDKSHADOW,
+                 outer ? COLOR_3DHILIGHT : COLOR_3DLIGHT);
+        }
     }
     r = Shrink(r, edge);
 }

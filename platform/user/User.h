@@ -155,8 +155,13 @@ BOOL CloseClipboard();
 BOOL EmptyClipboard();
 BOOL IsClipboardFormatAvailable(UINT format);
 
-// Metrics
+// Metrics. GetSystemMetrics answers at the screen's density, GetSystemMetricsForDpi at any
+// (0 for a density of 0); both give the classic values at 96 pixels per inch.
 int GetSystemMetrics(int index);
+int GetSystemMetricsForDpi(int index, UINT dpi);
+// The screen's pixels per inch; GetDpiForWindow gives 0 for a handle that is no window.
+UINT GetDpiForSystem();
+UINT GetDpiForWindow(HWND hwnd);
 BOOL SystemParametersInfoA(UINT action, UINT param, LPVOID value, UINT winIni);
 
 namespace plush::user {

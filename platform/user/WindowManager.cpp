@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowTree.h"
 #include "platform/win32/ScopedValue.h"
@@ -39,6 +40,8 @@ display::Display& WindowManager::Display() {
 
 void WindowManager::SetDisplay(std::unique_ptr<display::Display> display) {
     m_display = std::move(display);
+    // Drawing knows the screen only through its density, handed down here.
+    gdi::SetScreenDpi(m_display ? m_display->Dpi() : display::kDefaultDpi);
 }
 
 void WindowManager::Reset() {

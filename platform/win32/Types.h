@@ -132,3 +132,15 @@ constexpr BYTE GetBValue(COLORREF c) {
 }
 
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0 or the
+// result does not fit an int.
+constexpr int MulDiv(int a, int b, int c) {
+    if (c == 0) return -1;
+    const long long p = static_cast<long long>(a) * b;
+    const long long half = (c < 0 ? -static_cast<long long>(c) : c) / 2;
+    // Truncating division after adding half the divisor towards p's side rounds halves outwards.
+    const long long q = (p + (p >= 0 ? half : -half)) / c;
+    if (q > 2147483647ll || q < -2147483648ll) return -1;
+    return static_cast<int>(q);
+}

@@ -323,10 +323,16 @@ TEST(ProgramTest, HelpPrintsEveryOptionOnALineAndExitsZero) {
         std::vector<std::string> optionLines;
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("  -")) optionLines.push_back(line);
-        const std::vector<std::string> options = {
-            "--form FILE", "--watch",       "--drives TABLE",   "--exit-after-first-frame",
-            "--headless",  "--script FILE", "--screenshot PNG", "--clientshot PNG",
-            "-h, --help"};
+        const std::vector<std::string> options = {"--form FILE",
+                                                  "--watch",
+                                                  "--drives TABLE",
+                                                  "--scale F",
+                                                  "--exit-after-first-frame",
+                                                  "--headless",
+                                                  "--script FILE",
+                                                  "--screenshot PNG",
+                                                  "--clientshot PNG",
+                                                  "-h, --help"};
         ASSERT_EQ(optionLines.size(), options.size()) << run.out;
         for (size_t i = 0; i < options.size(); ++i) {
             EXPECT_TRUE(optionLines[i].starts_with("  " + options[i] + " ")) << optionLines[i];
@@ -391,6 +397,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "plushdemo: --drives: drive 'c=System:tape': unknown kind"},
         BadRunCase{"MissingDriveTable", "--headless --drives",
                    "plushdemo: option --drives needs a drive table"},
+        BadRunCase{"ScaleOffItsSteps", "--headless --scale 1.3 --clientshot x.png",
+                   "plushdemo: --scale: '1.3' is not a scale from 1 to 3 in steps of 0.25"},
+        BadRunCase{"ScaleBeyondThree", "--scale 4", "plushdemo: --scale: '4' is not a scale from 1 to 3"},
+        BadRunCase{"MissingScale", "--headless --scale",
+                   "plushdemo: option --scale needs a scale from 1 to 3"},
         BadRunCase{"FormTwice", "--headless --form a.dfm --form b.dfm --clientshot x.png",
                    "plushdemo: option --form given twice"},
         BadRunCase{

@@ -57,7 +57,10 @@ pid_t Launch(int width, int height, int& number) {
     fcntl(ready[0], F_SETFD, FD_CLOEXEC);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(ready[1]);
-    const pid_t pid = SpawnQuietly({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp", "-displayfd", fd});
+    // -noreset: as on a desktop, what a client leaves on the server (resources merged with
+    // xrdb) stays when the last client goes.
+    const pid_t pid =
+        SpawnQuietly({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp", "-noreset", "-displayfd", fd});
     close(ready[1]);
     number = pid != 0 ? WaitReady(ready[0]) : -1;
     const bool up = number >= 0;

@@ -97,7 +97,9 @@ int MessageBoxDialog::Run(HWND owner) {
 
 bool MessageBoxDialog::Create(HWND owner) {
     if (!RegisterDialogClass() || !RegisterButtonClass()) return false;
-    m_font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
+    // The message font: 12 pixels at 96 pixels per inch, in proportion on denser screens.
+    m_font = CreateFontA(-MulDiv(12, static_cast<int>(GetDpiForSystem()), 96), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                         DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
     {
         ScopedMemoryDC dc(nullptr);
         ScopedSelectObject font(dc, m_font);

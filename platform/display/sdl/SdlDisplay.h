@@ -70,6 +70,10 @@ class SdlDisplay : public Display {
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
+  protected:
+    // On X11 the Xft.dpi resource, else the default.
+    int SystemDpi() const override { return m_x11.ResourceDpi() > 0 ? m_x11.ResourceDpi() : kDefaultDpi; }
+
   private:
     struct Window {
         SDL_Window* window = nullptr; // a popup's is made when it is first presented or shown

@@ -6,12 +6,16 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace plush::display {
@@ -93,7 +97,38 @@ bool ButtonOf(unsigned x, MouseButton& button, int& notches) {
 
 void SdlX11::Open() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    // SDL names its connection only through a window: a hidden one, never mapped, is made for
+    // that and goes at once.
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    if (!probe) return;
+    ::Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (X11WindowOf(probe, display, xwindow))
+        m_resourceDpi = DpiFromResources(XResourceManagerString(display));
+    SDL_DestroyWindow(probe);
+}
+
+int SdlX11::DpiFromResources(const char* resources) {
+    if (!resources) return 0;
+    XrmInitialize();
+    XrmDatabase db = XrmGetStringDatabase(resources);
+    if (!db) return 0;
+    char* type = nullptr;
+    XrmValue value{};
+    int dpi = 0;
+    if (XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
+        const std::string text(value.addr, value.size && value.addr[value.size - 1] == '\0' ? value.size - 1
+                                                                                            : value.size);
+        char* end = nullptr;
+        const double read = std::strtod(text.c_str(), &end);
+        // A density no screen has (a typing error, a negative) is taken as none given.
+        if (end != text.c_str() && *end == '\0' && read >= 24 && read <= 960)
+            dpi = static_cast<int>(std::lround(read));
+    }
+    XrmDestroyDatabase(db);
+    return dpi;
 }
 
 void SdlX11::Attach(SDL_Window* window) {

@@ -30,8 +30,14 @@ class SdlX11 {
         int x = 0, y = 0; // screen coordinates
     };
 
-    // Asks SDL to pass X events on when its video driver is X11.
+    // Asks SDL to pass X events on when its video driver is X11, and reads the screen's
+    // density from the resources the X server held as SDL connected.
     void Open();
+    // Xft.dpi, the density desktop toolkits take, rounded; 0 where it is not set (or not X11).
+    int ResourceDpi() const { return m_resourceDpi; }
+    // Xft.dpi from a resource string (RESOURCE_MANAGER's text); 0 when it is missing or is no
+    // density a screen has.
+    static int DpiFromResources(const char* resources);
     // Learns the connection from a window, the first one made.
     void Attach(SDL_Window* window);
     bool Attached() const { return m_display != nullptr; }
@@ -65,6 +71,7 @@ class SdlX11 {
     unsigned long m_root = 0;
     // _MOTIF_WM_HINTS, _NET_WM_WINDOW_TYPE, _NET_WM_WINDOW_TYPE_DIALOG: asked for in one round trip.
     unsigned long m_atoms[3] = {};
+    int m_resourceDpi = 0;
     bool m_grabbed = false;
     bool m_cross = false;
     unsigned long m_crossCursor = 0; // made on first use

@@ -11,13 +11,6 @@ namespace {
 const TEnumInfo kStyleInfo{"TFontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
 const TEnumInfo kPitchInfo{"TFontPitch", {"fpDefault", "fpVariable", "fpFixed"}};
 
-// a * b / c rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c) {
-    const long long p = 1ll * a * b;
-    const long long q = p >= 0 ? (p + c / 2) / c : (p - c / 2) / c;
-    return static_cast<int>(q);
-}
-
 // Size is read and written by its own name but never stored: Height holds the same.
 TPropInfo SizeProperty() {
     TPropInfo p = PublishInteger<TFont>("Size", &TFont::Size, &TFont::SetSize, NoDefault);
