@@ -9,9 +9,11 @@
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,17 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
     return static_cast<std::uint8_t>(value * 255 / top);
 }
 
+// The X server went away (it stopped, or the session ended). Xlib would call exit() next, whose
+// clean-up talks to the dead connection again under Xlib's own lock and never returns; the
+// program ends here instead, saying why.
+[[noreturn]] int LostConnection(::Display*) {
+    static constexpr char kWhy[] = ": lost the connection to the X server\n";
+    const char* name = program_invocation_short_name;
+    (void)!write(STDERR_FILENO, name, std::strlen(name));
+    (void)!write(STDERR_FILENO, kWhy, sizeof kWhy - 1);
+    _exit(1);
+}
+
 // The Motif hints' bits.
 constexpr long kHintFunctions = 1, kHintDecorations = 2;
 constexpr long kFuncResize = 2, kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
@@ -98,6 +111,7 @@ bool ButtonOf(unsigned x, MouseButton& button, int& notches) {
 void SdlX11::Open() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
+    XSetIOErrorHandler(LostConnection);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     // SDL names its connection only through a window: a hidden one, never mapped, is made for
     // that and goes at once.
