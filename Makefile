@@ -3,8 +3,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build demo screenshots test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
+.PHONY: all deps configure build install package demo screenshots test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
 
 all: build
 
@@ -18,6 +19,15 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
+
+# The library, its headers, the CMake and pkg-config files, the resources and the demo under
+# PREFIX (DESTDIR is honoured, for staging).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package of all of it, $(BUILD)/plush_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 demo: build
 	@scripts/demo.sh $(BUILD)
