@@ -42,6 +42,12 @@ set(PLUSH_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/plush)
 set(PLUSH_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Plush)
 set(PLUSH_INSTALL_RESOURCEDIR ${CMAKE_INSTALL_DATADIR}/plush/resources)
 
+# The picture reader's default folder, found from where the library lies.
+file(RELATIVE_PATH resources_from_libdir "/${CMAKE_INSTALL_LIBDIR}" "/${PLUSH_INSTALL_RESOURCEDIR}")
+set_source_files_properties(${PROJECT_SOURCE_DIR}/platform/vcl/graphics/PictureResources.cpp
+                            DIRECTORY ${PROJECT_SOURCE_DIR}/platform/vcl
+                            PROPERTIES COMPILE_DEFINITIONS PLUSH_RESOURCES_FROM_LIBDIR="${resources_from_libdir}")
+
 add_library(plush SHARED)
 set_target_properties(plush PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 target_include_directories(plush INTERFACE $<INSTALL_INTERFACE:${PLUSH_INSTALL_INCLUDEDIR}>)

@@ -2,8 +2,9 @@
 # Stages the install of BUILD under BUILD/stage and uses it as a program of one's own would:
 # the layout, no path of the build inside the CMake and pkg-config files, every installed
 # header compiled alone, both examples configured with find_package(Plush), built and run
-# headless, one of them built again from plush.pc against a moved copy of the install, and
-# the installed demo run headless. Usage: install-test.sh BUILD SOURCE
+# headless, one of them built again from plush.pc against a moved copy of the install, the
+# picture reader's default folder there, and the installed demo run headless.
+# Usage: install-test.sh BUILD SOURCE
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -76,6 +77,13 @@ c++ -std=c++20 -o "$work/codecombos-pc" "$source/examples/codecombos/CodeCombos.
 out=$(LD_LIBRARY_PATH=$moved/lib "$work/codecombos-pc" --headless --script "$work/codecombos.script" \
     --screenshot "$work/codecombos-pc.png") || fail "codecombos built from plush.pc ended with $?"
 grep -qxF "${expected[codecombos]}" <<<"$out" || fail "codecombos built from plush.pc printed '$out'"
+
+# With no folder set, the library reads the resources installed beside it, moved or not.
+c++ -std=c++20 -o "$work/default-resources" "$source/tests/install/DefaultResources.cpp" $(pkg-config --cflags --libs plush) ||
+    fail "DefaultResources.cpp does not build from plush.pc"
+folder=$(LD_LIBRARY_PATH=$moved/lib "$work/default-resources") || fail "the moved install reads no built-in skin by default"
+[ "$(realpath -m "$folder")" = "$(realpath -m "$moved/share/plush/resources")" ] ||
+    fail "the moved library reads its pictures from $folder, not from its own prefix's share/plush/resources"
 
 "$stage/bin/plushdemo" --headless --drives c=System --screenshot "$work/plushdemo.png" || fail "the installed plushdemo failed"
 [ "$(identify -format %wx%h "$work/plushdemo.png")" = 1024x768 ] || fail "the installed plushdemo wrote no screenshot"
