@@ -36,6 +36,23 @@ set(PLUSH_LAYERS
 # headers, which a program does not get.
 set(PLUSH_PRIVATE_HEADERS platform/text/FreeTypeLibrary.h platform/text/FreeTypeFont.h platform/text/GlyphCache.h)
 
+# A library of ours that a listed layer links must be listed too, or the installed library
+# would miss it (or take a copy of objects built for a program).
+foreach(layer IN LISTS PLUSH_LAYERS)
+  get_target_property(type ${layer} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(deps ${layer} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(deps ${layer} LINK_LIBRARIES)
+  endif()
+  foreach(dep IN LISTS deps)
+    if(TARGET ${dep} AND dep MATCHES "^plush_" AND NOT dep IN_LIST PLUSH_LAYERS)
+      message(FATAL_ERROR "${layer} links ${dep}, which is not in PLUSH_LAYERS in cmake/PlushInstall.cmake: "
+                          "add it there, before ${layer} (the list runs bottom up)")
+    endif()
+  endforeach()
+endforeach()
+
 include(CMakePackageConfigHelpers)
 
 set(PLUSH_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/plush)
