@@ -33,9 +33,15 @@ soname=$(readelf -d "$stage/lib/libplush.so" | sed -n 's/.*Library soname: \[\(.
 for f in platform/text/FreeTypeLibrary.h platform/text/FreeTypeFont.h; do
     [ ! -e "$stage/include/plush/$f" ] || fail "the private header $f is installed"
 done
-headers=$(cd "$source" && find components skin platform -name '*.h' | wc -l)
+# Every header of the layers is installed but the private ones: a folder left out (a new layer
+# missing from PLUSH_LAYERS) shows here.
+private=$(sed -n 's/^set(PLUSH_PRIVATE_HEADERS \(.*\))$/\1/p' "$source/cmake/PlushInstall.cmake" | tr ' ' '\n')
+[ -n "$private" ] || fail "no PLUSH_PRIVATE_HEADERS line in cmake/PlushInstall.cmake"
+missing=$(comm -23 <(cd "$source" && find components skin platform -name '*.h' | sort | grep -vxF "$private") \
+    <(cd "$stage/include/plush" && find . -name '*.h' -printf '%P\n' | sort))
+[ -z "$missing" ] || fail "not installed (add the folder's layer to PLUSH_LAYERS, or a private header to
+PLUSH_PRIVATE_HEADERS, in cmake/PlushInstall.cmake): $missing"
 installed=$(find "$stage/include/plush" -name '*.h' | wc -l)
-[ "$installed" -eq $((headers - 3)) ] || fail "$installed headers installed of the tree's $headers (less 3 private ones)"
 
 # Relocatable: nothing in the package files names where it was built.
 if grep -rlF -e "$build" -e "$source" "$stage/lib/cmake" "$stage/lib/pkgconfig"; then
