@@ -3,8 +3,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build demo screenshots test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
+.PHONY: all deps configure build install package package-check demo screenshots test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
 
 all: build
 
@@ -18,6 +19,22 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
+
+# The library, its headers, the CMake and pkg-config files, the resources and the demo under
+# PREFIX (DESTDIR is honoured, for staging).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package of all of it, $(BUILD)/plush_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package installed in a fresh copy of a clean Debian root (root and the Debian archive
+# needed): the demo and the examples run there; the copy is deleted afterwards.
+CHROOT_CLEAN ?= /work/chroot-clean
+CHROOT       ?= $(CURDIR)/$(BUILD)/chroot
+package-check: package
+	scripts/check-package.sh $(BUILD)/plush_*.deb $(CHROOT_CLEAN) $(CHROOT)
 
 demo: build
 	@scripts/demo.sh $(BUILD)

@@ -1,6 +1,8 @@
 // Picture references: validation, reading under a folder, and the replaceable reader.
 #include "platform/vcl/graphics/PictureResources.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 #include "platform/raster/Codecs.h"
@@ -16,8 +18,24 @@ constexpr const char* kDefaultDirectory = PLUSH_SOURCE_DIR "/resources";
 constexpr const char* kDefaultDirectory = "resources";
 #endif
 
+// An installed library reads the resources installed with it: PLUSH_RESOURCES_FROM_LIBDIR
+// leads there from the library's own folder, wherever the prefix was moved. Linked into a
+// program of the build tree, where nothing lies there, it reads the source tree's.
+std::string DefaultDirectory() {
+#ifdef PLUSH_RESOURCES_FROM_LIBDIR
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&DefaultDirectory), &info) && info.dli_fname) {
+        std::error_code error;
+        const fs::path installed = fs::path(info.dli_fname).parent_path() / PLUSH_RESOURCES_FROM_LIBDIR;
+        if (fs::is_directory(installed, error))
+            return fs::absolute(installed, error).lexically_normal().string();
+    }
+#endif
+    return kDefaultDirectory;
+}
+
 std::string& Directory() {
-    static std::string directory = kDefaultDirectory;
+    static std::string directory = DefaultDirectory();
     return directory;
 }
 

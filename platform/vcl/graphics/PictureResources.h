@@ -16,7 +16,8 @@ using TPictureResourceReader = std::function<std::vector<std::uint8_t>(const std
 // brings back the default, which reads files under the resource directory. Place names
 // where references lead, for the errors ("the resources", "the form's folder /x").
 void SetPictureResourceReader(TPictureResourceReader Reader, const std::string& Place = "the resources");
-// The directory the default reader reads from; the source tree's resources/ unless set.
+// The directory the default reader reads from unless set: the resources installed with the
+// library (share/plush/resources of its prefix), or in the build tree the source tree's resources/.
 void SetPictureResourceDirectory(const std::string& Directory);
 const std::string& PictureResourceDirectory();
 
