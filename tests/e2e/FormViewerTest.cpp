@@ -150,8 +150,13 @@ TEST(FormViewer, ASkinsDenserTwinBesideItIsShownAtHigherScales) {
          {std::pair{"1", kRed}, {"1.5", kGreen}, {"2", kGreen}, {"3", kGreen}}) {
         SCOPED_TRACE(scale);
         const std::string shot = folder + "/client.png";
-        const ProgramRun run = RunProgram(folder, std::string("--headless --scale ") + scale + " --form " +
-                                                      form + " --clientshot " + shot);
+        std::string arguments = "--headless --scale ";
+        arguments += scale;
+        arguments += " --form ";
+        arguments += form;
+        arguments += " --clientshot ";
+        arguments += shot;
+        const ProgramRun run = RunProgram(folder, arguments);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(ReadPng(shot).At(40, 25) | 0xFF000000u, colour);

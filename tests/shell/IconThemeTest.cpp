@@ -181,7 +181,8 @@ TEST(InstalledIconTheme, SystemListsHoldTheThemesIcons) {
         int wrong = 0;
         for (int y = 0; y < c.size; ++y)
             for (int x = 0; x < c.size; ++x)
-                wrong += pixels[static_cast<std::size_t>(y * c.size + x)] != expected->At(x, y);
+                wrong += pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(c.size) +
+                                static_cast<std::size_t>(x)] != expected->At(x, y);
         EXPECT_EQ(wrong, 0);
     }
 }
@@ -216,8 +217,9 @@ TEST(SystemImageLists, DrawnIconsAreDrawnAtTheScreensIconSizes) {
             int wrong = 0;
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x)
-                    wrong += raster::PixelA(pixels[static_cast<std::size_t>(y * size + x)]) !=
-                             raster::PixelA(drawn.At(x, y));
+                    wrong +=
+                        raster::PixelA(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+                                              static_cast<std::size_t>(x)]) != raster::PixelA(drawn.At(x, y));
             EXPECT_EQ(wrong, 0);
         }
     }
