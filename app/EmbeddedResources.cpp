@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "app/PictureScaling.h"
 #include "platform/display/Display.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/User.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr std::array<ResourceSet, 4> kSets = {{{1, ""}, {1.5, "@1.5x"}, {2, "@2x"}, {3, "@3x"}}};
 
 } // namespace
+
+std::span<const ResourceSet> ResourceSets() {
+    return kSets;
+}
 
 const ResourceSet& ResourceSetFor(double scale) {
     if (!(scale > kSets.front().Scale)) return kSets.front(); // NaN lands here too
@@ -46,6 +51,19 @@ const EmbeddedResource* FindEmbeddedResource(std::string_view path, double scale
     return FindEmbeddedResource(ResourcePathInSet(path, ResourceSetFor(scale)));
 }
 
+std::optional<std::vector<std::uint8_t>> EmbeddedPictureAtScale(const std::string& path, double scale) {
+    const EmbeddedResource* base = FindEmbeddedResource(path);
+    if (!base) return std::nullopt;
+    PictureFiles files{path, {base->Data, base->Data + base->Size}, {}};
+    if (ResourceSetFor(scale).Scale != 1)
+        for (const ResourceSet& set : ResourceSets().subspan(1)) {
+            const std::string twin = ResourcePathInSet(path, set);
+            if (const EmbeddedResource* r = FindEmbeddedResource(twin))
+                files.twins.push_back({set.Scale, twin, {r->Data, r->Data + r->Size}});
+        }
+    return PictureAtScale(files, scale);
+}
+
 std::string_view EmbeddedText(std::string_view path) {
     const EmbeddedResource* r = FindEmbeddedResource(path);
     return r ? std::string_view(reinterpret_cast<const char*>(r->Data), r->Size) : std::string_view();
@@ -56,7 +74,10 @@ void UseApplicationIcon() {
     if (!icon) return;
     try {
         const auto images = raster::DecodeIco(std::span(icon->Data, icon->Size));
-        if (!images.empty()) user::CurrentDisplay().SetIcon(images.front().surface);
+        const int size = GetSystemMetricsForDpi(SM_CXICON, GetDpiForSystem());
+        const raster::Surface& best = BestIconImage(images, size, size).surface;
+        user::CurrentDisplay().SetIcon(
+            best.Width() > size || best.Height() > size ? ResizedIconImage(best, size, size) : best);
     } catch (const raster::ImageError& e) {
         std::fprintf(stderr, "plushdemo: the application icon is unusable: %s\n", e.what());
     }

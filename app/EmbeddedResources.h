@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,8 @@ struct ResourceSet {
     double Scale;
     const char* Suffix; // "" for 1×, then "@1.5x", "@2x", "@3x"
 };
+// Every set, 1× first.
+std::span<const ResourceSet> ResourceSets();
 // The set for a display scale: the exact one where there is one, else the nearest
 // denser set (which is shrunk to fit, never enlarged); the densest above 3, and 1× below
 // 1 or for a scale that is no number.
@@ -36,8 +41,14 @@ std::string ResourcePathInSet(std::string_view path, const ResourceSet& set);
 // and pictures have denser twins).
 const EmbeddedResource* FindEmbeddedResource(std::string_view path, double scale);
 
+// The bytes of the built-in picture `path` (a 1× name) for `scale`: its twin of that
+// scale, else its nearest denser twin shrunk (PictureAtScale); null when there is no
+// such resource.
+std::optional<std::vector<std::uint8_t>> EmbeddedPictureAtScale(const std::string& path, double scale);
+
 // Gives the current display the built-in application icon (MainIcon.ico) for the main
-// window; an unusable icon is reported on standard error and the window goes without.
+// window, its image that best fits the screen's large icon size (shrunk to it when
+// larger); an unusable icon is reported on standard error and the window goes without.
 void UseApplicationIcon();
 
 } // namespace plush::app

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/EmbeddedResources.h"
+#include "app/PictureScaling.h"
+#include "platform/user/User.h"
 #include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/graphics/PictureResources.h"
 
@@ -12,12 +14,9 @@ namespace plush::app {
 
 namespace {
 
-const EmbeddedResource* Embedded(const std::string& reference) {
-    return FindEmbeddedResource(reference);
-}
-
-std::vector<std::uint8_t> Bytes(const EmbeddedResource& r) {
-    return std::vector<std::uint8_t>(r.Data, r.Data + r.Size);
+// The screen's scale, which the pictures are chosen for as the form is read.
+double ScreenScale() {
+    return static_cast<double>(GetDpiForSystem()) / 96.0;
 }
 
 } // namespace
@@ -25,9 +24,9 @@ std::vector<std::uint8_t> Bytes(const EmbeddedResource& r) {
 void UseEmbeddedPictures() {
     SetPictureResourceReader(
         [](const std::string& reference) {
-            const EmbeddedResource* r = Embedded(reference);
-            if (!r) throw EInvalidGraphic("No picture resource '%s'", reference);
-            return Bytes(*r);
+            auto bytes = EmbeddedPictureAtScale(reference, ScreenScale());
+            if (!bytes) throw EInvalidGraphic("No picture resource '%s'", reference);
+            return std::move(*bytes);
         },
         "the program's resources");
 }
@@ -51,8 +50,20 @@ std::vector<std::string> FormFolderPictures::TakeAskedFor() {
 
 std::vector<std::uint8_t> FormFolderPictures::Read(const std::string& reference) {
     m_asked.push_back(m_folder + "/" + reference);
-    if (auto bytes = ReadPictureUnderFolder(m_folder, reference, m_place)) return *bytes;
-    if (const EmbeddedResource* r = Embedded(reference)) return Bytes(*r);
+    const double scale = ScreenScale();
+    if (auto bytes = ReadPictureUnderFolder(m_folder, reference, m_place)) {
+        if (ResourceSetFor(scale).Scale == 1) return std::move(*bytes);
+        // Denser twins beside the file, under the same rules as the file itself.
+        PictureFiles files{reference, std::move(*bytes), {}};
+        for (const ResourceSet& set : ResourceSets().subspan(1)) {
+            const std::string twin = ResourcePathInSet(reference, set);
+            m_asked.push_back(m_folder + "/" + twin);
+            if (auto twinBytes = ReadPictureUnderFolder(m_folder, twin, m_place))
+                files.twins.push_back({set.Scale, twin, std::move(*twinBytes)});
+        }
+        return PictureAtScale(files, scale);
+    }
+    if (auto bytes = EmbeddedPictureAtScale(reference, scale)) return std::move(*bytes);
     throw EInvalidGraphic("Cannot read picture '%s': no such file in %s nor among the program's resources",
                           reference, m_place);
 }

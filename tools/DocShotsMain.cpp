@@ -1,14 +1,19 @@
 // plush_docshots: the README's pictures of the demo window. Each picture is one run of
 // plushdemo on its virtual screen with a short script and a fixed drive table (so they
 // look the same on every machine), cut to the part of the screen that shows the window.
+// The window and each list open are taken again at 1.5× and 2× (window@2x.png ...), cut
+// to what the run drew with a margin of the desktop around it.
 //   plush_docshots PLUSHDEMO OUT_DIR
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +51,55 @@ const DocShot kShots[] = {
      {105, 0, 552, 397}},
 };
 
+// The denser screens the window and its lists are taken on as well.
+struct Density {
+    double scale;
+    const char* argument; // for --scale
+    const char* suffix;   // of the file name
+};
+constexpr Density kDenser[] = {{1.5, "1.5", "@1.5x"}, {2, "2", "@2x"}};
+
+// A 1× length on a screen of `scale`, halves up, as the form's scaling rounds it.
+int Scaled(int length, double scale) {
+    return static_cast<int>(std::floor(length * scale + 0.5));
+}
+
+// The script with the points of its move and click lines scaled; other lines as they are.
+std::string ScaledScript(const std::string& script, double scale) {
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string action;
+        int x = 0, y = 0;
+        if (words >> action >> x >> y && (action == "move" || action == "click"))
+            line = action + " " + std::to_string(Scaled(x, scale)) + " " + std::to_string(Scaled(y, scale));
+        out += line + "\n";
+    }
+    return out;
+}
+
+// What a run drew over the plain desktop (the colour of the screen's corner), with
+// `margin` pixels of the desktop around it, kept on the screen.
+Area DrawnArea(const plush::raster::Surface& screen, int margin) {
+    const plush::raster::Pixel desktop = screen.At(0, 0);
+    int left = screen.Width(), top = screen.Height(), right = 0, bottom = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x)
+            if (screen.At(x, y) != desktop) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right <= left) return {0, 0, screen.Width(), screen.Height()};
+    left = std::max(0, left - margin);
+    top = std::max(0, top - margin);
+    right = std::min(screen.Width(), right + margin);
+    bottom = std::min(screen.Height(), bottom + margin);
+    return {left, top, right - left, bottom - top};
+}
+
 // Runs the program with its arguments; its exit status, or -1 when it did not run or end.
 int RunProgram(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -73,26 +127,33 @@ plush::raster::Surface Cut(const plush::raster::Surface& screen, const Area& a) 
     return out;
 }
 
-bool Take(const std::string& program, const std::filesystem::path& dir, const DocShot& shot) {
-    const std::filesystem::path script = dir / (std::string(".") + shot.name + ".script");
-    const std::filesystem::path screen = dir / (std::string(".") + shot.name + "-screen.png");
-    std::ofstream(script) << shot.script << "shot " << screen.string() << "\n";
-    const int status = RunProgram({program, "--headless", "--drives", kDrives, "--script", script.string()});
+// Takes `shot` at 1×, or on the denser screen when one is given.
+bool Take(const std::string& program, const std::filesystem::path& dir, const DocShot& shot,
+          const Density* density = nullptr) {
+    const std::string name = std::string(shot.name) + (density ? density->suffix : "");
+    const std::filesystem::path script = dir / ("." + name + ".script");
+    const std::filesystem::path screen = dir / ("." + name + "-screen.png");
+    std::ofstream(script) << (density ? ScaledScript(shot.script, density->scale) : shot.script) << "shot "
+                          << screen.string() << "\n";
+    std::vector<std::string> args{program, "--headless", "--drives", kDrives, "--script", script.string()};
+    if (density) args.insert(args.end(), {"--scale", density->argument});
+    const int status = RunProgram(args);
     std::filesystem::remove(script);
     if (status != 0) {
-        std::fprintf(stderr, "plush_docshots: %s: %s ended with %d\n", shot.name, program.c_str(), status);
+        std::fprintf(stderr, "plush_docshots: %s: %s ended with %d\n", name.c_str(), program.c_str(), status);
         return false;
     }
     try {
         const plush::raster::Surface whole =
             plush::raster::DecodePng(plush::raster::ReadFileBytes(screen.string()));
         std::filesystem::remove(screen);
-        const std::filesystem::path out = dir / (std::string(shot.name) + ".png");
-        plush::raster::WriteFileBytes(out.string(), plush::raster::EncodePng(Cut(whole, shot.area)));
+        const Area area = density ? DrawnArea(whole, Scaled(10, density->scale)) : shot.area;
+        const std::filesystem::path out = dir / (name + ".png");
+        plush::raster::WriteFileBytes(out.string(), plush::raster::EncodePng(Cut(whole, area)));
         std::printf("wrote %s\n", out.string().c_str());
         return true;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "plush_docshots: %s: %s\n", shot.name, e.what());
+        std::fprintf(stderr, "plush_docshots: %s: %s\n", name.c_str(), e.what());
         return false;
     }
 }
@@ -114,5 +175,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const DocShot& shot : kShots)
         ok = Take(argv[1], dir, shot) && ok;
+    // The window and its lists on the denser screens; the dialog only at 1×.
+    for (const Density& density : kDenser)
+        for (const DocShot& shot : kShots)
+            if (std::string(shot.name) != "colour-dialog") ok = Take(argv[1], dir, shot, &density) && ok;
     return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// Image files to and from surfaces: PNG, BMP (24 and 32 bit), ICO (read).
+// Image files to and from surfaces: PNG, BMP (24 and 32 bit), ICO.
 // Pixels come back as the file holds them: PNG and ICO in straight alpha,
 // BMP with its alpha byte untouched (255 for 24-bit files). A corrupt or
 // truncated file raises ImageError with a message that says what is wrong.
@@ -40,6 +40,8 @@ struct IconImage {
 };
 // Every image of an icon file, in directory order.
 std::vector<IconImage> DecodeIco(std::span<const std::uint8_t> bytes);
+// An icon file of the images (straight alpha), in that order, each stored as PNG.
+std::vector<std::uint8_t> EncodeIco(std::span<const Surface> images);
 
 // Any of the formats above, told from the bytes (an icon gives its largest image).
 Surface DecodeImage(std::span<const std::uint8_t> bytes);

@@ -67,4 +67,39 @@ std::vector<IconImage> DecodeIco(std::span<const std::uint8_t> bytes) {
     return images;
 }
 
+std::vector<std::uint8_t> EncodeIco(std::span<const Surface> images) {
+    if (images.empty() || images.size() > 0xFFFF) throw ImageError("ICO: cannot write an icon of no images");
+    std::vector<std::vector<std::uint8_t>> payloads;
+    for (const Surface& image : images)
+        payloads.push_back(EncodePng(image)); // raises for an empty image
+    std::vector<std::uint8_t> bytes;
+    const auto u16 = [&bytes](std::uint32_t v) {
+        bytes.push_back(static_cast<std::uint8_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    const auto u32 = [&u16](std::uint64_t v) {
+        u16(static_cast<std::uint32_t>(v & 0xFFFF));
+        u16(static_cast<std::uint32_t>((v >> 16) & 0xFFFF));
+    };
+    u16(0);
+    u16(1);
+    u16(static_cast<std::uint32_t>(images.size()));
+    std::uint64_t offset = kDirectoryHeaderSize + kEntrySize * images.size();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        // The directory's byte-wide sizes read 0 for 256 and more; the PNG header has the truth.
+        bytes.push_back(static_cast<std::uint8_t>(images[i].Width() >= 256 ? 0 : images[i].Width()));
+        bytes.push_back(static_cast<std::uint8_t>(images[i].Height() >= 256 ? 0 : images[i].Height()));
+        bytes.push_back(0); // no palette
+        bytes.push_back(0);
+        u16(1);  // planes
+        u16(32); // bits per pixel
+        u32(payloads[i].size());
+        u32(offset);
+        offset += payloads[i].size();
+    }
+    for (const auto& payload : payloads)
+        bytes.insert(bytes.end(), payload.begin(), payload.end());
+    return bytes;
+}
+
 } // namespace plush::raster

@@ -103,6 +103,23 @@ void Blend(Surface& dst, const Extent& dstExt, const Surface& src, const Extent&
 void BlendCoverage(Surface& dst, int x, int y, const std::uint8_t* coverage, int width, int height,
                    std::ptrdiff_t pitch, Pixel color, const Rect& clip);
 
+// A copy between extents of different sizes (Stretch, StretchRop, Blend), as the kernels
+// are asked for it, before clipping: the source surface's size tells a whole picture
+// from a slice of one.
+struct ScaledCopy {
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    Extent src;
+    Extent dst;
+};
+// Whether a copy draws a whole source surface larger than it is on both axes: a picture
+// enlarged, as opposed to a slice of a skin stretched along it.
+bool EnlargesWholeSource(const ScaledCopy& copy);
+// Tests watch how pictures are drawn through this: the watcher sees every scaled copy
+// until it is cleared with null. One watcher at a time.
+using ScaledCopyWatcher = void (*)(const ScaledCopy& copy);
+void WatchScaledCopies(ScaledCopyWatcher watcher);
+
 // Straight ↔ premultiplied alpha, in place.
 void Premultiply(Surface& surface);
 void Unpremultiply(Surface& surface);

@@ -43,6 +43,7 @@ void Blend(Surface& dst, const Extent& dstExt, const Surface& src, const Extent&
         Blend(dst, dstExt, snapshot, srcExt, op, clip);
         return;
     }
+    detail::NoteScaledCopy(src, srcExt, dstExt);
     if (dstExt.width == srcExt.width && dstExt.height == srcExt.height) {
         detail::UnscaledArea a;
         if (!detail::ClipUnscaled(dst, dstExt.x, dstExt.y, src, detail::Covered(srcExt.x, srcExt.width),

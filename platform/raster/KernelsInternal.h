@@ -18,6 +18,13 @@ constexpr std::uint32_t Div255(std::uint32_t t) {
     return (x + (x >> 8)) >> 8;
 }
 
+extern ScaledCopyWatcher g_scaledCopyWatcher;
+// Tells the watcher, if any, of a copy whose extents differ.
+inline void NoteScaledCopy(const Surface& src, const Extent& srcExt, const Extent& dstExt) {
+    if (g_scaledCopyWatcher && (srcExt.width != dstExt.width || srcExt.height != dstExt.height))
+        g_scaledCopyWatcher({src.Width(), src.Height(), srcExt, dstExt});
+}
+
 // A half-open interval of positions on one axis, wide enough for any int start plus any int extent.
 struct Span64 {
     std::int64_t begin = 0;

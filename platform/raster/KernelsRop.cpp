@@ -193,9 +193,9 @@ void StretchRop(Surface& dst, const Extent& dstExt, const Surface& src, const Ex
             CombineAny(dst, a.dstLeft, a.dstTop, src, a.srcLeft, a.srcTop, a.width, a.height, op);
         return;
     }
-    // Scaled: the part of the destination that shows source pixels is stretched
-    // into a block of its own, then combined. The block starts at that part's
-    // corner, or at the surface's edge when moving the extent there would overflow.
+    // Scaled: the part of the destination that shows source pixels is stretched into a
+    // block of its own (a scaled copy the watcher sees), then combined. The block starts at
+    // that part's corner, or at the surface's edge when moving the extent there would overflow.
     const detail::PlaneMap plane = detail::MapPlane(dst, dstExt, src, srcExt, clip);
     if (plane.IsEmpty()) return;
     const auto origin = [](int start, int first) {

@@ -314,6 +314,7 @@ void Stretch(Surface& dst, const Extent& dstExt, const Surface& src, const Exten
         Stretch(dst, dstExt, snapshot, srcExt, mode, clip);
         return;
     }
+    detail::NoteScaledCopy(src, srcExt, dstExt);
     if (mode == StretchMode::Bilinear) {
         detail::StretchFiltered(dst, dstExt, src, srcExt, clip);
         return;

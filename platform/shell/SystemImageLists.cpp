@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/controls/imagelist/ImageList.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/shell/DrawnDriveIcons.h"
 #include "platform/shell/IconTheme.h"
 
@@ -69,6 +70,10 @@ const std::vector<std::string>& IconNames(DriveKind kind) {
     }
 }
 
+int SystemIconSize(bool small) {
+    return MulDiv(small ? kSmallIconSize : kLargeIconSize, gdi::ScreenDpi(), 96);
+}
+
 HIMAGELIST SystemImageList(bool small) {
     ListState& s = State();
     if (s.withheld) return nullptr;
@@ -76,7 +81,13 @@ HIMAGELIST SystemImageList(bool small) {
         s.theme =
             std::make_shared<IconTheme>(s.baseDirs ? *s.baseDirs : IconTheme::DefaultBaseDirs(), s.themeName);
     HIMAGELIST& list = small ? s.small : s.large;
-    if (!list) list = MakeList(s.theme, small ? kSmallIconSize : kLargeIconSize);
+    const int size = SystemIconSize(small);
+    int width = 0, height = 0;
+    if (list && (!ImageList_GetIconSize(list, &width, &height) || width != size || height != size)) {
+        ImageList_Destroy(list);
+        list = nullptr;
+    }
+    if (!list) list = MakeList(s.theme, size);
     return list;
 }
 

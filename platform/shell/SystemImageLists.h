@@ -1,5 +1,6 @@
-// The shell's two system image lists, 16 × 16 and 32 × 32, one icon per drive
-// kind in DriveKind order, made on first use and kept for the process.
+// The shell's two system image lists, of small and large icons (16 × 16 and 32 × 32 on
+// a plain screen, in proportion on a denser one), one icon per drive kind in DriveKind
+// order, made on first use and kept while the screen's density stays.
 #pragma once
 
 #include <string>
@@ -10,10 +11,16 @@
 
 namespace plush::shell {
 
+// The sizes at 96 pixels per inch.
 inline constexpr int kSmallIconSize = 16;
 inline constexpr int kLargeIconSize = 32;
 
-// The list of small or large icons; null while withheld.
+// The icons' size at the screen's density, as the system metrics give it (SM_CXSMICON,
+// SM_CXICON).
+int SystemIconSize(bool small);
+
+// The list of small or large icons at the screen's density; null while withheld. A list
+// made at another density is thrown away and made again at this one.
 HIMAGELIST SystemImageList(bool small);
 
 // Where the lists take their icons from; takes effect for lists made after it

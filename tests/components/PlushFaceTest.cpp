@@ -273,10 +273,14 @@ struct FaceCase {
     std::string name;
     EComboStyle style;
     int width, height;
-    int buttonHeight; // of the button strip; the edit strip is the demo's 20 × 81
+    int buttonHeight; // of the button strip
     EEditState edit;
     EButtonState button;
     std::vector<Band> bands; // painted in this order; every other pixel stays untouched
+    // The demo's skins and margins at 1×; the denser sets scale them as the generators and
+    // the form's scaling round.
+    int editWidth = 20, editHeight = 81, buttonWidth = 24;
+    int marginX = 14, marginY = 6;
 };
 
 void PrintTo(const FaceCase& c, std::ostream* os) {
@@ -285,18 +289,19 @@ void PrintTo(const FaceCase& c, std::ostream* os) {
 
 class FacePixels : public GdiTest, public ::testing::WithParamInterface<FaceCase> {};
 
-// What the buffer holds: edit frame columns 0–19 from editRow, button columns 20–43
-// from buttonRow for the button frame's own height, the back colour (alpha 0) elsewhere.
-Px BufferPixel(int bx, int by, int editRow, int buttonRow, int buttonFrame, Px back) {
-    if (bx < 20) return SkinPixel(StripKind::Edit, bx, editRow + by);
-    if (by < buttonFrame) return SkinPixel(StripKind::Button, bx - 20, buttonRow + by);
+// What the buffer holds: the edit frame's columns (0–19 at 1×) from editRow, then the
+// button's from buttonRow for the button frame's own height, the back colour (alpha 0)
+// elsewhere.
+Px BufferPixel(int bx, int by, int editWidth, int editRow, int buttonRow, int buttonFrame, Px back) {
+    if (bx < editWidth) return SkinPixel(StripKind::Edit, bx, editRow + by);
+    if (by < buttonFrame) return SkinPixel(StripKind::Button, bx - editWidth, buttonRow + by);
     return back;
 }
 
 TEST_P(FacePixels, EveryBufferPixelLandsWhereTheLayoutSays) {
     const FaceCase& c = GetParam();
-    auto edit = MakeStrip(StripKind::Edit, 20, 81);
-    auto button = MakeStrip(StripKind::Button, 24, c.buttonHeight);
+    auto edit = MakeStrip(StripKind::Edit, c.editWidth, c.editHeight);
+    auto button = MakeStrip(StripKind::Button, c.buttonWidth, c.buttonHeight);
     MemoryCanvas window(c.width, c.height, kUntouched);
 
     FaceState s;
@@ -306,13 +311,13 @@ TEST_P(FacePixels, EveryBufferPixelLandsWhereTheLayoutSays) {
     s.buttonState = c.button;
     s.comboStyle = c.style;
     s.backColor = 0x00332211; // BGR: the buffer pixel reads 0x00112233
-    s.marginX = 14;
-    s.marginY = 6;
+    s.marginX = c.marginX;
+    s.marginY = c.marginY;
     s.width = c.width;
     s.height = c.height;
     PaintFace(window.dc(), s);
 
-    const int editRow = c.edit == edsActive ? 27 : 0;
+    const int editRow = c.edit == edsActive ? c.editHeight / 3 : 0;
     const int buttonFrame = c.buttonHeight / 4;
     const int buttonRow = c.button == btsHot ? buttonFrame : 0;
     std::vector<Px> expected(static_cast<std::size_t>(c.width * c.height), kUntouched);
@@ -321,8 +326,8 @@ TEST_P(FacePixels, EveryBufferPixelLandsWhereTheLayoutSays) {
             for (std::size_t i = 0; i < b.columns.size(); ++i) {
                 int x = b.x + static_cast<int>(i), y = b.y + static_cast<int>(j);
                 if (x < c.width && y < c.height)
-                    expected[y * c.width + x] =
-                        BufferPixel(b.columns[i], b.rows[j], editRow, buttonRow, buttonFrame, 0x00112233);
+                    expected[y * c.width + x] = BufferPixel(b.columns[i], b.rows[j], c.editWidth, editRow,
+                                                            buttonRow, buttonFrame, 0x00112233);
             }
 
     int wrong = 0;
@@ -408,6 +413,75 @@ INSTANTIATE_TEST_SUITE_P(
                                .bands = {{0, 0, Identity(0, 14), Identity(0, 27)},
                                          {14, 0, kMiddle83, Identity(0, 27)},
                                          {97, 0, Identity(20, 24), Identity(0, 27)}}}),
+    [](const auto& info) { return info.param.name; });
+
+// The denser sets' faces are composed as the 1× ones are: the demo's skins at 1.5×, 2× and
+// 3× (frames of 41, 54 and 81 rows; edits 30, 40, 60 wide, buttons 36, 48, 72) with the
+// margins (21/9, 28/12, 42/18) and control sizes the form's MulDiv scaling gives.
+INSTANTIATE_TEST_SUITE_P(
+    DenserSets, FacePixels,
+    ::testing::Values(FaceCase{.name = "list_182x41_1_5x",
+                               .style = ccsDropDownList,
+                               .width = 182,
+                               .height = 41,
+                               .buttonHeight = 164,
+                               .edit = edsNormal,
+                               .button = btsNormal,
+                               .bands = {{0, 0, Identity(0, 21), Identity(0, 41)},
+                                         {21, 0, Enlarged(21, 9, 125), Identity(0, 41)},
+                                         {146, 0, Identity(30, 36), Identity(0, 41)}},
+                               .editWidth = 30,
+                               .editHeight = 123,
+                               .buttonWidth = 36,
+                               .marginX = 21,
+                               .marginY = 9},
+                      FaceCase{.name = "list_242x54_2x",
+                               .style = ccsDropDownList,
+                               .width = 242,
+                               .height = 54,
+                               .buttonHeight = 216,
+                               .edit = edsNormal,
+                               .button = btsNormal,
+                               .bands = {{0, 0, Identity(0, 28), Identity(0, 54)},
+                                         {28, 0, Enlarged(28, 12, 166), Identity(0, 54)},
+                                         {194, 0, Identity(40, 48), Identity(0, 54)}},
+                               .editWidth = 40,
+                               .editHeight = 162,
+                               .buttonWidth = 48,
+                               .marginX = 28,
+                               .marginY = 12},
+                      FaceCase{.name = "edit_290x54_active_hot_2x",
+                               .style = ccsDropDown,
+                               .width = 290,
+                               .height = 54,
+                               .buttonHeight = 216,
+                               .edit = edsActive,
+                               .button = btsHot,
+                               .bands = {{0, 0, Identity(0, 28), Identity(0, 54)},
+                                         {28, 0, Enlarged(28, 12, 214), Identity(0, 12)},
+                                         {28, 42, Enlarged(28, 12, 214), Identity(42, 12)},
+                                         {242, 0, Identity(40, 48), Identity(0, 54)}},
+                               .editWidth = 40,
+                               .editHeight = 162,
+                               .buttonWidth = 48,
+                               .marginX = 28,
+                               .marginY = 12},
+                      FaceCase{.name = "edit_435x81_active_hot_3x",
+                               .style = ccsDropDown,
+                               .width = 435,
+                               .height = 81,
+                               .buttonHeight = 324,
+                               .edit = edsActive,
+                               .button = btsHot,
+                               .bands = {{0, 0, Identity(0, 42), Identity(0, 81)},
+                                         {42, 0, Enlarged(42, 18, 321), Identity(0, 18)},
+                                         {42, 63, Enlarged(42, 18, 321), Identity(63, 18)},
+                                         {363, 0, Identity(60, 72), Identity(0, 81)}},
+                               .editWidth = 60,
+                               .editHeight = 243,
+                               .buttonWidth = 72,
+                               .marginX = 42,
+                               .marginY = 18}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FaceSupport, NaiveStretchRuleGivesTheHandWorkedRuns) {

@@ -18,9 +18,26 @@ namespace plush::e2e::test {
 namespace {
 
 const std::string kDocs = std::string(PLUSH_SOURCE_DIR) + "/docs/";
-const char* const kPictures[] = {
-    "window",           "text-combo-1-open", "text-combo-2-open", "picture-combo-open",
-    "drive-combo-open", "colour-combo-open", "colour-dialog"};
+// The window and each list open come at 1×, 1.5× and 2×; the colour dialog at 1× only.
+const char* const kPictures[] = {"window",
+                                 "text-combo-1-open",
+                                 "text-combo-2-open",
+                                 "picture-combo-open",
+                                 "drive-combo-open",
+                                 "colour-combo-open",
+                                 "colour-dialog",
+                                 "window@1.5x",
+                                 "text-combo-1-open@1.5x",
+                                 "text-combo-2-open@1.5x",
+                                 "picture-combo-open@1.5x",
+                                 "drive-combo-open@1.5x",
+                                 "colour-combo-open@1.5x",
+                                 "window@2x",
+                                 "text-combo-1-open@2x",
+                                 "text-combo-2-open@2x",
+                                 "picture-combo-open@2x",
+                                 "drive-combo-open@2x",
+                                 "colour-combo-open@2x"};
 
 // The first differing pixel, or "" when both pictures are the same.
 std::string Difference(const raster::Surface& want, const raster::Surface& got) {

@@ -137,6 +137,32 @@ TEST(FormViewer, PicturesComeFromTheFormsFolderFirstThenFromTheBuiltInOnes) {
     // skins/item.bmp is not in the folder: the built-in one was read, or the run would have failed.
 }
 
+// A skin's denser twin beside it is what the viewer shows at the twin's scale, and shrunk
+// at a scale below it; at 1× the picture itself. The pixel lies on the edit face whether
+// the form's layout is scaled or not.
+TEST(FormViewer, ASkinsDenserTwinBesideItIsShownAtHigherScales) {
+    const std::string folder = TestFolder("form");
+    WriteSkin(folder + "/edit.bmp", 20, 81, kRed);
+    WriteSkin(folder + "/edit@2x.bmp", 40, 162, kGreen);
+    const std::string form = folder + "/Form.dfm";
+    WriteText(form, ComboForm("", "edit.bmp", "skins/button.bmp"));
+    for (const auto& [scale, colour] :
+         {std::pair{"1", kRed}, {"1.5", kGreen}, {"2", kGreen}, {"3", kGreen}}) {
+        SCOPED_TRACE(scale);
+        const std::string shot = folder + "/client.png";
+        std::string arguments = "--headless --scale ";
+        arguments += scale;
+        arguments += " --form ";
+        arguments += form;
+        arguments += " --clientshot ";
+        arguments += shot;
+        const ProgramRun run = RunProgram(folder, arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(ReadPng(shot).At(40, 25) | 0xFF000000u, colour);
+    }
+}
+
 // The README's example reads, with its own green skins from its folder.
 TEST(FormViewer, TheExampleFormReads) {
     const std::string folder = TestFolder("example");

@@ -1,4 +1,4 @@
-// ICO decoding: BMP payloads with their AND masks at every depth, PNG payloads, choosing
+// ICO decoding and encoding: BMP payloads with their AND masks at every depth, PNG payloads, choosing
 // an icon's image, and corrupt directories.
 #include <gtest/gtest.h>
 
@@ -252,6 +252,30 @@ TEST(CodecIco, CorruptInputRaisesImageError) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+// Written icons read back image by image, in order, pixels exact (straight alpha); sizes
+// of 256 and more, which the directory cannot hold, come from the PNG's own header.
+TEST(CodecIco, WrittenIconsReadBackImageByImage) {
+    std::vector<Surface> images;
+    for (int size : {16, 48, 300}) {
+        Surface s(size, size / 2);
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+                s.Row(y)[x] = static_cast<Pixel>(0x80000000u | static_cast<Pixel>(x * 7 + y * 131 + size));
+        images.push_back(s);
+    }
+    const std::vector<IconImage> back = DecodeIco(EncodeIco(images));
+    ASSERT_EQ(back.size(), images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        ASSERT_EQ(back[i].surface.Width(), images[i].Width());
+        ASSERT_EQ(back[i].surface.Height(), images[i].Height());
+        EXPECT_TRUE(std::equal(images[i].Data(), images[i].Data() + images[i].Width() * images[i].Height(),
+                               back[i].surface.Data()));
+    }
+    EXPECT_THROW(EncodeIco({}), ImageError);
+    const Surface empty;
+    EXPECT_THROW(EncodeIco(std::span(&empty, 1)), ImageError);
 }
 
 } // namespace

@@ -234,5 +234,51 @@ TEST(KernelStretch, OntoItsOwnSurfaceReadsThePixelsAsTheyWere) {
     }
 }
 
+std::vector<ScaledCopy>& Watched() {
+    static std::vector<ScaledCopy> copies;
+    return copies;
+}
+
+// Every scaled copy reaches the watcher once, with the extents as asked and the source's
+// size; copies of equal extents are no scaled copies.
+TEST(StretchWatch, SeesEveryScaledCopyOnceWithItsExtents) {
+    Surface src(4, 3);
+    Surface dst(20, 20);
+    Watched().clear();
+    WatchScaledCopies([](const ScaledCopy& c) { Watched().push_back(c); });
+    Stretch(dst, {0, 0, 8, 6}, src, {0, 0, 4, 3}, StretchMode::Bilinear, dst.Bounds());
+    Stretch(dst, {0, 0, 4, 3}, src, {0, 0, 4, 3}, StretchMode::DeleteScans, dst.Bounds());
+    StretchRop(dst, {0, 0, 2, 3}, src, {0, 0, 4, 3}, StretchMode::DeleteScans, {0x88, 0}, dst.Bounds());
+    Blend(dst, {1, 1, 5, 5}, src, {1, 1, 2, 2}, {}, dst.Bounds());
+    Stretch(dst, {0, 0, 8, 8}, dst, {0, 0, 4, 4}, StretchMode::DeleteScans, dst.Bounds()); // a snapshot
+    WatchScaledCopies(nullptr);
+    Stretch(dst, {0, 0, 8, 6}, src, {0, 0, 4, 3}, StretchMode::Bilinear, dst.Bounds());
+    ASSERT_EQ(Watched().size(), 4u);
+    EXPECT_EQ(Watched()[0].dst.width, 8);
+    EXPECT_EQ(Watched()[0].sourceWidth, 4);
+    EXPECT_EQ(Watched()[1].dst.width, 2);
+    EXPECT_EQ(Watched()[2].src.x, 1);
+    EXPECT_EQ(Watched()[3].sourceWidth, 20);
+}
+
+// Enlarging a whole source on both axes is a picture drawn larger; a slice of it, or one
+// axis kept, is a skin stretched along its edge.
+TEST(StretchWatch, TellsAWholePictureEnlargedFromASliceStretched) {
+    struct Case {
+        Extent src, dst;
+        bool enlarges;
+    } cases[] = {
+        {{0, 0, 10, 10}, {0, 0, 20, 20}, true},   {{0, 0, 10, 10}, {5, 5, 11, 11}, true},
+        {{9, 9, -10, -10}, {0, 0, 20, 20}, true}, {{0, 0, 10, 10}, {0, 0, -20, 20}, true},
+        {{0, 0, 10, 10}, {0, 0, 20, 10}, false},  {{0, 0, 10, 10}, {0, 0, 10, 20}, false},
+        {{0, 0, 10, 10}, {0, 0, 5, 5}, false},    {{1, 0, 9, 10}, {0, 0, 20, 20}, false},
+        {{0, 0, 10, 9}, {0, 0, 20, 20}, false},   {{-5, -5, 20, 20}, {0, 0, 40, 40}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EnlargesWholeSource({10, 10, c.src, c.dst}), c.enlarges)
+            << c.src.x << "," << c.src.y << " " << c.src.width << "x" << c.src.height << " -> " << c.dst.width
+            << "x" << c.dst.height;
+}
+
 } // namespace
 } // namespace plush::raster

@@ -8,6 +8,8 @@
 #include "platform/controls/imagelist/ImageList.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
+#include "platform/raster/Kernels.h"
+#include "platform/shell/DrawnDriveIcons.h"
 #include "platform/shell/IconTheme.h"
 #include "platform/shell/SystemImageLists.h"
 #include "tests/support/TestOutput.h"
@@ -133,35 +135,93 @@ TEST(InstalledIconTheme, HasTheDriveIcons) {
         }
 }
 
-// The system image lists hold the installed theme's own pictures at both sizes:
+// Draws the list's image of `kind` over black into a size × size picture.
+std::vector<raster::Pixel> DrawnFromList(HIMAGELIST list, DriveKind kind, int size) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    EXPECT_TRUE(ImageList_Draw(list, static_cast<int>(kind), dc, 0, 0, ILD_TRANSPARENT));
+    const auto* pixels = static_cast<const raster::Pixel*>(bits);
+    std::vector<raster::Pixel> out(pixels,
+                                   pixels + static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return out;
+}
+
+struct ScreenDpi {
+    explicit ScreenDpi(int dpi) { gdi::SetScreenDpi(dpi); }
+    ~ScreenDpi() { gdi::SetScreenDpi(96); }
+};
+
+// The system image lists hold the installed theme's own pictures at the screen's sizes:
 // drive-harddisk is drawn pixel for pixel as its PNG (premultiplied) over black.
 TEST(InstalledIconTheme, SystemListsHoldTheThemesIcons) {
     SetIconThemeSource(IconTheme::DefaultBaseDirs(), IconTheme::kDefaultTheme);
-    for (bool small : {true, false}) {
-        const int size = small ? kSmallIconSize : kLargeIconSize;
-        SCOPED_TRACE(size);
-        const std::string file = "/usr/share/icons/Adwaita/" + std::to_string(size) + "x" +
-                                 std::to_string(size) + "/devices/drive-harddisk.png";
-        const auto expected = LoadIconFile(file, size);
+    struct Case {
+        int dpi;
+        bool small;
+        int size;
+    } cases[] = {{96, true, 16}, {96, false, 32}, {144, true, 24}, {144, false, 48}, {192, true, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " dpi, " + std::to_string(c.size));
+        const ScreenDpi dpi(c.dpi);
+        const std::string file = "/usr/share/icons/Adwaita/" + std::to_string(c.size) + "x" +
+                                 std::to_string(c.size) + "/devices/drive-harddisk.png";
+        const auto expected = LoadIconFile(file, c.size);
         ASSERT_TRUE(expected.has_value()) << file << ": install adwaita-icon-theme (scripts/deps.sh)";
-        raster::Surface drawn(size, size);
-        HIMAGELIST list = SystemImageList(small);
+        ASSERT_EQ(SystemIconSize(c.small), c.size);
+        HIMAGELIST list = SystemImageList(c.small);
         ASSERT_NE(list, nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        ASSERT_TRUE(ImageList_Draw(list, static_cast<int>(DriveKind::Fixed), dc, 0, 0, ILD_TRANSPARENT));
-        const auto* pixels = static_cast<const raster::Pixel*>(bits);
+        const auto pixels = DrawnFromList(list, DriveKind::Fixed, c.size);
         int wrong = 0;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                wrong += pixels[y * size + x] != expected->At(x, y);
+        for (int y = 0; y < c.size; ++y)
+            for (int x = 0; x < c.size; ++x)
+                wrong += pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(c.size) +
+                                static_cast<std::size_t>(x)] != expected->At(x, y);
         EXPECT_EQ(wrong, 0);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
     }
+}
+
+std::vector<raster::ScaledCopy>& Watched() {
+    static std::vector<raster::ScaledCopy> copies;
+    return copies;
+}
+
+// Without a theme the lists hold the drawn icons, drawn at the screen's size itself: the
+// same pixels as drawing at that size, and no picture enlarged on the way.
+TEST(SystemImageLists, DrawnIconsAreDrawnAtTheScreensIconSizes) {
+    SetIconThemeSource({}, "None");
+    for (int dpi : {96, 120, 144, 168, 192, 240, 288}) {
+        const ScreenDpi screen(dpi);
+        for (bool small : {true, false}) {
+            const int size = MulDiv(small ? 16 : 32, dpi, 96);
+            SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(size));
+            ASSERT_EQ(SystemIconSize(small), size);
+            Watched().clear();
+            raster::WatchScaledCopies([](const raster::ScaledCopy& c) { Watched().push_back(c); });
+            HIMAGELIST list = SystemImageList(small);
+            int width = 0, height = 0;
+            ASSERT_TRUE(ImageList_GetIconSize(list, &width, &height));
+            EXPECT_EQ(width, size);
+            EXPECT_EQ(height, size);
+            const auto pixels = DrawnFromList(list, DriveKind::Optical, size);
+            raster::WatchScaledCopies(nullptr);
+            for (const auto& copy : Watched())
+                EXPECT_FALSE(raster::EnlargesWholeSource(copy));
+            const raster::Surface drawn = DrawnDriveIcon(DriveKind::Optical, size);
+            int wrong = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    wrong +=
+                        raster::PixelA(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+                                              static_cast<std::size_t>(x)]) != raster::PixelA(drawn.At(x, y));
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    SetIconThemeSource(IconTheme::DefaultBaseDirs(), IconTheme::kDefaultTheme);
 }
