@@ -166,7 +166,15 @@ void TCustomPlushComboBox::ChangeScale(int M, int D) {
     FListPoint->SetY(ScaleLength(FListPoint->Y(), M, D));
     FEditMargin->SetCXCY(ScaleLength(FEditMargin->CX(), M, D), ScaleLength(FEditMargin->CY(), M, D));
     TCustomComboBox::ChangeScale(M, D);
-    if (!ComponentState().Contains(csLoading)) RemeasureRows();
+    if (ComponentState().Contains(csLoading)) return;
+    RemeasureRows();
+    // The window may have kept another height than the one asked for: the edit child goes
+    // between the margins of the height it has.
+    if (FEditWindow && IsWindow(FEditWindow)) {
+        const auto p = plush::components::EditChildPlacement(Width(), Height(), FEditMargin->CX(),
+                                                             FEditMargin->CY(), FButtonWidth, GetIconWidth());
+        MoveWindow(FEditWindow, p.x, p.y, p.cx, p.cy, TRUE);
+    }
 }
 
 void TCustomPlushComboBox::RemeasureRows() {

@@ -32,8 +32,8 @@ void TPlushCComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
         plush::ScopedGdiObject<HBRUSH> brush(
             CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(GetColor(index)))));
         plush::ScopedSelectObject selectBrush(dc, brush);
-        Rectangle(dc, ScaleValue(kRowSwatchLeft), r.top + ScaleValue(kRowSwatchInset), ScaleValue(kRowSwatchRight),
-                  r.bottom - ScaleValue(kRowSwatchInset));
+        Rectangle(dc, ScaleValue(kRowSwatchLeft), r.top + ScaleValue(kRowSwatchInset),
+                  ScaleValue(kRowSwatchRight), r.bottom - ScaleValue(kRowSwatchInset));
     }
     RECT text = r;
     text.left += ScaleValue(kRowTextLeft);

@@ -99,7 +99,8 @@ void TPlushDComboBox::DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flag
 }
 
 int TPlushDComboBox::RowHeight() const {
-    return FShellIconHeight != 0 ? FShellIconHeight + 2 * ScaleValue(kIconInset) : EffectiveItemBitmap()->Height();
+    return FShellIconHeight != 0 ? FShellIconHeight + 2 * ScaleValue(kIconInset)
+                                 : EffectiveItemBitmap()->Height();
 }
 
 void TPlushDComboBox::DrawPlushRow(const TPlushItemDraw& Row) {

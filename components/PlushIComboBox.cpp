@@ -49,7 +49,8 @@ void TPlushIComboBox::ChangeScale(int M, int D) {
     {
         TUpdateGuard<TCollection> update(*FPlushItems);
         for (int i = 0; i < FPlushItems->Count(); ++i)
-            if (TCPlushItem* item = FPlushItems->GetItem(i)) item->SetHeight(ScaleLength(item->Height(), M, D));
+            if (TCPlushItem* item = FPlushItems->GetItem(i))
+                item->SetHeight(ScaleLength(item->Height(), M, D));
     }
     TCustomPlushComboBox::ChangeScale(M, D);
 }

@@ -58,6 +58,8 @@ void TCustomForm::HandleDpiChanged(TMessage& Message) {
     ChangeScale(dpi, old);
     if (const auto* suggested = reinterpret_cast<const RECT*>(Message.LParam))
         SetBounds(suggested->left, suggested->top, FWidth, FHeight);
+    // Faces painted on the way were painted at a size between the two.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     Message.Result = 0;
     FOnAfterMonitorDpiChanged(this, old, dpi);
 }
