@@ -72,9 +72,9 @@ void TPlushDComboBox::Loaded() {
 
 void TPlushDComboBox::ChangeScale(int M, int D) {
     if (M <= 0 || D <= 0 || M == D) return;
-    TCustomPlushComboBox::ChangeScale(M, D);
+    // Before the rows are measured again.
     if (FShellIconWidth != 0) GetIconHeight();
-    if (!ComponentState().Contains(csLoading)) RemeasureRows();
+    TCustomPlushComboBox::ChangeScale(M, D);
 }
 
 // Rows are resized through the list window the base remembered when the list
@@ -86,7 +86,8 @@ void TPlushDComboBox::SetIconStyle(EIconStyle Value) {
     if (ControlState().Contains(csReadingState)) return;
     for (int i = 0; i < Items()->Count(); ++i)
         SendMessageA(FListWindow, LB_SETITEMHEIGHT, static_cast<WPARAM>(i),
-                     static_cast<LPARAM>(LOWORD(static_cast<std::uintptr_t>(RowHeight()))));
+                     static_cast<LPARAM>(LOWORD(static_cast<std::uintptr_t>(FShellIconHeight) +
+                                                2 * static_cast<std::uintptr_t>(ScaleValue(kIconInset)))));
 }
 
 void TPlushDComboBox::DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flags) {
