@@ -2,6 +2,9 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/display/Density.h"
 
 namespace plush::app {
 
@@ -15,37 +18,9 @@ std::vector<plush::shell::Drive> ParseDrives(const std::string& table) {
     }
 }
 
-// 1 to 3 in quarter steps, written as plain decimals ("1.5", "2", "2.25"): the pixels per
-// inch, 96 × F, which the quarter steps keep whole.
 int ParseScale(const std::string& text) {
-    const auto bad = [&text] {
-        return CommandLineError("--scale: '" + text + "' is not a scale from 1 to 3 in steps of 0.25");
-    };
-    const std::size_t point = text.find('.');
-    const std::string whole = text.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-    auto digits = [](const std::string& s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() || whole.size() > 3 || !digits(whole) || !digits(fraction) ||
-        (point != std::string::npos && fraction.empty()))
-        throw bad();
-    // Quarters of a unit: the fraction must be .0, .25, .5 or .75 with any trailing zeros.
-    std::string f = fraction;
-    while (!f.empty() && f.back() == '0')
-        f.pop_back();
-    int quarter = -1;
-    if (f.empty())
-        quarter = 0;
-    else if (f == "25")
-        quarter = 1;
-    else if (f == "5")
-        quarter = 2;
-    else if (f == "75")
-        quarter = 3;
-    const int quarters = std::stoi(whole) * 4 + quarter;
-    if (quarter < 0 || quarters < 4 || quarters > 12) throw bad();
-    return 24 * quarters;
+    if (const std::optional<int> dpi = plush::display::DpiOfScale(text)) return *dpi;
+    throw CommandLineError("--scale: '" + text + "' is not " + std::string(plush::display::kScaleBounds));
 }
 
 } // namespace

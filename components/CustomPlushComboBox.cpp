@@ -3,6 +3,7 @@
 #include "components/CustomPlushComboBox.h"
 #include "components/PlushGeometry.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/user/User.h"
@@ -154,6 +155,43 @@ void TCustomPlushComboBox::Loaded() {
     if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight));
     SubclassWindows();
     FSubclassOnCreate = true;
+}
+
+void TCustomPlushComboBox::ChangeScale(int M, int D) {
+    if (M <= 0 || D <= 0 || M == D) return;
+    // Before the control's own size, which moves the edit child between the margins.
+    FItemMargin = ScaleLength(FItemMargin, M, D);
+    FListWidth = ScaleLength(FListWidth, M, D);
+    FListPoint->SetX(ScaleLength(FListPoint->X(), M, D));
+    FListPoint->SetY(ScaleLength(FListPoint->Y(), M, D));
+    FEditMargin->SetCXCY(ScaleLength(FEditMargin->CX(), M, D), ScaleLength(FEditMargin->CY(), M, D));
+    TCustomComboBox::ChangeScale(M, D);
+    if (ComponentState().Contains(csLoading)) return;
+    RemeasureRows();
+    // The window may have kept another height than the one asked for: the edit child goes
+    // between the margins of the height it has.
+    if (FEditWindow && IsWindow(FEditWindow)) {
+        const auto p = plush::components::EditChildPlacement(Width(), Height(), FEditMargin->CX(),
+                                                             FEditMargin->CY(), FButtonWidth, GetIconWidth());
+        MoveWindow(FEditWindow, p.x, p.y, p.cx, p.cy, TRUE);
+    }
+}
+
+void TCustomPlushComboBox::RemeasureRows() {
+    if (!HandleAllocated()) return;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!SendMessageA(Handle(), CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info)) || !info.hwndList)
+        return;
+    for (int i = 0; i < Items()->Count(); ++i) {
+        MEASUREITEMSTRUCT measure{};
+        measure.CtlType = ODT_COMBOBOX;
+        measure.itemID = static_cast<UINT>(i);
+        TMessage message{WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure), 0};
+        MeasurePlushItem(message);
+        SendMessageA(info.hwndList, LB_SETITEMHEIGHT, static_cast<WPARAM>(i),
+                     static_cast<LPARAM>(std::min<UINT>(measure.itemHeight, 0xFFFF)));
+    }
 }
 
 // A window made again after loading (a style or item-height change) is subclassed

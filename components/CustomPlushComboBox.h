@@ -85,6 +85,11 @@ class TCustomPlushComboBox : public TCustomComboBox {
 
   protected:
     void Loaded() override;
+    // The margins, the list's width and offset scale with the control; the rows an open-able
+    // list holds are measured again once the control is loaded.
+    void ChangeScale(int M, int D) override;
+    // Asks MeasurePlushItem for every row the list holds and gives the list those heights.
+    void RemeasureRows();
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void AdjustDropDown() override;

@@ -8,7 +8,8 @@
 
 namespace {
 
-// A row's swatch: from (3, top + 3) to (15, bottom - 3), outline included; its text starts at 18.
+// At 96 pixels per inch: a row's swatch from (3, top + 3) to (15, bottom - 3), outline
+// included; its text starts at 18.
 constexpr int kRowSwatchLeft = 3;
 constexpr int kRowSwatchRight = 15;
 constexpr int kRowSwatchInset = 3;
@@ -31,11 +32,12 @@ void TPlushCComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
         plush::ScopedGdiObject<HBRUSH> brush(
             CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(GetColor(index)))));
         plush::ScopedSelectObject selectBrush(dc, brush);
-        Rectangle(dc, kRowSwatchLeft, r.top + kRowSwatchInset, kRowSwatchRight, r.bottom - kRowSwatchInset);
+        Rectangle(dc, ScaleValue(kRowSwatchLeft), r.top + ScaleValue(kRowSwatchInset),
+                  ScaleValue(kRowSwatchRight), r.bottom - ScaleValue(kRowSwatchInset));
     }
     RECT text = r;
-    text.left += kRowTextLeft;
-    text.right -= kRowTextInset;
+    text.left += ScaleValue(kRowTextLeft);
+    text.right -= ScaleValue(kRowTextInset);
     DrawRowText(dc, text, index);
 }
 
@@ -52,16 +54,17 @@ int TPlushCComboBox::GetListHeight() {
 }
 
 int TPlushCComboBox::GetIconWidth() {
-    return kIconBandWidth;
+    return ScaleValue(kIconBandWidth);
 }
 
 // The swatch is centred on the control's height; the editable style's band under it is
 // cleared with the control's own background first, as the edit child does not reach it.
 bool TPlushCComboBox::PaintIcon(HDC DC) {
     const int x = FEditMargin->CX();
-    const int y = (Height() - kFaceSwatchSize) / 2;
+    const int swatch = ScaleValue(kFaceSwatchSize);
+    const int y = (Height() - swatch) / 2;
     if (FComboStyle == ccsDropDown) {
-        const RECT band{FEditMargin->CX(), FEditMargin->CY(), FEditMargin->CX() + kIconBandWidth,
+        const RECT band{FEditMargin->CX(), FEditMargin->CY(), FEditMargin->CX() + ScaleValue(kIconBandWidth),
                         Height() - FEditMargin->CY()};
         FillRect(static_cast<HDC>(DC), &band, Brush()->Handle());
     }
@@ -70,6 +73,6 @@ bool TPlushCComboBox::PaintIcon(HDC DC) {
     TCanvas& canvas = *Canvas();
     canvas.Brush()->SetColor(GetColor(index));
     canvas.Pen()->SetColor(clBlack);
-    canvas.Rectangle(x, y, x + kFaceSwatchSize, y + kFaceSwatchSize);
+    canvas.Rectangle(x, y, x + swatch, y + swatch);
     return true;
 }

@@ -14,7 +14,7 @@ std::vector<TPropInfo> TextComboProperties() {
     return {Republish("Sorted"), Republish("Items")};
 }
 
-// Text keeps clear of the row's ends by this much on either side.
+// Text keeps clear of the row's ends by this much on either side (at 96 pixels per inch).
 constexpr int kTextInset = 3;
 
 } // namespace
@@ -26,8 +26,8 @@ TPlushComboBox::TPlushComboBox(TComponent* AOwner) : TCustomPlushComboBox(AOwner
 void TPlushComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
     PaintRowBackground(Row.DC, Row.Rect, Row.ItemID, Row.Selected, TRowSkinCut::ThreeSlice);
     RECT text = Row.Rect;
-    text.left += kTextInset;
-    text.right -= kTextInset;
+    text.left += ScaleValue(kTextInset);
+    text.right -= ScaleValue(kTextInset);
     DrawRowText(Row.DC, text, Row.Index());
 }
 

@@ -22,8 +22,8 @@ std::vector<TPropInfo> DriveComboProperties() {
                            std::optional(C::kDefaultIconStyle))};
 }
 
-// The icon sits this far inside the row's top-left corner, with as much again
-// between it and the text; the text keeps clear of the right end by as much.
+// At 96 pixels per inch: the icon sits this far inside the row's top-left corner, with as
+// much again between it and the text; the text keeps clear of the right end by as much.
 constexpr int kIconInset = 3;
 // The face's icon: the small system icon in a strip this wide.
 constexpr int kFaceIconWidth = 18;
@@ -70,6 +70,13 @@ void TPlushDComboBox::Loaded() {
     LoadDrives();
 }
 
+void TPlushDComboBox::ChangeScale(int M, int D) {
+    if (M <= 0 || D <= 0 || M == D) return;
+    // Before the rows are measured again.
+    if (FShellIconWidth != 0) GetIconHeight();
+    TCustomPlushComboBox::ChangeScale(M, D);
+}
+
 // Rows are resized through the list window the base remembered when the list
 // last asked for its colours; before that there is no receiver.
 void TPlushDComboBox::SetIconStyle(EIconStyle Value) {
@@ -79,7 +86,8 @@ void TPlushDComboBox::SetIconStyle(EIconStyle Value) {
     if (ControlState().Contains(csReadingState)) return;
     for (int i = 0; i < Items()->Count(); ++i)
         SendMessageA(FListWindow, LB_SETITEMHEIGHT, static_cast<WPARAM>(i),
-                     static_cast<LPARAM>(LOWORD(static_cast<std::uintptr_t>(FShellIconHeight) + 6)));
+                     static_cast<LPARAM>(LOWORD(static_cast<std::uintptr_t>(FShellIconHeight) +
+                                                2 * static_cast<std::uintptr_t>(ScaleValue(kIconInset)))));
 }
 
 void TPlushDComboBox::DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flags) {
@@ -92,18 +100,19 @@ void TPlushDComboBox::DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flag
 }
 
 int TPlushDComboBox::RowHeight() const {
-    return FShellIconHeight != 0 ? FShellIconHeight + 6 : EffectiveItemBitmap()->Height();
+    return FShellIconHeight != 0 ? FShellIconHeight + 2 * ScaleValue(kIconInset)
+                                 : EffectiveItemBitmap()->Height();
 }
 
 void TPlushDComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
     const RECT& r = Row.Rect;
     PaintRowBackground(Row.DC, r, Row.ItemID, Row.Selected, TRowSkinCut::NineSlice);
     if (Row.ItemID < static_cast<UINT>(Items()->Count()))
-        DrawDriveIcon(Row.DC, r.left + kIconInset, r.top + kIconInset, Row.Index(),
+        DrawDriveIcon(Row.DC, r.left + ScaleValue(kIconInset), r.top + ScaleValue(kIconInset), Row.Index(),
                       FIconStyle == isSmall ? SHGFI_SMALLICON : 0);
     RECT text = r;
-    text.left += FShellIconWidth + 2 * kIconInset;
-    text.right -= kIconInset;
+    text.left += FShellIconWidth + 2 * ScaleValue(kIconInset);
+    text.right -= ScaleValue(kIconInset);
     DrawRowText(Row.DC, text, Row.Index());
 }
 
@@ -120,7 +129,7 @@ int TPlushDComboBox::GetListHeight() {
 }
 
 int TPlushDComboBox::GetIconWidth() {
-    return kFaceIconWidth;
+    return ScaleValue(kFaceIconWidth);
 }
 
 // The closed face always shows the small icon, whatever IconStyle holds; with an
@@ -128,9 +137,9 @@ int TPlushDComboBox::GetIconWidth() {
 bool TPlushDComboBox::PaintIcon(HDC DC) {
     HDC dc = static_cast<HDC>(DC);
     const int x = FEditMargin->CX();
-    const int y = (Height() - kFaceIconHeight) / 2;
+    const int y = (Height() - ScaleValue(kFaceIconHeight)) / 2;
     if (FComboStyle == ccsDropDown) {
-        const RECT strip{x, y, x + kFaceIconWidth, y + kFaceIconHeight};
+        const RECT strip{x, y, x + ScaleValue(kFaceIconWidth), y + ScaleValue(kFaceIconHeight)};
         FillRect(dc, &strip, Brush()->Handle());
     }
     if (ItemIndex() < 0) return false;

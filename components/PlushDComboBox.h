@@ -25,6 +25,8 @@ class TPlushDComboBox : public TCustomPlushComboBox {
 
   protected:
     void Loaded() override;
+    // The icon sizes of the new density are read again, the rows resized to them.
+    void ChangeScale(int M, int D) override;
     // The shared row sequence, with the drive's icon left of its name.
     void DrawPlushRow(const TPlushItemDraw& Row) override;
     void MeasurePlushItem(TMessage& Message) override;
@@ -46,7 +48,8 @@ class TPlushDComboBox : public TCustomPlushComboBox {
     int FShellIconHeight = 0;
 
   private:
-    // Icon height + 6, or the item skin's height while no icon size is known.
+    // The icon's height and its inset above and below, or the item skin's height while no
+    // icon size is known.
     int RowHeight() const;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/UpdateGuard.h"
 #include "platform/vcl/graphics/TGraphic.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::vector<TPropInfo> PictureComboProperties() {
 }
 
 // Text keeps clear of the row's ends by this much on either side; a picture sits
-// this far below the row's top, and the text this far past the picture.
+// this far below the row's top, and the text this far past the picture (at 96 pixels per inch).
 constexpr int kTextInset = 3;
 constexpr int kPictureTop = 3;
 constexpr int kPictureGap = 2;
@@ -43,6 +44,17 @@ void TPlushIComboBox::SetPlushItems(TCPlushItems* Value) {
     FPlushItems->Assign(Value);
 }
 
+void TPlushIComboBox::ChangeScale(int M, int D) {
+    if (M <= 0 || D <= 0 || M == D) return;
+    {
+        TUpdateGuard<TCollection> update(*FPlushItems);
+        for (int i = 0; i < FPlushItems->Count(); ++i)
+            if (TCPlushItem* item = FPlushItems->GetItem(i))
+                item->SetHeight(ScaleLength(item->Height(), M, D));
+    }
+    TCustomPlushComboBox::ChangeScale(M, D);
+}
+
 void TPlushIComboBox::CreateWnd() {
     TCustomPlushComboBox::CreateWnd();
     if (FPlushItems->FRebuildPending) FPlushItems->Update(nullptr);
@@ -60,8 +72,8 @@ void TPlushIComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
     RECT r = Row.Rect;
     // Rows differ in height, so the skin's edges stretch with the row.
     PaintRowBackground(dc, r, Row.ItemID, Row.Selected, TRowSkinCut::NineSlice);
-    r.left += kTextInset;
-    r.right -= kTextInset;
+    r.left += ScaleValue(kTextInset);
+    r.right -= ScaleValue(kTextInset);
 
     // The canvas stays on the row's DC until the text is drawn: the text takes its font.
     std::optional<ScopedCanvasHandle> attached;
@@ -69,8 +81,8 @@ void TPlushIComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
     if (TPicture* picture = plushItem ? plushItem->Picture() : nullptr; picture && picture->Graphic()) {
         attached.emplace(*FPictureCanvas, dc);
         FPictureCanvas->Font()->Assign(Font());
-        FPictureCanvas->Draw(r.left, r.top + kPictureTop, picture->Graphic());
-        r.left += picture->Width() + kPictureGap;
+        FPictureCanvas->Draw(r.left, r.top + ScaleValue(kPictureTop), picture->Graphic());
+        r.left += picture->Width() + ScaleValue(kPictureGap);
     }
     // The list's string, which a rebuild makes equal to the item's text.
     DrawRowText(dc, r, row);

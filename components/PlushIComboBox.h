@@ -33,6 +33,8 @@ class TPlushIComboBox : public TCustomPlushComboBox {
     int GetListHeight() override;
     // Strings a change could not put into a window that did not exist are put in now.
     void CreateWnd() override;
+    // Every item's height scales with the control, the list rebuilt once.
+    void ChangeScale(int M, int D) override;
 
   private:
     // The height of row Index: its item's, or the item skin's past the collection.

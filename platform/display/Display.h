@@ -82,6 +82,9 @@ enum class EventType {
     // The capture ended without being released: another program took the pointer or the focus.
     // `surface` is the one that held it.
     CaptureLost,
+    // The screen's density changed (a setting of the desktop, a script's `scale`): `dpi` is the
+    // new one, which Dpi() answers from now on.
+    DpiChanged,
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -109,6 +112,7 @@ struct Event {
     std::string text; // for EventType::Text
     std::uint64_t timeMs = 0;
     raster::Rect rect; // for EventType::Moved, in screen coordinates
+    int dpi = 0;       // for EventType::DpiChanged
 };
 
 // Which part of a surface a picture shows.
@@ -124,6 +128,9 @@ class ScriptedInput {
     virtual void AdvanceTime(std::uint64_t ms) = 0;
     // Queues an input event stamped with the current time.
     virtual void PushEvent(Event event) = 0;
+    // Takes the screen to another density (pixels per inch) and queues DpiChanged, as a desktop
+    // whose scale is changed would.
+    virtual void ChangeDpi(int dpi) = 0;
     // Raise std::runtime_error naming the path (or the surface) on failure.
     virtual void WriteScreenshot(const std::string& path) const = 0;
     virtual void WriteSurfaceShot(SurfaceId id, ShotArea area, const std::string& path) const = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/display/Density.h"
 #include "platform/display/VirtualKeys.h"
 #include "platform/raster/Surface.h"
 
@@ -83,6 +84,7 @@ class LineParser {
     void ParseWheel(ScriptAction& action, std::span<const std::string_view> args);
     void ParseKey(ScriptAction& action, std::span<const std::string_view> args);
     void ParseWait(ScriptAction& action, std::span<const std::string_view> args);
+    void ParseScale(ScriptAction& action, std::span<const std::string_view> args);
     void ParseType(ScriptAction& action, std::string_view rest);
     void ParseFile(ScriptAction& action, std::string_view rest);
 
@@ -186,6 +188,14 @@ void LineParser::ParseWait(ScriptAction& action, std::span<const std::string_vie
         FailFor("MS must be at most " + std::to_string(kMaxWaitMilliseconds) + " (a day)");
 }
 
+// The same scales as the command line's --scale.
+void LineParser::ParseScale(ScriptAction& action, std::span<const std::string_view> args) {
+    ExpectCount(args, 1, 1, "F");
+    const std::optional<int> dpi = DpiOfScale(args[0]);
+    if (!dpi) FailFor("'" + std::string(args[0]) + "' is not " + std::string(kScaleBounds));
+    action.n = *dpi;
+}
+
 // "Ctrl+Shift+Tab": modifiers, then the key.
 void LineParser::ParseKey(ScriptAction& action, std::span<const std::string_view> args) {
     ExpectCount(args, 1, 1, "a key name");
@@ -262,6 +272,9 @@ std::optional<ScriptAction> LineParser::Parse(std::string_view text) {
     } else if (m_name == "wait") {
         action.kind = K::Wait;
         ParseWait(action, args);
+    } else if (m_name == "scale") {
+        action.kind = K::Scale;
+        ParseScale(action, args);
     } else if (m_name == "waitreload") {
         action.kind = K::WaitReload;
         ExpectCount(args, 0, 0, "nothing");

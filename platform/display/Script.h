@@ -4,6 +4,7 @@
 //   click X Y [BUTTON]       dblclick X Y [BUTTON]    wheel [X Y] N
 //   key [MOD+]…NAME          type TEXT                wait MS
 //   shot FILE                clientshot FILE          waitreload
+//   scale F                  (the screen's density: F times 96 pixels per inch, 1 to 3 by 0.25)
 // With a position, down, up and wheel move the pointer there first.
 #pragma once
 
@@ -29,14 +30,15 @@ enum class ScriptActionKind {
     WaitReload, // the program reads its form again after a change on disk
     Shot,
     ClientShot,
+    Scale, // the screen's density changes to n pixels per inch
 };
 
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Move;
     int x = 0; // move, click, dblclick; down, up and wheel when positioned
     int y = 0;
-    bool positioned = false;                // down, up, wheel: the pointer moves to x, y first
-    int n = 0;                              // wheel notches (positive away from the user), wait milliseconds
+    bool positioned = false; // down, up, wheel: the pointer moves to x, y first
+    int n = 0; // wheel notches (positive away from the user), wait milliseconds, scale pixels per inch
     MouseButton button = MouseButton::Left; // down, up, click, dblclick
     int key = 0;                            // key: the VK_* code
     unsigned modifiers = 0;                 // key: kModShift | kModCtrl | kModAlt

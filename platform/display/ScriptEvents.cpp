@@ -136,6 +136,7 @@ std::vector<Event> EventsForAction(const ScriptAction& action, ScreenPoint clien
     case ScriptActionKind::WaitReload:
     case ScriptActionKind::Shot:
     case ScriptActionKind::ClientShot:
+    case ScriptActionKind::Scale:
         break;
     }
     return events;

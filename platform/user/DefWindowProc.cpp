@@ -139,6 +139,18 @@ bool IsContextMenuKey(WPARAM key) {
            (key == static_cast<WPARAM>(VK_F10) && (GetKeyState(VK_SHIFT) & 0x8000));
 }
 
+// A window that does not lay itself out again at the new density keeps its client area; only
+// its frame takes the new metrics.
+LRESULT OnDpiChanged(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    AdjustWindowRectEx(&client, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+    SetWindowPos(hwnd, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return 0;
+}
+
 void RequestContextMenu(HWND hwnd, LPARAM where) {
     SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), where);
 }
@@ -207,6 +219,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
         OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
         return 0;
+    case WM_DPICHANGED:
+        return OnDpiChanged(hwnd);
     case WM_MOUSEACTIVATE:
         return OnMouseActivate(*w, wParam, lParam);
     case WM_ACTIVATE:

@@ -9,6 +9,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/user/Activation.h"
 #include "platform/user/Cursors.h"
+#include "platform/user/DensityChange.h"
 #include "platform/user/Placement.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowTree.h"
@@ -380,6 +381,8 @@ void HandleDisplayEvent(const display::Event& e) {
         return;
     case display::EventType::CaptureLost:
         return HandleCaptureLost(e);
+    case display::EventType::DpiChanged:
+        return ChangeScreenDpi(e.dpi);
     case display::EventType::Close:
     case display::EventType::Exposed:
     case display::EventType::Moved:

@@ -71,6 +71,10 @@ class ScriptRun {
         case display::ScriptActionKind::WaitReload:
             WaitReload(action.line);
             break;
+        case display::ScriptActionKind::Scale:
+            d.ChangeDpi(action.n);
+            PumpUntilIdle();
+            break;
         case display::ScriptActionKind::Shot:
             Shoot(action, [&] { d.WriteScreenshot(action.text); });
             break;

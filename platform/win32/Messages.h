@@ -109,6 +109,9 @@ inline constexpr UINT WM_EXITSIZEMOVE = 0x0232;
 inline constexpr UINT WM_MOUSEHOVER = 0x02A1;
 inline constexpr UINT WM_NCMOUSELEAVE = 0x02A2;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
+// A top-level window's density changed: wParam holds the new pixels per inch in both words,
+// lParam points to the suggested window rectangle (RECT).
+inline constexpr UINT WM_DPICHANGED = 0x02E0;
 inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
 inline constexpr UINT WM_PASTE = 0x0302;

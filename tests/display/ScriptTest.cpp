@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"type hello world", Text(K::Type, "hello world")},
         GoodLine{"type  Zürich # not a comment ", Text(K::Type, " Zürich # not a comment ")},
         GoodLine{"shot out/first.png", Text(K::Shot, "out/first.png")},
-        GoodLine{"clientshot  my shot.png  ", Text(K::ClientShot, "my shot.png")}));
+        GoodLine{"clientshot  my shot.png  ", Text(K::ClientShot, "my shot.png")},
+        GoodLine{"scale 1", Count(K::Scale, 96)}, GoodLine{"scale 1.25", Count(K::Scale, 120)},
+        GoodLine{"scale 1.5 # as --scale", Count(K::Scale, 144)}, GoodLine{"scale 2.0", Count(K::Scale, 192)},
+        GoodLine{"scale 3", Count(K::Scale, 288)}));
 
 struct BadLine {
     const char* line;
@@ -130,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ScriptBadLine,
     ::testing::Values(
         BadLine{"jump", "demo.txt:3: unknown action 'jump'"},
+        BadLine{"scale", "demo.txt:3: scale: expected F"},
+        BadLine{"scale 2 3", "demo.txt:3: scale: unexpected '3'"},
+        BadLine{"scale 3.25", "demo.txt:3: scale: '3.25' is not a scale from 1 to 3 in steps of 0.25"},
+        BadLine{"scale 0.75", "demo.txt:3: scale: '0.75' is not a scale from 1 to 3 in steps of 0.25"},
+        BadLine{"scale 1.3", "demo.txt:3: scale: '1.3' is not a scale from 1 to 3 in steps of 0.25"},
+        BadLine{"scale -2", "demo.txt:3: scale: '-2' is not a scale from 1 to 3 in steps of 0.25"},
+        BadLine{"scale 2x", "demo.txt:3: scale: '2x' is not a scale from 1 to 3 in steps of 0.25"},
         BadLine{"Move 1 2", "demo.txt:3: unknown action 'Move'"},
         BadLine{"move", "demo.txt:3: move: expected X Y"},
         BadLine{"move 1", "demo.txt:3: move: expected X Y"},

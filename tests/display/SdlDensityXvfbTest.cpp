@@ -1,7 +1,9 @@
 // The screen's density on X11: the Xft.dpi resource the X server holds as SDL connects, 96
-// without it, and the program's choice over both. Fails, naming the package, without Xvfb or xrdb.
+// without it, and the program's choice over both; a change of the resource while the program
+// runs comes as DpiChanged. Fails, naming the package, without Xvfb or xrdb.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/display/sdl/SdlDisplay.h"
@@ -69,6 +71,40 @@ TEST_F(XftDpiOnXvfb, TheResourceGivesTheDensityAndAChoiceOverridesIt) {
     EXPECT_EQ(display->Dpi(), 192);
     display->ChooseDpi(0);
     EXPECT_EQ(display->Dpi(), 144);
+}
+
+// The events of the next while, the DpiChanged ones' densities.
+std::vector<int> DensitiesSeen(Display& display, int ms) {
+    std::vector<int> seen;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    Event e;
+    while (std::chrono::steady_clock::now() < end)
+        if (display.WaitEvent(e, 50) && e.type == EventType::DpiChanged) seen.push_back(e.dpi);
+    return seen;
+}
+
+TEST_F(XftDpiOnXvfb, AChangedResourceComesAsADensityChange) {
+    std::string error;
+    auto display = SdlDisplay::Open(error);
+    ASSERT_TRUE(display) << error;
+    SurfaceDesc desc;
+    desc.title = "density";
+    desc.windowRect = {10, 10, 210, 110};
+    desc.clientRect = {0, 0, 200, 100};
+    const SurfaceId id = display->CreateSurface(desc);
+    ASSERT_NE(id, 0u);
+    display->ShowSurface(id, true);
+    DensitiesSeen(*display, 200);
+    Merge("Xft.dpi: 144\\n");
+    EXPECT_EQ(DensitiesSeen(*display, 1500), std::vector<int>{144});
+    EXPECT_EQ(display->Dpi(), 144);
+    Merge("Xft.antialias: 1\\n");
+    EXPECT_EQ(DensitiesSeen(*display, 500), std::vector<int>{}) << "the density did not change";
+    display->ChooseDpi(192);
+    Merge("Xft.dpi: 120\\n");
+    EXPECT_EQ(DensitiesSeen(*display, 500), std::vector<int>{}) << "the program's choice stands";
+    EXPECT_EQ(display->Dpi(), 192);
+    display->DestroySurface(id);
 }
 
 } // namespace

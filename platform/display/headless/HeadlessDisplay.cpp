@@ -228,6 +228,14 @@ std::optional<raster::Pixel> HeadlessDisplay::ScreenPixel(int x, int y) const {
     return state->pixels.At(px, py) | raster::MakePixel(0, 0, 0, 255);
 }
 
+void HeadlessDisplay::ChangeDpi(int dpi) {
+    ChooseDpi(dpi);
+    Event e;
+    e.type = EventType::DpiChanged;
+    e.dpi = Dpi();
+    PushEvent(e);
+}
+
 void HeadlessDisplay::PushEvent(Event event) {
     event.timeMs = m_nowMs;
     if (event.type == EventType::CaptureLost) {

@@ -53,6 +53,7 @@ class HeadlessDisplay : public Display, public ScriptedInput {
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
 
     void AdvanceTime(std::uint64_t ms) override { m_nowMs += ms; }
+    void ChangeDpi(int dpi) override;
 
     // Pointer events get the surface under (x, y), or the capturing one; keys and text the
     // focused surface (the topmost visible framed one) unless the event names one. CaptureLost

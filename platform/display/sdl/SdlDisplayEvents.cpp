@@ -195,6 +195,15 @@ bool SdlDisplay::TranslateX11(const SDL_Event& in, Event& out) {
     case SdlX11::Seen::GrabMayEnd:
         KeepGrab();
         return TakePending(out);
+    case SdlX11::Seen::Resources: {
+        // A density the program chose stays; the system's may have changed.
+        const int before = Dpi();
+        m_x11.RereadResourceDpi();
+        if (Dpi() == before) return false;
+        out.type = EventType::DpiChanged;
+        out.dpi = Dpi();
+        return true;
+    }
     default:
         return false;
     }

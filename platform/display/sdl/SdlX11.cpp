@@ -158,6 +158,29 @@ void SdlX11::Attach(SDL_Window* window) {
     if (XInternAtoms(display, list, 3, False, atoms))
         for (int i = 0; i < 3; ++i)
             m_atoms[i] = atoms[i];
+    // A desktop changes its scale by rewriting the resources on the root window: their property
+    // changes are asked for as well as whatever SDL asks for there.
+    XWindowAttributes root{};
+    if (XGetWindowAttributes(display, m_root, &root))
+        XSelectInput(display, m_root, root.your_event_mask | PropertyChangeMask);
+}
+
+void SdlX11::RereadResourceDpi() {
+    if (!m_display) return;
+    ::Display* display = Connection(m_display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    // The resources are text of some kilobytes at most; a megabyte covers any real set.
+    constexpr long kLongs = 1 << 18;
+    if (XGetWindowProperty(display, m_root, XA_RESOURCE_MANAGER, 0, kLongs, False, XA_STRING, &type, &format,
+                           &count, &after, &data) != Success) {
+        return;
+    }
+    const std::string text = data && format == 8 ? std::string(reinterpret_cast<char*>(data), count) : "";
+    if (data) XFree(data);
+    m_resourceDpi = DpiFromResources(text.c_str());
 }
 
 // Taking the grab again while we hold it only renews it; the X server answers at once.
@@ -289,6 +312,9 @@ SdlX11::Seen SdlX11::Read(const SDL_Event& in, Pointer& pointer) const {
         return x.xcrossing.mode == NotifyGrab ? Seen::Other : Seen::GrabMayEnd;
     case FocusIn:
         return Seen::GrabMayEnd;
+    case PropertyNotify:
+        return x.xproperty.window == m_root && x.xproperty.atom == XA_RESOURCE_MANAGER ? Seen::Resources
+                                                                                       : Seen::Other;
     case FocusOut:
         // Keyboard grabs (a window manager's key bindings) move no focus.
         if (x.xfocus.mode == NotifyGrab || x.xfocus.mode == NotifyUngrab || x.xfocus.detail == NotifyInferior)

@@ -22,6 +22,7 @@ class SdlX11 {
         RootPointer, // a pointer event outside every window of ours: only our grab gets these
         GrabMayEnd,  // SDL drops a grab on crossings, focus changes and buttons: take it again
         FocusMoved,  // one of our windows lost the keyboard focus
+        Resources,   // the resources the X server holds (Xft.dpi among them) were changed
     };
     struct Pointer {
         EventType type = EventType::MouseMove;
@@ -38,6 +39,8 @@ class SdlX11 {
     // Xft.dpi from a resource string (RESOURCE_MANAGER's text); 0 when it is missing or is no
     // density a screen has.
     static int DpiFromResources(const char* resources);
+    // Reads Xft.dpi again from the server's resources, as they are now (after Seen::Resources).
+    void RereadResourceDpi();
     // Learns the connection from a window, the first one made.
     void Attach(SDL_Window* window);
     bool Attached() const { return m_display != nullptr; }

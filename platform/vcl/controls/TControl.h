@@ -55,6 +55,14 @@ class TControl : public TComponent {
     virtual void SetClientWidth(int Value);
     virtual void SetClientHeight(int Value);
 
+    // Scales the control (and a container's controls) by M / D: place, size, size limits, a
+    // font of its own, and the lengths of its own a control keeps. M or D not above 0, or M = D,
+    // changes nothing.
+    void ScaleBy(int M, int D) { ChangeScale(M, D); }
+    // The density, in pixels per inch, the control's lengths are at: 96 for a control made in
+    // code, the stored PixelsPerInch for one read with a form, the screen's once scaled to it.
+    int CurrentPPI() const { return FCurrentPPI; }
+
     bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool Value);
     bool Visible() const { return FVisible; }
@@ -139,6 +147,14 @@ class TControl : public TComponent {
     TStartDragEvent FOnStartDrag;
 
   protected:
+    // What ScaleBy and a form's density change do, each length rounded as MulDiv rounds; a
+    // control with lengths of its own (margins, offsets, row heights) scales them here too.
+    virtual void ChangeScale(int M, int D);
+    // The place and size: each edge scaled, so controls that touch go on touching.
+    virtual void ScaleBounds(int M, int D);
+    // A length the code gives at 96 pixels per inch, at the control's density.
+    int ScaleValue(int At96) const;
+
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -165,6 +181,7 @@ class TControl : public TComponent {
 
   private:
     friend class TWinControl;
+    friend class TCustomForm; // a form read says what density its controls' lengths are at
 
     void FontChanged(TObject* Sender);
     void HandleContextMenu(TMessage& Message);
@@ -205,7 +222,11 @@ class TControl : public TComponent {
     TDragKind FDragKind = dkDrag;
     TDragMode FDragMode = dmManual;
     TPopupMenu* FPopupMenu = nullptr;
+    int FCurrentPPI = 96;
 };
+
+// Value × M / D as MulDiv rounds it, held within the coordinates' range.
+int ScaleLength(int Value, int M, int D);
 
 // The control the pointer is over, told CM_MOUSEENTER and CM_MOUSELEAVE as it changes.
 void SetMouseControl(TControl* Control);

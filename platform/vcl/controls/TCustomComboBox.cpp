@@ -2,6 +2,8 @@
 // with the entries, their objects and the selection kept.
 #include "platform/vcl/controls/TCustomComboBox.h"
 
+#include <algorithm>
+
 #include "platform/user/User.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/vcl/core/StrUtils.h"
@@ -186,6 +188,14 @@ void TCustomComboBox::SetItemHeight(int Value) {
     if (Value <= 0) return;
     FItemHeight = Value;
     RecreateWnd();
+}
+
+void TCustomComboBox::ChangeScale(int M, int D) {
+    if (M <= 0 || D <= 0 || M == D) return;
+    TWinControl::ChangeScale(M, D);
+    FItemHeight = std::max(1, ScaleLength(FItemHeight, M, D));
+    const bool ownerDrawn = FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable;
+    if (ownerDrawn && HandleAllocated() && !ComponentState().Contains(csLoading)) RecreateWnd();
 }
 
 bool TCustomComboBox::DroppedDown() {

@@ -80,6 +80,8 @@ class TCustomComboBox : public TWinControl {
     void CreateWnd() override;
     void DestroyWnd() override;
     void Loaded() override;
+    // The stored row height scales with the control; an owner-drawn window is made again at it.
+    void ChangeScale(int M, int D) override;
 
     virtual void Change();
     virtual void Select();

@@ -58,6 +58,11 @@ void TCustomComboBox::Dispatch(void* Message) {
         return HandleDrawItem(m);
     case CN_MEASUREITEM:
         return HandleMeasureItem(m);
+    case WM_WINDOWPOSCHANGED:
+        // The canvas's DC keeps the origin it was taken at: a moved window takes a new one.
+        FCanvas->FreeHandle();
+        TWinControl::Dispatch(Message);
+        return;
     default:
         TWinControl::Dispatch(Message);
     }

@@ -39,11 +39,6 @@ void TCustomForm::ReadDescription() {
     FOnCreate(this);
 }
 
-void TCustomForm::Loaded() {
-    TWinControl::Loaded();
-    ApplyClientSize();
-}
-
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
     if (FBorderStyle == Value) return;
     FBorderStyle = Value;
@@ -228,6 +223,8 @@ void TCustomForm::Dispatch(void* Message) {
         return;
     case CM_VISIBLECHANGED:
         return HandleVisibleChanged(m);
+    case WM_DPICHANGED:
+        return HandleDpiChanged(m);
     case WM_SETFOCUS:
         // An activated form hands the focus on to the control that had it.
         TWinControl::Dispatch(Message);

@@ -21,11 +21,16 @@ enum TPosition {
 };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+using TMonitorDpiChangedEvent = TEvent<TObject*, int, int>; // Sender, OldDPI, NewDPI
 
 class TCustomForm : public TWinControl {
     PLUSH_CLASS(TCustomForm)
 
   public:
+    // A form's window has a backing surface of its size: a side beyond this (an 8K screen's
+    // width and more) is refused when the form is read, and a scaled form stops there.
+    static constexpr int kLargestSide = 8192;
+
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;
 
@@ -45,10 +50,16 @@ class TCustomForm : public TWinControl {
     // Stored with the form, with no effect on it.
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    // The density the stored lengths were made at and the form's font's cell height then; a
+    // scaled form holds the density it was scaled to.
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
+    // Whether the form is scaled to the screen's density as it is read, and as the density
+    // changes; off, it keeps its pixels.
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Control);
@@ -63,6 +74,8 @@ class TCustomForm : public TWinControl {
     TNotifyEvent FOnDestroy;
     TNotifyEvent FOnShow;
     TCloseEvent FOnClose;
+    // After the form has been scaled to a new screen density while it was shown.
+    TMonitorDpiChangedEvent FOnAfterMonitorDpiChanged;
 
   protected:
     // Reads the description registered under the class's name (TForm1 → "TFORM1"),
@@ -71,6 +84,9 @@ class TCustomForm : public TWinControl {
     void ReadDescription();
     void CreateParams(TCreateParams& Params) override;
     void Loaded() override;
+    void ChangeScale(int M, int D) override;
+    // The client area, not the outer size: the frame follows the system's metrics.
+    void ScaleBounds(int M, int D) override;
     void DoClose(TCloseAction& Action);
 
   private:
@@ -79,6 +95,9 @@ class TCustomForm : public TWinControl {
     void PlaceParams(TCreateParams& Params);
     void ControlGone(TWinControl* Control);
     void HandleVisibleChanged(TMessage& Message);
+    void HandleDpiChanged(TMessage& Message);
+    // The stored lengths of every control read with the form are at its stored density.
+    void TakeStoredDensity(TControl& Control);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
@@ -86,6 +105,7 @@ class TCustomForm : public TWinControl {
     bool FOldCreateOrder = false;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
+    bool FScaled = true;
     int FClientWidth = -1; // the stored client size, applied once the border is known
     int FClientHeight = -1;
     TWinControl* FActiveControl = nullptr;

@@ -14,9 +14,9 @@ const TEnumInfo kPositionInfo{"TPosition",
                               {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
                                "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
 
-// A form's window has a backing surface of its size: a side beyond this (an 8K screen's
-// width and more) is refused when the form is read, instead of asking for gigabytes.
-constexpr std::int64_t kLargestFormSide = 8192;
+constexpr std::int64_t kLargestFormSide = TCustomForm::kLargestSide;
+constexpr std::int64_t kLowestDensity = 24;
+constexpr std::int64_t kHighestDensity = 960;
 
 TPropInfo FormSize(TPropInfo p) {
     return WithRange(std::move(p), 0, kLargestFormSide);
@@ -52,8 +52,11 @@ std::vector<TPropInfo> FormProperties() {
         PublishEnum<TCustomForm>("Position", kPositionInfo, &TCustomForm::Position, &TCustomForm::SetPosition,
                                  std::optional(poDesigned)),
         PublishBool<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, false),
-        PublishInteger<TCustomForm>("PixelsPerInch", &TCustomForm::PixelsPerInch,
-                                    &TCustomForm::SetPixelsPerInch, NoDefault),
+        // The densities screens have; a form read is scaled from it to the screen's.
+        WithRange(PublishInteger<TCustomForm>("PixelsPerInch", &TCustomForm::PixelsPerInch,
+                                              &TCustomForm::SetPixelsPerInch, NoDefault),
+                  kLowestDensity, kHighestDensity),
+        PublishBool<TCustomForm>("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled, true),
         PublishInteger<TCustomForm>("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight,
                                     NoDefault),
         PublishEvent<TCustomForm>("OnClose", &TCustomForm::FOnClose),

@@ -82,6 +82,7 @@ class TWinControl : public TControl {
     TKeyEvent FOnKeyUp;
 
   protected:
+    void ChangeScale(int M, int D) override;
     virtual void CreateParams(TCreateParams& Params);
     // Makes the window an instance of a registered window class (a system control).
     void CreateSubClass(TCreateParams& Params, const char* ControlClassName);

@@ -62,6 +62,10 @@ void TFont::SetHeight(int Value) {
     Changed(THandleEffect::Remake);
 }
 
+int TFont::PixelsPerInch() const {
+    return plush::gdi::ScreenDpi();
+}
+
 int TFont::Size() const {
     return -MulDiv(FHeight, 72, PixelsPerInch());
 }

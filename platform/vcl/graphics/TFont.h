@@ -28,7 +28,7 @@ class TFont : public TGraphicsObject {
     // Negative: the character (em) height in pixels; positive: the cell height.
     int Height() const { return FHeight; }
     void SetHeight(int Value);
-    // Points at the screen's 96 pixels per inch: Height = -MulDiv(Size, 96, 72).
+    // Points at the screen's density: Height = -MulDiv(Size, PixelsPerInch, 72).
     int Size() const;
     void SetSize(int Value);
     TFontStyles Style() const { return FStyle; }
@@ -39,7 +39,8 @@ class TFont : public TGraphicsObject {
     void SetCharset(TFontCharset Value);
     TFontPitch Pitch() const { return FPitch; }
     void SetPitch(TFontPitch Value);
-    int PixelsPerInch() const { return 96; }
+    // The screen's density, which Size is converted at.
+    int PixelsPerInch() const;
 
   protected:
     HGDIOBJ CreateHandle() override;
