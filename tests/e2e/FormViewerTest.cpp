@@ -138,8 +138,8 @@ TEST(FormViewer, PicturesComeFromTheFormsFolderFirstThenFromTheBuiltInOnes) {
 }
 
 // A skin's denser twin beside it is what the viewer shows at the twin's scale, and shrunk
-// at a scale below it; at 1× the picture itself. The pixel lies on the edit face whether
-// the form's layout is scaled or not.
+// at a scale below it; at 1× the picture itself. The pixel is the edit band's, placed as the
+// form's layout scales.
 TEST(FormViewer, ASkinsDenserTwinBesideItIsShownAtHigherScales) {
     const std::string folder = TestFolder("form");
     WriteSkin(folder + "/edit.bmp", 20, 81, kRed);
@@ -148,6 +148,7 @@ TEST(FormViewer, ASkinsDenserTwinBesideItIsShownAtHigherScales) {
     WriteText(form, ComboForm("", "edit.bmp", "skins/button.bmp"));
     for (const auto& [scale, colour] :
          {std::pair{"1", kRed}, {"1.5", kGreen}, {"2", kGreen}, {"3", kGreen}}) {
+        const double factor = std::stod(scale);
         SCOPED_TRACE(scale);
         const std::string shot = folder + "/client.png";
         std::string arguments = "--headless --scale ";
@@ -159,7 +160,7 @@ TEST(FormViewer, ASkinsDenserTwinBesideItIsShownAtHigherScales) {
         const ProgramRun run = RunProgram(folder, arguments);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(ReadPng(shot).At(40, 25) | 0xFF000000u, colour);
+        EXPECT_EQ(ReadPng(shot).At(int(17 * factor), int(23 * factor)) | 0xFF000000u, colour);
     }
 }
 
