@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectTable.h"
@@ -222,7 +223,53 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size) {
     if (!dc || !size || length < 0 || (!text && length > 0)) return FALSE;
     const text::Font* font = DcFont(*dc);
     if (!font) return FALSE;
-    *size = {font->MeasureWidth(RunOf(text, length)), font->Metrics().height};
+    // An empty string has no height either.
+    *size = {font->MeasureWidth(RunOf(text, length)), length == 0 ? 0 : font->Metrics().height};
+    return TRUE;
+}
+
+BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int length, int maxExtent, INT* fit, INT* partial,
+                           LPSIZE size) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !size || length < 0 || (!text && length > 0)) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    const std::string_view run = RunOf(text, length);
+    const std::vector<int> pens = font->PrefixWidths(run);
+    if (partial) std::copy(pens.begin(), pens.end(), partial);
+    if (fit) {
+        // The code points whose extent stays within the limit; a negative limit fits none.
+        *fit = static_cast<INT>(std::upper_bound(pens.begin(), pens.end(), maxExtent) - pens.begin());
+        if (maxExtent < 0) *fit = 0;
+    }
+    *size = {pens.empty() ? 0 : pens.back(), length == 0 ? 0 : font->Metrics().height};
+    return TRUE;
+}
+
+BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, INT* widths) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !widths || first > last) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    for (UINT c = first;; ++c) {
+        widths[c - first] = font->MeasureChar(static_cast<char32_t>(c)).advance;
+        if (c == last) break;
+    }
+    return TRUE;
+}
+
+BOOL GetCharABCWidthsA(HDC hdc, UINT first, UINT last, LPABC widths) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !widths || first > last) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    for (UINT c = first;; ++c) {
+        // A is the hinted glyph's left bearing, B its ink, C the rest of its advance.
+        const text::Font::CharBox box = font->MeasureChar(static_cast<char32_t>(c));
+        widths[c - first] = {box.inkLeft, static_cast<UINT>(box.inkWidth),
+                             box.advance - box.inkLeft - box.inkWidth};
+        if (c == last) break;
+    }
     return TRUE;
 }
 
@@ -243,7 +290,7 @@ BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
     tm->tmWeight = m.weight;
     tm->tmDigitizedAspectX = 96;
     tm->tmDigitizedAspectY = 96;
-    tm->tmFirstChar = 0x20;
+    tm->tmFirstChar = 0x1E;
     tm->tmLastChar = 0xFF;
     tm->tmDefaultChar = 0x1F;
     tm->tmBreakChar = 0x20;
