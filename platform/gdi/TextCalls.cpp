@@ -192,21 +192,40 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR t
     return TextOutClipped(hdc, x, y, RunOf(text, length), (options & ETO_CLIPPED) ? rect : nullptr, dx);
 }
 
+namespace {
+
+// With DT_MODIFYSTRING the caller's buffer gets the shortened text that is drawn. It is
+// written within the text's own length (and its terminator when the length was -1), so a
+// shortened text longer than the original, which only a very short one can give, is cut there.
+void WriteShortened(LPCSTR text, int length, std::string_view run, const text::TextLayoutResult& layout) {
+    if (layout.lines.size() != 1 || !layout.lines.front().shortened) return;
+    const std::string& drawn = layout.lines.front().text;
+    const std::size_t count = std::min(drawn.size(), run.size());
+    char* buffer = const_cast<char*>(text); // the flag's contract: the text is the caller's buffer
+    std::memcpy(buffer, drawn.data(), count);
+    if (length < 0) buffer[count] = '\0';
+}
+
+} // namespace
+
 int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
     DrawTarget d;
     if (!text || !rect || !BeginDraw(hdc, d)) return 0;
     const text::Font* font = DcFont(*d.dc);
     if (!font) return 0;
     std::string_view run = length < 0 ? std::string_view(text) : RunOf(text, length);
+    const bool modify = (format & DT_MODIFYSTRING) != 0;
     if (format & DT_CALCRECT) {
         auto layout = text::LayoutText(*font, run, HeldRect(*rect), format);
         *rect = {layout.bounds.left, layout.bounds.top, layout.bounds.right, layout.bounds.bottom};
+        if (modify) WriteShortened(text, length, run, layout);
         return layout.height;
     }
     raster::Rect box = d.ToSurface(HeldRect(*rect));
     LayoutScratch scratch;
     text::TextLayoutResult& layout = scratch.Result();
     text::LayoutText(*font, run, box, format, layout);
+    if (modify) WriteShortened(text, length, run, layout);
     bool noClip = (format & DT_NOCLIP) != 0;
     const raster::Rect* limit = noClip ? nullptr : &box;
     if (d.dc->attr.bkMode == OPAQUE) FillLineBackgrounds(d, *font, layout, limit);
