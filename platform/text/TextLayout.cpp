@@ -139,12 +139,12 @@ class LineBuilder {
         if (Has(m_format, layout::kWordEllipsis)) {
             // The longest run of whole words that fits with the ellipsis; without one the cut
             // falls where the end ellipsis puts it.
-            for (std::size_t i = run.Count(); i > 0; --i) {
-                if (run.codePoints[i - 1] != U' ' && i < run.Count() && run.codePoints[i] == U' ' &&
-                    SpanWidth(run, 0, i, m_tabWidth) <= room) {
+            int pen = 0;
+            for (std::size_t i = 0; i < run.Count() && pen <= room; ++i) {
+                if (i > 0 && run.codePoints[i] == U' ' && run.codePoints[i - 1] != U' ') {
                     last = i;
-                    break;
                 }
+                pen = Advance(run, i, pen, m_tabWidth);
             }
         }
         line = Piece(prefixed, run, {0, last, last}, suffix);
@@ -170,11 +170,13 @@ class LineBuilder {
         const std::string tail = std::string(kEllipsis) + prefixed.text.substr(tailBegin);
         const int room = m_rect.Width() - m_font.MeasureWidth(tail);
         std::size_t kept = 0;
-        while (kept < separator && SpanWidth(run, 0, kept + 1, m_tabWidth) <= room) {
+        int pen = 0;
+        while (kept < separator && Advance(run, kept, pen, m_tabWidth) <= room) {
+            pen = Advance(run, kept, pen, m_tabWidth);
             ++kept;
         }
         line.text = prefixed.text.substr(0, run.offsets[kept]) + tail;
-        line.width = SpanWidth(run, 0, kept, m_tabWidth) + m_font.MeasureWidth(tail);
+        line.width = pen + m_font.MeasureWidth(tail);
         line.breakWidth = line.width;
         line.shortened = true;
         return true;

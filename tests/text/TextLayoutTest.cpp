@@ -98,6 +98,18 @@ TEST(TextLayoutEllipsis, WordAndPathEllipses) {
     }
 }
 
+// Very long texts are shortened in one pass over them, not one per kept character.
+TEST(TextLayoutEllipsis, LongTextsAreShortenedInOnePass) {
+    const std::string path = std::string(300000, 'a') + "\\file";
+    const TextLayoutResult byPath = Lay(path, {0, 0, 50, 20}, kSingleLine | kPathEllipsis);
+    EXPECT_EQ(byPath.lines[0].text, "aa...\\file"); // "...\\file" 36, two letters in the 14 left
+    std::string words;
+    for (int i = 0; i < 100000; ++i)
+        words += "ab ";
+    const TextLayoutResult byWord = Lay(words, {0, 0, 45, 20}, kSingleLine | kWordEllipsis);
+    EXPECT_EQ(byWord.lines[0].text, "ab ab..."); // "ab ab" 27, "ab ab ab" 42
+}
+
 // A word too long for its wrapped line gets no ellipsis; measuring widens to it.
 TEST(TextLayoutEllipsis, AWrappedLongWordGetsNoEllipsis) {
     const TextLayoutResult drawn = Lay("ab abcdefghij", {0, 0, 40, 100}, kWordBreak | kEndEllipsis);
