@@ -79,6 +79,12 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR t
                  const INT* dx);
 int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format);
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size);
+// The text is UTF-8: `fit` counts code points, and `partial` gets one extent per code point.
+BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int length, int maxExtent, INT* fit, INT* partial,
+                           LPSIZE size);
+// Character codes are code points.
+BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, INT* widths);
+BOOL GetCharABCWidthsA(HDC hdc, UINT first, UINT last, LPABC widths);
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics);
 int GetTextFaceA(HDC hdc, int size, LPSTR face);
 

@@ -57,6 +57,7 @@ text::FontRequest RequestFor(const LOGFONTA& lf) {
     r.underline = lf.lfUnderline != 0;
     r.strikeOut = lf.lfStrikeOut != 0;
     r.charset = lf.lfCharSet;
+    r.bilevel = lf.lfQuality == NONANTIALIASED_QUALITY;
     return r;
 }
 

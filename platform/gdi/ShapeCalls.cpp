@@ -15,9 +15,12 @@ raster::Rect FromRECT(const RECT& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-raster::Rect OrderedRECT(const RECT& r) {
-    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-            std::max(r.top, r.bottom)};
+// A rectangle as a pattern blit takes it: start at left/top, extents right − left and
+// bottom − top, so a reversed one covers right + 1 … left and bottom + 1 … top.
+raster::Rect PatternRECT(const RECT& r) {
+    const int left = Saturate(r.left), top = Saturate(r.top);
+    return ExtentRect(left, top, Saturate(1ll * Saturate(r.right) - left),
+                      Saturate(1ll * Saturate(r.bottom) - top));
 }
 
 // A one-pixel ring along the edges of a surface rectangle, every pixel once (so
@@ -64,10 +67,11 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (!rect || !BeginDraw(hdc, d)) return 0;
     const BrushObject* b = FindBrushArg(brush);
     if (!b) return 0;
+    // An empty or reversed rectangle has no ring to draw, and the call says so.
     raster::Rect r = d.ToSurface(FromRECT(*rect));
+    if (r.IsEmpty()) return 0;
     raster::Pixel value;
-    if (!r.IsEmpty() && BrushPixel(*d.dc, *b, value))
-        Ring(d, r, {0xF0, value}); // PATCOPY: brush calls ignore the mix
+    if (BrushPixel(*d.dc, *b, value)) Ring(d, r, {0xF0, value}); // PATCOPY: brush calls ignore the mix
     return 1;
 }
 
@@ -75,7 +79,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
     DrawTarget d;
     if (!rect || !BeginDraw(hdc, d)) return FALSE;
     // DSTINVERT: all 32 bits, the alpha byte too.
-    RopClipped(d, d.ToSurface(OrderedRECT(*rect)), {0x55, 0});
+    RopClipped(d, d.ToSurface(PatternRECT(*rect)), {0x55, 0});
     return TRUE;
 }
 

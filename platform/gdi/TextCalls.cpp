@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectTable.h"
@@ -191,21 +192,40 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR t
     return TextOutClipped(hdc, x, y, RunOf(text, length), (options & ETO_CLIPPED) ? rect : nullptr, dx);
 }
 
+namespace {
+
+// With DT_MODIFYSTRING the caller's buffer gets the shortened text that is drawn. It is
+// written within the text's own length (and its terminator when the length was -1), so a
+// shortened text longer than the original, which only a very short one can give, is cut there.
+void WriteShortened(LPCSTR text, int length, std::string_view run, const text::TextLayoutResult& layout) {
+    if (layout.lines.size() != 1 || !layout.lines.front().shortened) return;
+    const std::string& drawn = layout.lines.front().text;
+    const std::size_t count = std::min(drawn.size(), run.size());
+    char* buffer = const_cast<char*>(text); // the flag's contract: the text is the caller's buffer
+    std::memcpy(buffer, drawn.data(), count);
+    if (length < 0) buffer[count] = '\0';
+}
+
+} // namespace
+
 int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
     DrawTarget d;
     if (!text || !rect || !BeginDraw(hdc, d)) return 0;
     const text::Font* font = DcFont(*d.dc);
     if (!font) return 0;
     std::string_view run = length < 0 ? std::string_view(text) : RunOf(text, length);
+    const bool modify = (format & DT_MODIFYSTRING) != 0;
     if (format & DT_CALCRECT) {
         auto layout = text::LayoutText(*font, run, HeldRect(*rect), format);
         *rect = {layout.bounds.left, layout.bounds.top, layout.bounds.right, layout.bounds.bottom};
+        if (modify) WriteShortened(text, length, run, layout);
         return layout.height;
     }
     raster::Rect box = d.ToSurface(HeldRect(*rect));
     LayoutScratch scratch;
     text::TextLayoutResult& layout = scratch.Result();
     text::LayoutText(*font, run, box, format, layout);
+    if (modify) WriteShortened(text, length, run, layout);
     bool noClip = (format & DT_NOCLIP) != 0;
     const raster::Rect* limit = noClip ? nullptr : &box;
     if (d.dc->attr.bkMode == OPAQUE) FillLineBackgrounds(d, *font, layout, limit);
@@ -222,7 +242,53 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size) {
     if (!dc || !size || length < 0 || (!text && length > 0)) return FALSE;
     const text::Font* font = DcFont(*dc);
     if (!font) return FALSE;
-    *size = {font->MeasureWidth(RunOf(text, length)), font->Metrics().height};
+    // An empty string has no height either.
+    *size = {font->MeasureWidth(RunOf(text, length)), length == 0 ? 0 : font->Metrics().height};
+    return TRUE;
+}
+
+BOOL GetTextExtentExPointA(HDC hdc, LPCSTR text, int length, int maxExtent, INT* fit, INT* partial,
+                           LPSIZE size) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !size || length < 0 || (!text && length > 0)) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    const std::string_view run = RunOf(text, length);
+    const std::vector<int> pens = font->PrefixWidths(run);
+    if (partial) std::copy(pens.begin(), pens.end(), partial);
+    if (fit) {
+        // The code points whose extent stays within the limit; a negative limit fits none.
+        *fit = static_cast<INT>(std::upper_bound(pens.begin(), pens.end(), maxExtent) - pens.begin());
+        if (maxExtent < 0) *fit = 0;
+    }
+    *size = {pens.empty() ? 0 : pens.back(), length == 0 ? 0 : font->Metrics().height};
+    return TRUE;
+}
+
+BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, INT* widths) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !widths || first > last) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    for (UINT c = first;; ++c) {
+        widths[c - first] = font->MeasureChar(static_cast<char32_t>(c)).advance;
+        if (c == last) break;
+    }
+    return TRUE;
+}
+
+BOOL GetCharABCWidthsA(HDC hdc, UINT first, UINT last, LPABC widths) {
+    DeviceContext* dc = FindDc(hdc);
+    if (!dc || !widths || first > last) return FALSE;
+    const text::Font* font = DcFont(*dc);
+    if (!font) return FALSE;
+    for (UINT c = first;; ++c) {
+        // A is the hinted glyph's left bearing, B its ink, C the rest of its advance.
+        const text::Font::CharBox box = font->MeasureChar(static_cast<char32_t>(c));
+        widths[c - first] = {box.inkLeft, static_cast<UINT>(box.inkWidth),
+                             box.advance - box.inkLeft - box.inkWidth};
+        if (c == last) break;
+    }
     return TRUE;
 }
 
@@ -243,7 +309,7 @@ BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* tm) {
     tm->tmWeight = m.weight;
     tm->tmDigitizedAspectX = 96;
     tm->tmDigitizedAspectY = 96;
-    tm->tmFirstChar = 0x20;
+    tm->tmFirstChar = 0x1E;
     tm->tmLastChar = 0xFF;
     tm->tmDefaultChar = 0x1F;
     tm->tmBreakChar = 0x20;

@@ -21,6 +21,7 @@ struct FontRequest {
     bool underline = false;
     bool strikeOut = false;
     std::uint8_t charset = 1; // a request for coverage of that script, nothing more
+    bool bilevel = false;     // glyphs drawn without antialiasing: each pixel inked fully or not at all
 
     friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
@@ -33,12 +34,12 @@ struct FontMetrics {
     int internalLeading = 0; // height − em height
     int externalLeading = 0;
     int aveCharWidth = 0;
-    int maxCharWidth = 0;
+    int maxCharWidth = 0; // the width of the font's bounding box, as the platform reports it
     int weight = 400;
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    std::uint8_t charset = 1;
+    std::uint8_t charset = 0; // what was asked for; the default charset (1) reports as ANSI (0)
     // Decoration lines, in pixels from the baseline (the top edge of the first
     // row below the glyphs' base): the underline's top row lies `underlineOffset`
     // rows below it, the strike-out's top row `strikeOutOffset` rows above it.
@@ -62,6 +63,15 @@ class Font {
     // Pen positions after each code point of a UTF-8 run: the widths of its
     // growing prefixes, which layout uses to find where a run must be cut.
     virtual std::vector<int> PrefixWidths(std::string_view utf8) const = 0;
+
+    // One code point's advance and where its rendered ink lies: `inkLeft` from the pen to the
+    // first inked column, `inkWidth` columns wide (0 for a glyph without ink, such as a space).
+    struct CharBox {
+        int advance = 0;
+        int inkLeft = 0;
+        int inkWidth = 0;
+    };
+    virtual CharBox MeasureChar(char32_t codePoint) const = 0;
 
     // Draws a UTF-8 run whose cell's top-left corner is (x, top); underline
     // and strike-out lines follow the request.

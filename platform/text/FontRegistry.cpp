@@ -12,10 +12,10 @@
 namespace plush::text {
 namespace {
 
-using RequestKey = std::tuple<std::string, int, int, bool, bool, bool, std::uint8_t>;
+using RequestKey = std::tuple<std::string, int, int, bool, bool, bool, std::uint8_t, bool>;
 
 RequestKey KeyOf(const FontRequest& r) {
-    return {r.face, r.height, r.weight, r.italic, r.underline, r.strikeOut, r.charset};
+    return {r.face, r.height, r.weight, r.italic, r.underline, r.strikeOut, r.charset, r.bilevel};
 }
 
 // Fonts stay open while anyone holds them; the most recently opened ones are

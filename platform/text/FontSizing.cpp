@@ -57,24 +57,22 @@ PixelSize ComputePixelSize(const DesignMetrics& design, int requestedHeight) {
         const int cell = std::min(requestedHeight, kMaxEmPixels * 4);
         size.emPixels =
             std::clamp(RoundedDiv(static_cast<long long>(cell) * d.unitsPerEm, cellUnits), 1, kMaxEmPixels);
-        m.height = cell;
-        m.ascent = RoundedDiv(static_cast<long long>(d.winAscent) * cell, cellUnits);
-        m.descent = cell - m.ascent;
     } else {
         const long long em =
             requestedHeight == 0 ? kDefaultEmPixels : -static_cast<long long>(requestedHeight);
         size.emPixels = static_cast<int>(std::clamp<long long>(em, 1, kMaxEmPixels));
-        m.ascent = RoundedDiv(static_cast<long long>(d.winAscent) * size.emPixels, d.unitsPerEm);
-        m.descent = RoundedDiv(static_cast<long long>(d.winDescent) * size.emPixels, d.unitsPerEm);
-        m.height = m.ascent + m.descent;
     }
     const int em = size.emPixels;
+    m.ascent = RoundedDiv(static_cast<long long>(d.winAscent) * em, d.unitsPerEm);
+    m.descent = RoundedDiv(static_cast<long long>(d.winDescent) * em, d.unitsPerEm);
+    m.height = m.ascent + m.descent;
     m.internalLeading = std::max(0, m.height - em);
     const long long hheaCell = static_cast<long long>(d.hheaAscent) - d.hheaDescent;
     const long long extraUnits = std::max<long long>(0, d.lineGap - (cellUnits - hheaCell));
     m.externalLeading = RoundedDiv(extraUnits * em, d.unitsPerEm);
     m.aveCharWidth = RoundedDiv(static_cast<long long>(d.xAvgCharWidth) * em, d.unitsPerEm);
-    m.maxCharWidth = RoundedDiv(static_cast<long long>(d.advanceWidthMax) * em, d.unitsPerEm);
+    const int widest = d.boxWidth > 0 ? d.boxWidth : d.advanceWidthMax;
+    m.maxCharWidth = RoundedDiv(static_cast<long long>(widest) * em, d.unitsPerEm);
     FillDecorations(d, em, m);
     return size;
 }

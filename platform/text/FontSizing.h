@@ -16,6 +16,7 @@ struct DesignMetrics {
     int lineGap = 0;           // hhea lineGap
     int xAvgCharWidth = 0;     // OS/2 xAvgCharWidth; 0 when missing
     int advanceWidthMax = 0;   // hhea advanceWidthMax
+    int boxWidth = 0;          // head xMax − xMin: the bounding box of all the font's glyphs
     int underlinePosition = 0; // post: top of the underline, negative below the baseline
     int underlineThickness = 0;
     int strikeoutPosition = 0; // OS/2: top of the strike-out above the baseline
@@ -36,10 +37,12 @@ struct PixelSize {
 
 // A negative height is the em height in pixels: ascent and descent are the
 // Windows ascent and descent scaled by em/unitsPerEm and rounded. A positive
-// height is the cell height: the em is height·unitsPerEm/(winAscent+winDescent)
-// rounded, the ascent winAscent·height/(winAscent+winDescent) rounded and the
-// descent the rest, so the cell is exactly the height asked for. External
-// leading is what hhea's line gap adds beyond the Windows cell.
+// height is the cell height it asks for, turned into an em of
+// height·unitsPerEm/(winAscent+winDescent) rounded; the cell then follows from
+// that em as for a negative height, so it can differ from the height asked for
+// (Liberation Sans at +13: em 12, cell 14). External leading is what hhea's line
+// gap adds beyond the Windows cell. The widest character is the bounding box's
+// width at the em (hhea's widest advance where the box is missing).
 PixelSize ComputePixelSize(const DesignMetrics& design, int requestedHeight);
 
 // Rounds numerator/denominator to the nearest integer, halves away from zero.

@@ -17,6 +17,9 @@
 namespace plush::text {
 namespace {
 
+constexpr std::uint8_t kAnsiCharset = 0;
+constexpr std::uint8_t kDefaultCharset = 1;
+
 // Light hinting snaps horizontal stems and heights to the pixel grid without
 // distorting glyph shapes, which keeps small UI text crisp and even; embedded
 // bitmaps are skipped so every size is antialiased the same way.
@@ -28,6 +31,7 @@ constexpr FT_Fixed kObliqueShear = 0x0366A;
 DesignMetrics ReadDesign(FT_Face face) {
     DesignMetrics d;
     d.unitsPerEm = face->units_per_EM;
+    d.boxWidth = static_cast<int>(face->bbox.xMax - face->bbox.xMin); // from the head table
     const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     if (hhea != nullptr) {
         d.hheaAscent = hhea->Ascender;
@@ -177,12 +181,13 @@ void FreeTypeFont::SetUpSize() {
     m_metrics.italic = m_request.italic;
     m_metrics.underline = m_request.underline;
     m_metrics.strikeOut = m_request.strikeOut;
-    m_metrics.charset = m_request.charset;
+    // Asking for the default charset gets the font's own, which for these fonts is ANSI.
+    m_metrics.charset = m_request.charset == kDefaultCharset ? kAnsiCharset : m_request.charset;
 }
 
-// The average and widest advances come from the font's own tables, as the platform
-// reports them (the widest is that of the whole font, not only of ASCII), so no glyph
-// is loaded for them. Synthesised bold widens every advance. Called with the lock held.
+// The average advance and the widest character come from the font's own tables, as the
+// platform reports them (the widest is the whole font's bounding box, not an ASCII advance),
+// so no glyph is loaded for them. Synthesised bold widens every advance. Called with the lock held.
 void FreeTypeFont::SetUpCharWidths() {
     const int boldExtra = static_cast<int>(m_boldStrength / 64);
     if (m_metrics.aveCharWidth > 0) {
@@ -194,7 +199,7 @@ void FreeTypeFont::SetUpCharWidths() {
     if (m_metrics.maxCharWidth > 0) {
         m_metrics.maxCharWidth += boldExtra;
     } else {
-        // A font that states no widest advance: the widest ASCII one.
+        // A font that states neither box nor widest advance: the widest ASCII advance.
         for (char32_t c = 0; c < m_ascii.size(); ++c) {
             m_metrics.maxCharWidth = std::max(m_metrics.maxCharWidth, LookUp(c).advance);
         }
@@ -291,6 +296,16 @@ int FreeTypeFont::MeasureWidth(std::string_view utf8) const {
         width += LookUp(codePoint).advance;
     }
     return width;
+}
+
+Font::CharBox FreeTypeFont::MeasureChar(char32_t codePoint) const {
+    std::lock_guard lock(FreeTypeMutex());
+    const CodePointGlyph glyph = LookUp(codePoint);
+    const GlyphBitmap* bitmap = Bitmap(glyph.index);
+    if (bitmap->coverage.empty()) {
+        return {glyph.advance, 0, 0};
+    }
+    return {glyph.advance, bitmap->left, bitmap->width};
 }
 
 std::vector<int> FreeTypeFont::PrefixWidths(std::string_view utf8) const {

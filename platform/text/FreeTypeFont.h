@@ -38,6 +38,7 @@ class FreeTypeFont final : public Font {
 
     int MeasureWidth(std::string_view utf8) const override;
     std::vector<int> PrefixWidths(std::string_view utf8) const override;
+    CharBox MeasureChar(char32_t codePoint) const override;
     void Draw(raster::Surface& dst, int x, int top, std::string_view utf8, raster::Pixel color,
               const raster::Rect& clip) const override;
 

@@ -95,9 +95,11 @@ const GlyphBitmap* FreeTypeFont::Bitmap(std::uint32_t index) const {
         return cached;
     }
     GlyphBitmap bitmap;
-    if (LoadStyled(index) && FT_Render_Glyph(m_face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
-        const FT_Pixel_Mode mode = static_cast<FT_Pixel_Mode>(m_face->glyph->bitmap.pixel_mode);
-        if (mode == FT_PIXEL_MODE_GRAY || mode == FT_PIXEL_MODE_MONO) {
+    // A bi-level font renders the same hinted outlines with every pixel fully inked or not.
+    const FT_Render_Mode mode = m_request.bilevel ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL;
+    if (LoadStyled(index) && FT_Render_Glyph(m_face->glyph, mode) == 0) {
+        const auto pixels = static_cast<FT_Pixel_Mode>(m_face->glyph->bitmap.pixel_mode);
+        if (pixels == FT_PIXEL_MODE_GRAY || pixels == FT_PIXEL_MODE_MONO) {
             bitmap = CopyRendered(m_face->glyph);
         }
     }

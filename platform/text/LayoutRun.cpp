@@ -19,7 +19,8 @@ PrefixedText ProcessPrefixes(std::string_view line, PrefixMode mode) {
         }
         ++pos;
         if (pos >= line.size()) {
-            break; // a trailing '&' marks nothing and is dropped
+            result.text.push_back('&'); // a lone '&' at the end marks nothing and is drawn
+            break;
         }
         if (line[pos] == '&') {
             result.text.push_back('&');
@@ -74,55 +75,49 @@ int SpanWidth(const MeasuredRun& run, std::size_t first, std::size_t last, int t
 
 namespace {
 
-std::size_t SkipSpaces(const MeasuredRun& run, std::size_t i) {
-    while (i < run.Count() && run.codePoints[i] == U' ') {
+bool IsBreak(const MeasuredRun& run, std::size_t i, int tabWidth) {
+    const char32_t c = run.codePoints[i];
+    return c == U' ' || (c == U'\t' && tabWidth > 0);
+}
+
+std::size_t SkipBreaks(const MeasuredRun& run, std::size_t i, int tabWidth) {
+    while (i < run.Count() && IsBreak(run, i, tabWidth)) {
         ++i;
     }
     return i;
 }
 
-// The end of the line that starts at `first`, and where the next one starts.
-Span NextLine(const MeasuredRun& run, std::size_t first, int width, int tabWidth, LongWords longWords,
-              std::size_t& next) {
+// The line that starts at `first`. A word ends where a break character follows a non-break
+// one; the line ends after the last word that fits with the break after it.
+Span NextLine(const MeasuredRun& run, std::size_t first, int width, int tabWidth) {
     int pen = 0;
-    std::size_t lastBreak = first; // a space at which the line could end; `first` means none yet
-    bool overlong = false;
+    std::size_t lastFit = first; // the end of the last word that fits; `first`: none yet
     for (std::size_t i = first; i < run.Count(); ++i) {
-        const bool space = run.codePoints[i] == U' ';
-        if (space && i > first && run.codePoints[i - 1] != U' ') {
-            if (overlong) {
-                next = SkipSpaces(run, i);
-                return {first, i};
-            }
-            lastBreak = i;
-        }
         const int after = Advance(run, i, pen, tabWidth);
-        if (!space && after > width && i > first) {
-            if (lastBreak > first) {
-                next = SkipSpaces(run, lastBreak);
-                return {first, lastBreak};
+        if (IsBreak(run, i, tabWidth) && i > first && !IsBreak(run, i - 1, tabWidth)) {
+            if (after > width) {
+                // The word does not fit with its break: it starts the next line, unless it
+                // is the line's first word, which stays whole however wide it is.
+                const std::size_t end = lastFit > first ? lastFit : i;
+                return {first, end, SkipBreaks(run, end, tabWidth)};
             }
-            if (longWords == LongWords::Cut) {
-                next = i;
-                return {first, i};
-            }
-            overlong = true;
+            lastFit = i;
+        } else if (!IsBreak(run, i, tabWidth) && after > width && lastFit > first) {
+            return {first, lastFit, SkipBreaks(run, lastFit, tabWidth)};
         }
         pen = after;
     }
-    next = run.Count();
-    return {first, run.Count()};
+    return {first, run.Count(), run.Count()};
 }
 
 } // namespace
 
-std::vector<Span> WrapRun(const MeasuredRun& run, int width, int tabWidth, LongWords longWords) {
+std::vector<Span> WrapRun(const MeasuredRun& run, int width, int tabWidth) {
     std::vector<Span> lines;
     std::size_t first = 0;
     do {
-        std::size_t next = first;
-        lines.push_back(NextLine(run, first, width, tabWidth, longWords, next));
-        first = next;
+        lines.push_back(NextLine(run, first, width, tabWidth));
+        first = lines.back().breakEnd;
     } while (first < run.Count());
     return lines;
 }

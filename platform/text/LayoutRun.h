@@ -21,7 +21,7 @@ struct PrefixedText {
 
 enum class PrefixMode {
     Keep, // every '&' is text
-    Mark, // "&x" marks x, "&&" is '&', a trailing '&' is dropped
+    Mark, // "&x" marks x, "&&" is '&', a lone '&' at the end is text
     Hide, // as Mark, but nothing is marked
 };
 
@@ -48,16 +48,14 @@ int SpanWidth(const MeasuredRun& run, std::size_t first, std::size_t last, int t
 struct Span {
     std::size_t first = 0; // code point indexes, last exclusive
     std::size_t last = 0;
+    std::size_t breakEnd = 0; // past the spaces at the line's break (last when there are none)
 };
 
-enum class LongWords {
-    Cut,  // a word wider than the width is cut where it no longer fits
-    Keep, // a word wider than the width stays whole on a line of its own
-};
-
-// Greedy wrapping at spaces: a line ends before the last space at which its
-// text still fits, and the spaces at a break belong to neither line.
-std::vector<Span> WrapRun(const MeasuredRun& run, int width, int tabWidth, LongWords longWords);
+// Greedy wrapping at spaces, and at tabs when tabWidth > 0: a line's last word must fit
+// together with the space after it (a text's last word on its own), else it moves to the
+// next line. The spaces at a break are drawn on neither line, and a word wider than the
+// width stays whole on a line of its own.
+std::vector<Span> WrapRun(const MeasuredRun& run, int width, int tabWidth);
 
 // The number of leading code points of [first, last) kept when the span is
 // cut to fit `width` together with a trailing ellipsis of `ellipsisWidth`.

@@ -52,12 +52,13 @@ class LineBuilder {
 
     int TabWidth() const { return m_tabWidth; }
 
-    // Adds the visual lines one logical line gives. The end ellipsis applies to
-    // every visual line that is wider than the rectangle.
+    // Adds the visual lines one logical line gives. An ellipsis applies to a line that is not
+    // wrapped and is wider than the rectangle: a word too long for a wrapped line gets none.
     void Add(std::string_view logical, std::vector<LaidOutLine>& out) const {
         PrefixedText prefixed = ProcessPrefixes(logical, PrefixModeOf(m_format));
         const bool wrap = Has(m_format, layout::kWordBreak) && !Has(m_format, layout::kSingleLine);
-        const bool ellipsis = Has(m_format, layout::kEndEllipsis);
+        const bool ellipsis =
+            !wrap && Has(m_format, layout::kEndEllipsis | layout::kWordEllipsis | layout::kPathEllipsis);
         if (!wrap && m_tabWidth == 0) {
             const int width = m_font.MeasureWidth(prefixed.text);
             if (!ellipsis || width <= m_rect.Width()) {
@@ -66,16 +67,17 @@ class LineBuilder {
             }
         }
         const MeasuredRun run = MeasureRun(m_font, prefixed.text);
-        std::vector<Span> spans;
-        if (wrap) {
-            // Measuring widens the rectangle to the longest word instead of cutting it.
-            const LongWords longWords = Has(m_format, layout::kCalcRect) ? LongWords::Keep : LongWords::Cut;
-            spans = WrapRun(run, m_rect.Width(), m_tabWidth, longWords);
-        } else {
-            spans.push_back({0, run.Count()});
+        if (!wrap) {
+            const Span whole{0, run.Count(), run.Count()};
+            if (ellipsis && SpanWidth(run, 0, run.Count(), m_tabWidth) > m_rect.Width()) {
+                out.push_back(Shortened(prefixed, run));
+            } else {
+                out.push_back(Piece(prefixed, run, whole));
+            }
+            return;
         }
-        for (const Span& span : spans) {
-            out.push_back(Piece(prefixed, run, span, ellipsis));
+        for (const Span& span : WrapRun(run, m_rect.Width(), m_tabWidth)) {
+            out.push_back(Piece(prefixed, run, span));
         }
     }
 
@@ -84,6 +86,7 @@ class LineBuilder {
         LaidOutLine line;
         line.text = std::move(prefixed.text);
         line.width = width;
+        line.breakWidth = width;
         if (prefixed.markBegin >= 0) {
             const std::string_view text = line.text;
             line.underlineLeft =
@@ -94,35 +97,89 @@ class LineBuilder {
         return line;
     }
 
-    LaidOutLine Piece(const PrefixedText& prefixed, const MeasuredRun& run, Span span, bool ellipsis) const {
+    // The code points [span.first, span.last) as a line, with `suffix` after them.
+    LaidOutLine Piece(const PrefixedText& prefixed, const MeasuredRun& run, Span span,
+                      std::string_view suffix = {}) const {
         LaidOutLine line;
-        line.width = SpanWidth(run, span.first, span.last, m_tabWidth);
-        std::size_t last = span.last;
-        std::string_view suffix;
-        const bool cut = ellipsis && line.width > m_rect.Width();
-        if (cut) {
-            suffix = FittingEllipsis();
-            last =
-                span.first + EllipsisKeep(run, span, m_rect.Width(), m_font.MeasureWidth(suffix), m_tabWidth);
-        }
         const std::size_t begin = run.offsets[span.first];
-        const std::size_t end = run.offsets[last];
+        const std::size_t end = run.offsets[span.last];
         line.text = prefixed.text.substr(begin, end - begin);
         line.text.append(suffix);
-        if (cut) {
-            line.width = SpanWidth(run, span.first, last, m_tabWidth) + m_font.MeasureWidth(suffix);
-        }
+        line.width = SpanWidth(run, span.first, span.last, m_tabWidth) + m_font.MeasureWidth(suffix);
+        line.breakWidth = suffix.empty() ? SpanWidth(run, span.first, span.breakEnd, m_tabWidth) : line.width;
+        Mark(prefixed, run, span, begin, end, line);
+        return line;
+    }
+
+    void Mark(const PrefixedText& prefixed, const MeasuredRun& run, Span span, std::size_t begin,
+              std::size_t end, LaidOutLine& line) const {
         const auto markBegin = static_cast<std::size_t>(prefixed.markBegin);
         const auto markEnd = static_cast<std::size_t>(prefixed.markEnd);
-        if (prefixed.markBegin >= 0 && markBegin >= begin && markEnd <= end) {
-            std::size_t markIndex = span.first;
-            while (run.offsets[markIndex] < markBegin) {
-                ++markIndex;
-            }
-            line.underlineLeft = SpanWidth(run, span.first, markIndex, m_tabWidth);
-            line.underlineRight = SpanWidth(run, span.first, markIndex + 1, m_tabWidth);
+        if (prefixed.markBegin < 0 || markBegin < begin || markEnd > end) {
+            return;
         }
+        std::size_t markIndex = span.first;
+        while (run.offsets[markIndex] < markBegin) {
+            ++markIndex;
+        }
+        line.underlineLeft = SpanWidth(run, span.first, markIndex, m_tabWidth);
+        line.underlineRight = SpanWidth(run, span.first, markIndex + 1, m_tabWidth);
+    }
+
+    // A line too wide for the rectangle, shortened by the ellipsis the format asks for.
+    LaidOutLine Shortened(const PrefixedText& prefixed, const MeasuredRun& run) const {
+        LaidOutLine line;
+        if (Has(m_format, layout::kPathEllipsis) && PathShortened(prefixed, run, line)) {
+            return line;
+        }
+        const std::string_view suffix = FittingEllipsis();
+        const int room = m_rect.Width() - m_font.MeasureWidth(suffix);
+        const Span whole{0, run.Count(), run.Count()};
+        std::size_t last = EllipsisKeep(run, whole, m_rect.Width(), m_font.MeasureWidth(suffix), m_tabWidth);
+        if (Has(m_format, layout::kWordEllipsis)) {
+            // The longest run of whole words that fits with the ellipsis; without one the cut
+            // falls where the end ellipsis puts it.
+            int pen = 0;
+            for (std::size_t i = 0; i < run.Count() && pen <= room; ++i) {
+                if (i > 0 && run.codePoints[i] == U' ' && run.codePoints[i - 1] != U' ') {
+                    last = i;
+                }
+                pen = Advance(run, i, pen, m_tabWidth);
+            }
+        }
+        line = Piece(prefixed, run, {0, last, last}, suffix);
+        line.shortened = true;
         return line;
+    }
+
+    // Keeps the last path component (from the last '\\' or '/') and as much of the start as
+    // fits with it, replacing the middle by the ellipsis. False when the text has no
+    // separator after its first character.
+    bool PathShortened(const PrefixedText& prefixed, const MeasuredRun& run, LaidOutLine& line) const {
+        std::size_t separator = run.Count();
+        for (std::size_t i = run.Count(); i > 1; --i) {
+            if (run.codePoints[i - 1] == U'\\' || run.codePoints[i - 1] == U'/') {
+                separator = i - 1;
+                break;
+            }
+        }
+        if (separator == run.Count()) {
+            return false;
+        }
+        const std::size_t tailBegin = run.offsets[separator];
+        const std::string tail = std::string(kEllipsis) + prefixed.text.substr(tailBegin);
+        const int room = m_rect.Width() - m_font.MeasureWidth(tail);
+        std::size_t kept = 0;
+        int pen = 0;
+        while (kept < separator && Advance(run, kept, pen, m_tabWidth) <= room) {
+            pen = Advance(run, kept, pen, m_tabWidth);
+            ++kept;
+        }
+        line.text = prefixed.text.substr(0, run.offsets[kept]) + tail;
+        line.width = pen + m_font.MeasureWidth(tail);
+        line.breakWidth = line.width;
+        line.shortened = true;
+        return true;
     }
 
     // The ellipsis, or as many of its dots as fit when the whole of it does not.
@@ -152,12 +209,18 @@ int LineLeft(const raster::Rect& rect, unsigned format, int width) {
     return rect.left;
 }
 
+int FloorHalf(int v) {
+    return v >= 0 ? v / 2 : -((1 - v) / 2);
+}
+
+// Vertical centring rounds each half down before taking one from the other: a line 15 high
+// in 36 starts 18 − 7 = 11 below the top.
 int FirstLineTop(const raster::Rect& rect, unsigned format, int lineHeight) {
     if (!Has(format, layout::kSingleLine)) {
         return rect.top; // vertical centring and bottom alignment apply to single lines only
     }
     if (Has(format, layout::kVCenter)) {
-        return rect.top + (rect.Height() - lineHeight) / 2;
+        return rect.top + FloorHalf(rect.Height()) - FloorHalf(lineHeight);
     }
     if (Has(format, layout::kBottom)) {
         return rect.bottom - lineHeight;
@@ -165,8 +228,8 @@ int FirstLineTop(const raster::Rect& rect, unsigned format, int lineHeight) {
     return rect.top;
 }
 
-void Place(TextLayoutResult& result, int lineHeight) {
-    int top = FirstLineTop(result.rect, result.format, lineHeight);
+void Place(TextLayoutResult& result) {
+    int top = FirstLineTop(result.rect, result.format, result.lineHeight);
     for (LaidOutLine& line : result.lines) {
         line.x = LineLeft(result.rect, result.format, line.width);
         line.top = top;
@@ -174,32 +237,41 @@ void Place(TextLayoutResult& result, int lineHeight) {
             line.underlineLeft += line.x;
             line.underlineRight += line.x;
         }
-        top += lineHeight;
+        top += result.lineHeight;
     }
 }
 
-// Left and top stay; the rectangle reaches the widest line and the last line's
-// bottom. A single centred or right-aligned line is bounded where it is drawn.
-void Measure(TextLayoutResult& result, int lineHeight) {
+// Drawing without kNoClip stops after the first line that reaches past the rectangle's bottom.
+void DropLinesBelow(TextLayoutResult& result) {
+    if (Has(result.format, layout::kNoClip | layout::kCalcRect | layout::kSingleLine)) {
+        return;
+    }
+    for (std::size_t i = 0; i < result.lines.size(); ++i) {
+        if (result.lines[i].top + result.lineHeight > result.rect.bottom) {
+            result.lines.resize(i + 1);
+            return;
+        }
+    }
+}
+
+// Left and top stay; the rectangle reaches the widest line (a left-aligned one with the
+// spaces at its break) and the last line's bottom, for a single line the bottom of where it
+// is drawn.
+void Measure(TextLayoutResult& result) {
     const raster::Rect& rect = result.rect;
+    const bool left = !Has(result.format, layout::kCenter | layout::kRight);
     int widest = 0;
     for (const LaidOutLine& line : result.lines) {
-        widest = std::max(widest, line.width);
+        widest = std::max(widest, left ? line.breakWidth : line.width);
     }
     const int lineCount = static_cast<int>(result.lines.size());
-    result.bounds = {rect.left, rect.top, rect.left + widest, rect.top + lineCount * lineHeight};
     const bool single = Has(result.format, layout::kSingleLine);
-    if (single && lineCount == 1 && Has(result.format, layout::kCenter | layout::kRight)) {
-        result.bounds.left = result.lines.front().x;
-        result.bounds.right = result.bounds.left + widest;
-    }
-    if (lineCount == 0) {
-        result.height = 0;
-    } else if (single && Has(result.format, layout::kVCenter | layout::kBottom)) {
-        result.height = result.lines.front().top + lineHeight - rect.top;
+    if (single && lineCount > 0 && Has(result.format, layout::kVCenter | layout::kBottom)) {
+        result.height = result.lines.front().top + result.lineHeight - rect.top;
     } else {
-        result.height = lineCount * lineHeight;
+        result.height = lineCount * result.lineHeight;
     }
+    result.bounds = {rect.left, rect.top, rect.left + widest, rect.top + result.height};
 }
 
 } // namespace
@@ -224,17 +296,31 @@ bool LayOutPlainLine(const Font& font, std::string_view text, const raster::Rect
         return false;
     }
     const int width = font.MeasureWidth(text);
-    if (Has(format, layout::kEndEllipsis) && width > rect.Width()) {
+    const unsigned ellipses = layout::kEndEllipsis | layout::kWordEllipsis | layout::kPathEllipsis;
+    if (Has(format, ellipses) && width > rect.Width()) {
         return false;
     }
     result.lines.resize(1);
     LaidOutLine& line = result.lines.front();
     line.text.assign(text);
     line.width = width;
+    line.breakWidth = width;
+    line.shortened = false;
     line.underlineLeft = -1;
     line.underlineRight = -1;
     line.tabWidth = 0;
     return true;
+}
+
+int LineHeightOf(const Font& font, unsigned format) {
+    const FontMetrics& m = font.Metrics();
+    return m.height + (Has(format, layout::kExternalLeading) ? m.externalLeading : 0);
+}
+
+void PlaceAndMeasure(TextLayoutResult& result) {
+    Place(result);
+    DropLinesBelow(result);
+    Measure(result);
 }
 
 } // namespace
@@ -243,31 +329,28 @@ void LayoutText(const Font& font, std::string_view text, const raster::Rect& rec
                 TextLayoutResult& result) {
     result.rect = rect;
     result.format = format;
+    result.lineHeight = LineHeightOf(font, format);
     if (!text.empty() && LayOutPlainLine(font, text, rect, format, result)) {
-        const int lineHeight = font.Metrics().height;
-        Place(result, lineHeight);
-        Measure(result, lineHeight);
+        PlaceAndMeasure(result);
         return;
     }
     result.lines.clear();
-    // Empty text lays out no line: nothing is drawn, the height is 0 and the
-    // measured rectangle is empty at the rectangle's top-left corner.
-    if (!text.empty()) {
-        const LineBuilder builder(font, rect, format);
-        if (Has(format, layout::kSingleLine)) {
-            builder.Add(text, result.lines);
-        } else {
-            for (std::string_view logical : SplitLines(text)) {
-                builder.Add(logical, result.lines);
-            }
-        }
-        for (LaidOutLine& line : result.lines) {
-            line.tabWidth = builder.TabWidth();
+    const LineBuilder builder(font, rect, format);
+    if (Has(format, layout::kSingleLine)) {
+        builder.Add(text, result.lines);
+    } else {
+        for (std::string_view logical : SplitLines(text)) {
+            builder.Add(logical, result.lines);
         }
     }
-    const int lineHeight = font.Metrics().height;
-    Place(result, lineHeight);
-    Measure(result, lineHeight);
+    // Empty text is one empty line: nothing is drawn, but it is a line high.
+    if (result.lines.empty()) {
+        result.lines.emplace_back();
+    }
+    for (LaidOutLine& line : result.lines) {
+        line.tabWidth = builder.TabWidth();
+    }
+    PlaceAndMeasure(result);
 }
 
 } // namespace plush::text

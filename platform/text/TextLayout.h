@@ -1,5 +1,5 @@
 // Laying out text in a rectangle as a draw-text call does: alignment, vertical
-// centring, end ellipsis, '&' prefixes, line and word breaks, and measuring only.
+// centring, end, word and path ellipses, '&' prefixes, line and word breaks, and measuring only.
 #pragma once
 
 #include <string>
@@ -21,9 +21,12 @@ inline constexpr unsigned kWordBreak = 0x10;
 inline constexpr unsigned kSingleLine = 0x20;
 inline constexpr unsigned kExpandTabs = 0x40;
 inline constexpr unsigned kNoClip = 0x100;
+inline constexpr unsigned kExternalLeading = 0x200;
 inline constexpr unsigned kCalcRect = 0x400;
 inline constexpr unsigned kNoPrefix = 0x800;
+inline constexpr unsigned kPathEllipsis = 0x4000;
 inline constexpr unsigned kEndEllipsis = 0x8000;
+inline constexpr unsigned kWordEllipsis = 0x40000;
 inline constexpr unsigned kHidePrefix = 0x100000;
 inline constexpr unsigned kPrefixOnly = 0x200000;
 } // namespace layout
@@ -33,6 +36,8 @@ struct LaidOutLine {
     int x = 0;              // left edge of the run
     int top = 0;            // top of the line's cell
     int width = 0;          // advance width of `text`
+    int breakWidth = 0;     // with the spaces at the line's break, which measuring a left-aligned line counts
+    bool shortened = false; // an ellipsis replaced part of the text
     int underlineLeft = -1; // the '&'-marked character's span in surface x, or -1 when there is none
     int underlineRight = -1;
     int tabWidth = 0; // > 0: each '\t' in `text` moves to the next multiple of it, counted from x
@@ -44,6 +49,7 @@ struct TextLayoutResult {
     unsigned format = 0;
     raster::Rect bounds; // what a calc-rect request answers: rect's left/top, extended to the text
     int height = 0;      // what a draw-text call returns
+    int lineHeight = 0;  // the cell, with the external leading when that was asked for
 };
 
 TextLayoutResult LayoutText(const Font& font, std::string_view text, const raster::Rect& rect,

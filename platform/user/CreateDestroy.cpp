@@ -124,6 +124,7 @@ void FreeWindow(HWND hwnd) {
     }
     UnlinkWindow(*w);
     wm.Remove(hwnd);
+    RefreshWindowDCs(); // what it covered is uncovered for the DCs of the windows below
 }
 
 // The last window of a chain of owners: one that owns no other live top-level window.

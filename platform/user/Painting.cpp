@@ -17,6 +17,10 @@ namespace {
 struct LiveDC {
     HDC dc;
     HWND root;
+    // A window's DC kept by its caller follows the window: moved, sized, shown or hidden, it
+    // draws where the window is now. Null for the screen's DC and for paint DCs.
+    HWND window = nullptr;
+    DCArea area = DCArea::Client;
 };
 
 } // namespace
@@ -71,6 +75,7 @@ void SetRedrawFlag(HWND hwnd, bool on) {
     WindowObject* w = FindWindow(hwnd);
     if (!w) return;
     w->redraw = on;
+    RefreshWindowDCs();
     if (!on) {
         // While redraw is off the window is as good as hidden: what was waiting is dropped.
         for (HWND h : SubtreeOf(hwnd))
@@ -108,6 +113,16 @@ void VisibleRegionInto(HWND hwnd, DCArea area, raster::Region& region) {
     if (cur->surface) region.Intersect(cur->surface->pixels.Bounds());
 }
 
+namespace {
+
+POINT DcOrigin(const WindowObject& w, DCArea area) {
+    POINT o = WindowOriginInRoot(w);
+    if (area == DCArea::Client) o.x += w.client.left, o.y += w.client.top;
+    return o;
+}
+
+} // namespace
+
 HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip) {
     WindowObject* w = FindWindow(hwnd);
     if (!w) return nullptr;
@@ -119,13 +134,25 @@ HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip) {
     raster::Region& visible = CurrentSession().Painting().visible;
     VisibleRegionInto(hwnd, area, visible);
     if (clip) visible.Intersect(*clip);
-    POINT o = WindowOriginInRoot(*w);
-    if (area == DCArea::Client) o.x += w->client.left, o.y += w->client.top;
-    HDC dc = gdi::CreateSurfaceDC(&r->surface->pixels, o, visible, [root](const raster::Rect& damaged) {
-        if (WindowObject* top = FindWindow(root); top && top->surface) top->surface->AddDirty(damaged);
-    });
-    if (dc) LiveDCs().push_back({dc, root});
+    HDC dc = gdi::CreateSurfaceDC(&r->surface->pixels, DcOrigin(*w, area), visible,
+                                  [root](const raster::Rect& damaged) {
+                                      if (WindowObject* top = FindWindow(root); top && top->surface)
+                                          top->surface->AddDirty(damaged);
+                                  });
+    if (dc) LiveDCs().push_back({dc, root, clip ? nullptr : hwnd, area});
     return dc;
+}
+
+void RefreshWindowDCs() {
+    raster::Region& visible = CurrentSession().Painting().visible;
+    for (const LiveDC& live : LiveDCs()) {
+        if (!live.window) continue;
+        WindowObject* w = FindWindow(live.window);
+        WindowObject* r = FindWindow(live.root);
+        if (!w || !r || !r->surface || RootOf(live.window) != live.root) continue;
+        VisibleRegionInto(live.window, live.area, visible);
+        gdi::RetargetSurfaceDC(live.dc, &r->surface->pixels, DcOrigin(*w, live.area), visible);
+    }
 }
 
 void RetireWindowDCs(HWND hwnd) {

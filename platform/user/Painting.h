@@ -23,6 +23,9 @@ raster::Region VisibleRegion(HWND hwnd, DCArea area);
 // The same into `out`, in the memory it holds.
 void VisibleRegionInto(HWND hwnd, DCArea area, raster::Region& out);
 HDC MakeWindowDC(HWND hwnd, DCArea area, const raster::Region* clip);
+// Re-aims the window DCs still held at where their windows are now, after windows moved,
+// were sized, shown, hidden or restacked, or had redraw switched.
+void RefreshWindowDCs();
 
 // The first window (parents before children) that waits for WM_PAINT, or null.
 HWND NextWindowToPaint(HWND filter);

@@ -131,10 +131,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             SyncTopLevelSurface(hwnd, sized, !(flags & SWP_NOZORDER));
         } catch (const std::bad_alloc&) {
             // The window went hidden, having no pixels: the focus and the capture leave it.
+            RefreshWindowDCs();
             MoveFocusOutOfHidden(hwnd);
             throw;
         }
     }
+    RefreshWindowDCs();
     // Activation, then the frame and background, then WM_WINDOWPOSCHANGED, as on the platform.
     if (!w->IsChild() && !(flags & SWP_NOACTIVATE) && !(w->exStyle & WS_EX_NOACTIVATE) &&
         IsShownOnScreen(hwnd))

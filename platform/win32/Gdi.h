@@ -182,6 +182,13 @@ struct TEXTMETRICA {
     BYTE tmPitchAndFamily;
     BYTE tmCharSet;
 };
+// A character's widths: A from the pen to its ink, B the ink, C from the ink to the next pen.
+struct ABC {
+    int abcA;
+    UINT abcB;
+    int abcC;
+};
+using LPABC = ABC*;
 inline constexpr LONG FW_DONTCARE = 0;
 inline constexpr LONG FW_THIN = 100;
 inline constexpr LONG FW_EXTRALIGHT = 200;
@@ -214,6 +221,7 @@ inline constexpr BYTE BALTIC_CHARSET = 186;
 inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
 inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
 inline constexpr BYTE DEFAULT_QUALITY = 0;
+inline constexpr BYTE NONANTIALIASED_QUALITY = 3;
 inline constexpr BYTE ANTIALIASED_QUALITY = 4;
 inline constexpr BYTE CLEARTYPE_QUALITY = 5;
 inline constexpr BYTE DEFAULT_PITCH = 0;

@@ -104,17 +104,17 @@ TEST_F(FieldColors, TheOwnerDrawsOnTheDcTheColorsWereSetOn) {
     }
 }
 
-// A repaint that leaves the field alone (the list opening on an unfocused combo) asks nothing.
-TEST_F(FieldColors, OnlyAPaintOfTheFieldAsks) {
+// Opening draws the field once, focused or not, and asks for its colours for it.
+TEST_F(FieldColors, OpeningAsksOnceForTheFieldsColors) {
     HWND combo = MakeCombo(kOwnerDrawn);
     AddRows(combo, 3);
     user::PumpUntilIdle();
     requests.clear();
     Send(combo, CB_SHOWDROPDOWN, TRUE);
     user::PumpUntilIdle();
-    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(requests.size(), 1u);
     Send(combo, CB_SHOWDROPDOWN, FALSE);
-    SetFocus(combo); // the focused field changes its look as the list opens
+    SetFocus(combo);
     user::PumpUntilIdle();
     requests.clear();
     Send(combo, CB_SHOWDROPDOWN, TRUE);

@@ -139,13 +139,14 @@ TEST_F(OwnerDraw, OpeningAsksForColorsThenDrawsOnlyTheShownRows) {
     Send(combo, CB_SHOWDROPDOWN, TRUE);
     user::PumpUntilIdle();
     HWND list = ListOf(combo);
-    // Expected by hand: the drop-down notice, colours for the erase, colours as the paint
-    // begins, then rows 2..9 once each (the selection opens as the first row); only row 2
-    // selected, none focused.
+    // Expected by hand: the drop-down notice, colours for the erase, the field drawn (its
+    // colours, then the field), colours as the list's paint begins, then rows 2..9 once each
+    // (the selection opens as the first row); only row 2 selected, none focused.
     std::vector<UINT> kinds;
     for (const Seen& s : seen)
-        if (s.msg != WM_DRAWITEM || !(s.state & ODS_COMBOBOXEDIT)) kinds.push_back(s.msg);
-    std::vector<UINT> expected = {WM_COMMAND, WM_CTLCOLORLISTBOX, WM_CTLCOLORLISTBOX};
+        kinds.push_back(s.msg);
+    std::vector<UINT> expected = {WM_COMMAND, WM_CTLCOLORLISTBOX, WM_CTLCOLOREDIT, WM_DRAWITEM,
+                                  WM_CTLCOLORLISTBOX};
     for (int i = 0; i < 8; ++i)
         expected.push_back(WM_DRAWITEM);
     EXPECT_EQ(kinds, expected);

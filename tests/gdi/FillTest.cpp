@@ -121,8 +121,26 @@ TEST_F(FillTest, LinesPixelsAndFrames) {
     MemoryCanvas f(4, 3, O);
     HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
     RECT r{0, 0, 4, 3};
-    FrameRect(f.dc(), &r, green);
+    EXPECT_EQ(FrameRect(f.dc(), &r, green), 1);
     EXPECT_EQ(Picture(f), (std::vector<std::string>{"bbbb", "b..b", "bbbb"}));
+    DeleteObject(green);
+}
+
+TEST_F(FillTest, FrameRectOfAnEmptyOrReversedRectangleDrawsNothingAndReturnsZero) {
+    struct Case {
+        const char* name;
+        RECT rect;
+    };
+    const Case cases[] = {
+        {"zero width", {2, 0, 2, 3}},   {"zero height", {0, 1, 4, 1}},  {"reversed", {4, 3, 0, 0}},
+        {"left > right", {4, 0, 0, 3}}, {"top > bottom", {0, 3, 4, 0}},
+    };
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    for (const Case& k : cases) {
+        MemoryCanvas f(4, 3, O);
+        EXPECT_EQ(FrameRect(f.dc(), &k.rect, green), 0) << k.name;
+        EXPECT_EQ(Picture(f), (std::vector<std::string>{"....", "....", "...."})) << k.name;
+    }
     DeleteObject(green);
 }
 

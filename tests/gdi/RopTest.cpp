@@ -192,17 +192,34 @@ TEST_F(RopTest, TheAlphaByteFollowsTheBitsButBrushFillsWriteAlphaZero) {
     }
 }
 
-TEST_F(RopTest, ReversedRectanglesArePutInOrder) {
-    // InvertRect.
-    MemoryCanvas c(5, 4, 0);
-    RECT reversed{4, 3, 1, 1};
-    EXPECT_TRUE(InvertRect(c.dc(), &reversed));
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(c.at(x, y), x >= 1 && x < 4 && y >= 1 && y < 3 ? 0xFFFFFFFFu : 0u) << x << "," << y;
+TEST_F(RopTest, InvertRectOfAReversedRectangleIsAPatternBlitWithNegativeExtents) {
+    struct Case {
+        const char* name;
+        RECT rect;
+        int left, top, right, bottom; // the inverted pixels, right and bottom exclusive
+    };
+    const Case cases[] = {
+        // (12,9,3,2) is PatBlt(12, 9, -9, -7): x = 4 … 12, y = 3 … 9.
+        {"both reversed", {12, 9, 3, 2}, 4, 3, 13, 10},
+        {"left and right reversed", {12, 2, 3, 9}, 4, 2, 13, 9},
+        {"top and bottom reversed", {3, 9, 12, 2}, 3, 3, 12, 10},
+        {"in order", {3, 2, 12, 9}, 3, 2, 12, 9},
+        {"zero width", {5, 2, 5, 9}, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        MemoryCanvas c(16, 12, 0);
+        EXPECT_TRUE(InvertRect(c.dc(), &k.rect)) << k.name;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool in = x >= k.left && x < k.right && y >= k.top && y < k.bottom;
+                ASSERT_EQ(c.at(x, y), in ? 0xFFFFFFFFu : 0u) << k.name << " at " << x << "," << y;
+            }
+    }
+}
 
+TEST_F(RopTest, ReversedClipRectanglesArePutInOrder) {
     // IntersectClipRect, then ExcludeClipRect, each with its corners swapped.
-    c.Fill(0);
+    MemoryCanvas c(5, 4, 0);
     EXPECT_EQ(IntersectClipRect(c.dc(), 4, 4, 0, 0), SIMPLEREGION);
     RECT box;
     EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);

@@ -50,9 +50,11 @@ TEST_F(TextTest, FittingTextIsVerticallyCentredInTheRectangle) {
     ASSERT_GT(tm.tmHeight, 0);
     RECT r{4, 3, 76, 27};
     int height = DrawTextA(drawn.dc(), "Ab", -1, &r, kFaceFormat);
-    // Vertically centred text answers the offset from the top to the text's bottom.
-    EXPECT_EQ(height, (24 - tm.tmHeight) / 2 + tm.tmHeight);
-    TextOutA(expected.dc(), 4, 3 + (24 - tm.tmHeight) / 2, "Ab", 2);
+    // Vertically centred text answers the offset from the top to the text's bottom; each half
+    // is rounded down first: 24 / 2 − 13 / 2 = 6.
+    ASSERT_EQ(tm.tmHeight, 13);
+    EXPECT_EQ(height, 6 + 13);
+    TextOutA(expected.dc(), 4, 3 + 6, "Ab", 2);
     EXPECT_TRUE(SamePixels(drawn, expected));
     int right;
     EXPECT_GT(InkColumns(drawn, &right), 0);
@@ -87,7 +89,7 @@ TEST_F(TextTest, TooLongTextEndsInAnEllipsisInsideTheRectangle) {
         MemoryCanvas expected(120, 20, kBack);
         SetBkMode(expected.dc(), TRANSPARENT);
         SetTextColor(expected.dc(), RGB(255, 255, 255));
-        TextOutA(expected.dc(), 0, (20 - tm.tmHeight) / 2, candidate.c_str(),
+        TextOutA(expected.dc(), 0, 20 / 2 - tm.tmHeight / 2, candidate.c_str(),
                  static_cast<int>(candidate.size()));
         matched = SamePixels(drawn, expected);
     }

@@ -58,10 +58,14 @@ class FakeFont final : public Font {
         }
         return widths;
     }
+    // Ink one column in from each side of the advance.
+    CharBox MeasureChar(char32_t c) const override { return {AdvanceOf(c), 1, AdvanceOf(c) - 2}; }
     void Draw(raster::Surface&, int x, int top, std::string_view utf8, raster::Pixel,
               const raster::Rect&) const override {
         drawn.push_back({x, top, std::string(utf8)});
     }
+
+    void SetExternalLeading(int pixels) { m_metrics.externalLeading = pixels; }
 
     mutable std::vector<DrawnRun> drawn;
 

@@ -130,15 +130,14 @@ TEST(FreeTypeFont, FontsOfOneFileShareItsFaceAndKeepTheirSizes) {
     EXPECT_GT(large->MeasureWidth("WM"), 2 * small->MeasureWidth("WM"));
 }
 
-// The widest advance is the font's own (hhea), as the platform reports it, not only ASCII's.
-TEST(FreeTypeFont, TheWidestAdvanceIsTheFontsOwn) {
-    for (int em : {8, 11, 16}) {
+// The widest character is the width of the font's bounding box (head xMax − xMin), as the
+// platform reports it: for DejaVu Sans 3673 − (−2090) = 5763 units of 2048, wider than any advance.
+TEST(FreeTypeFont, TheWidestCharacterIsTheFontsBoundingBox) {
+    const struct { int em, widest; } cases[] = {{8, 23}, {11, 31}, {16, 45}}; // 22.51, 30.95, 45.02
+    for (const auto& [em, widest] : cases) {
         const auto font = OpenFont(Request("DejaVu Sans", -em));
         const OwnFace own(*font, em);
-        const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(own.Face(), FT_SFNT_HHEA));
-        ASSERT_NE(hhea, nullptr);
-        const long long units = hhea->advance_Width_Max, upem = own.Face()->units_per_EM;
-        EXPECT_EQ(font->Metrics().maxCharWidth, (units * em * 2 + upem) / (2 * upem)) << em;
+        EXPECT_EQ(font->Metrics().maxCharWidth, widest) << em;
         int widestAscii = 0;
         for (char32_t ch = 32; ch < 127; ++ch)
             widestAscii = std::max(widestAscii, own.LoadedAdvance(ch));

@@ -4,6 +4,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/raster/Kernels.h"
+#include "platform/user/WindowTree.h"
 #include "tests/support/TestOutput.h"
 
 namespace plush::test {
@@ -380,6 +381,44 @@ TEST_F(Painting, ScreenDCMeasuresText) {
     EXPECT_EQ(ReleaseDC(nullptr, dc), 1);
     EXPECT_EQ(ReleaseDC(nullptr, dc), 0); // once only
     EXPECT_EQ(gdi::LiveObjectCount(), before);
+}
+
+} // namespace
+} // namespace plush::test
+
+namespace plush::test {
+namespace {
+
+// A DC kept by its caller draws where its window is now: got while the window was hidden,
+// it draws once the window shows, and after a move it draws at the new place.
+TEST_F(Painting, AHeldDcFollowsItsWindow) {
+    HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND child = MakeChild(top, 0, {10, 10, 30, 30});
+    user::PumpUntilIdle();
+    HDC held = GetDC(child);
+    ASSERT_NE(held, nullptr);
+    const RECT corner{0, 0, 5, 5};
+    // Read from the top-level window's pixels, where the child's DC draws.
+    auto topPixel = [&](int x, int y) {
+        const raster::Pixel p = user::FindWindow(top)->surface->pixels.Row(y)[x];
+        return RGB(raster::PixelR(p), raster::PixelG(p), raster::PixelB(p));
+    };
+    ShowWindow(child, SW_SHOWNOACTIVATE);
+    user::PumpUntilIdle();
+    FillRect(held, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(topPixel(12, 12), RGB(0, 0, 0));
+    MoveWindow(child, 50, 60, 20, 20, TRUE);
+    user::PumpUntilIdle();
+    FillRect(held, &corner, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    EXPECT_EQ(topPixel(52, 62), RGB(128, 128, 128));
+    EXPECT_NE(topPixel(12, 12), RGB(128, 128, 128));
+    // Hidden again, it draws nothing.
+    ShowWindow(child, SW_HIDE);
+    user::PumpUntilIdle();
+    const COLORREF before = topPixel(52, 62);
+    FillRect(held, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(topPixel(52, 62), before);
+    ReleaseDC(child, held);
 }
 
 } // namespace

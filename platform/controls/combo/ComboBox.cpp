@@ -96,6 +96,8 @@ LRESULT ComboBox::OnCreate() {
         CreateEdit();
         SetEditText(m_createdText);
     }
+    // The field is drawn as the combo is made, and again as it takes its closed height.
+    RepaintField();
     ApplyClosedHeight();
     return 0;
 }
@@ -231,8 +233,12 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         OnMouseDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_MOUSEMOVE:
+        OnPointerMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam);
         if (OnTrackingMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam)) return 0;
         break;
+    case WM_MOUSELEAVE:
+        OnMouseLeave();
+        return 0;
     case WM_LBUTTONUP:
         if (OnTrackingRelease({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam)) return 0;
         break;

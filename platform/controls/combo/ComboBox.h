@@ -93,6 +93,8 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void PaintField(HDC dc);
     HBRUSH AskFieldColors(HDC dc, bool enabled);
     void RepaintField();
+    void InvalidateFrame();
+    void RefreshFace();
 
     // Opening and closing (ComboBoxDropDown.cpp)
     // A press on the face keeps the mouse on the combo until the pointer reaches the list.
@@ -105,10 +107,27 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     void OnCaptureChanged(HWND newCapture);
     void OnCancelMode();
     bool OverList(POINT client, POINT* inList) const;
-    void InvalidateFace();
+    void HideList();
     void CloseUp(CloseReason reason);
     void OnListCommand(WORD code);
     void ToggleByKey();
+
+    // The drop-down button's look (ComboBoxInput.cpp): each change draws the field again.
+    //   look             event                                        new look     drawn again
+    //   Normal           the pointer moves onto the button            Hot          yes
+    //   Hot              the pointer moves back onto the field        Normal       yes
+    //   any              the pointer leaves the combo                 Normal       yes, always
+    //   any              a press on the button opens the list         Pressed      yes
+    //   any              a press on the field opens the list          Armed        no
+    //   Armed            the first move with the mouse button held    Pressed      yes
+    //   Armed, Pressed   the release after that press                 Hot, Normal  yes
+    // An editable combo draws its edit child again instead of a field of its own.
+    enum class ButtonLook { Normal, Hot, Armed, Pressed };
+    void SetButtonLook(ButtonLook look);
+    void ShowButtonLook();
+    ButtonLook LookAt(POINT p) const;
+    void OnPointerMove(POINT p, WPARAM keys);
+    void OnMouseLeave();
 
     // Keyboard, mouse, focus and the edit child (ComboBoxInput.cpp, ComboBoxEdit.cpp)
     bool OnKeyDown(int vk, bool alt);
@@ -144,6 +163,8 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     int m_reported = -1; // the selection the parent last heard of
     bool m_dropped = false;
     bool m_faceTracking = false; // the combo holds the mouse from a press on its face
+    ButtonLook m_buttonLook = ButtonLook::Normal;
+    bool m_leaveTracked = false; // a WM_MOUSELEAVE was asked for
     bool m_focused = false;
     bool m_settingEdit = false;
     bool m_closing = false;

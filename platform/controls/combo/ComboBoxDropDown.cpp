@@ -39,7 +39,9 @@ void ComboBox::DropDown(OpenedBy by) {
     if (shown.bottom - shown.top != r.bottom - r.top) ShowSelectionFirst();
     m_faceTracking = by == OpenedBy::Press;
     SetCapture(m_faceTracking ? m_hwnd : m_list);
-    InvalidateFace();
+    // Between the list's erase and its first paint the field is drawn dropped.
+    RefreshFace();
+    if (!Alive() || !m_dropped) return;
     UpdateWindow(m_list);
 }
 
@@ -59,21 +61,10 @@ void ComboBox::SizeList() {
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW);
 }
 
-// Only the frame and the button change with the list, unless the focused field's highlight does.
-void ComboBox::InvalidateFace() {
-    if (!Alive()) return;
-    if (m_focused || IsEditable()) {
-        InvalidateRect(m_hwnd, nullptr, FALSE);
-        return;
-    }
-    RECT client{}, field = FieldRect();
-    GetClientRect(m_hwnd, &client);
-    const RECT parts[] = {{client.left, client.top, client.right, field.top},
-                          {client.left, field.bottom, client.right, client.bottom},
-                          {client.left, field.top, field.left, field.bottom},
-                          {field.right, field.top, client.right, field.bottom}};
-    for (const RECT& part : parts)
-        InvalidateRect(m_hwnd, &part, FALSE);
+void ComboBox::HideList() {
+    if (IsWindow(m_list))
+        SetWindowPos(m_list, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
 }
 
 // The point in the list's client coordinates, when it is over the shown list.
@@ -102,7 +93,7 @@ bool ComboBox::OnTrackingMove(POINT p, WPARAM keys) {
 }
 
 // Released over the list: its row is chosen there. Released anywhere else: the
-// list stays open and holds the mouse for the next press.
+// list stays open and holds the mouse for the next press, and the button comes up.
 bool ComboBox::OnTrackingRelease(POINT p, WPARAM keys) {
     if (!m_faceTracking) return false;
     m_faceTracking = false;
@@ -112,9 +103,10 @@ bool ComboBox::OnTrackingRelease(POINT p, WPARAM keys) {
     if (OverList(p, &inList)) {
         SendMessageA(m_list, WM_LBUTTONUP, keys,
                      MAKELPARAM(static_cast<WORD>(inList.x), static_cast<WORD>(inList.y)));
-    } else if (std::shared_ptr<ListBox> list = ListBox::From(m_list)) {
-        list->EndTracking();
+        return true;
     }
+    if (std::shared_ptr<ListBox> list = ListBox::From(m_list)) list->EndTracking();
+    SetButtonLook(LookAt(p));
     return true;
 }
 
@@ -133,34 +125,38 @@ void ComboBox::OnCancelMode() {
     if (GetCapture() == m_hwnd) ReleaseCapture();
 }
 
+// The end of the choice is told first; then the list hides and the face is drawn closed,
+// before CBN_CLOSEUP. A changed selection is told last and drawn once more.
 void ComboBox::CloseUp(CloseReason reason) {
     if (!m_dropped || m_closing) return;
     std::shared_ptr<ComboBox> keep = shared_from_this();
     m_closing = true;
     m_dropped = false;
     m_faceTracking = false;
+    m_buttonLook = ButtonLook::Normal; // the face is drawn below
     std::shared_ptr<ListBox> list = ListBox::From(m_list);
     if (list) list->EndTracking();
     if (GetCapture() == m_list || GetCapture() == m_hwnd) ReleaseCapture();
-    if (IsWindow(m_list))
-        SetWindowPos(m_list, nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    InvalidateFace();
+    bool changed = false;
     if (reason == CloseReason::Cancel) {
         // What the pointer highlighted was never chosen.
         if (list) list->SetSelection(m_reported, Notify::No);
         Notify(CBN_SELENDCANCEL);
-        Notify(CBN_CLOSEUP);
     } else {
         int chosen = Selection();
-        bool changed = chosen != m_reported;
+        changed = chosen != m_reported;
         if (changed) {
             m_reported = chosen;
-            SelectionShown();
+            if (IsEditable()) SetEditText(SelectedText());
         }
         Notify(CBN_SELENDOK);
-        Notify(CBN_CLOSEUP);
-        if (changed) Notify(CBN_SELCHANGE);
+    }
+    HideList();
+    RefreshFace();
+    Notify(CBN_CLOSEUP);
+    if (changed) {
+        Notify(CBN_SELCHANGE);
+        RepaintField();
     }
     m_closing = false;
 }

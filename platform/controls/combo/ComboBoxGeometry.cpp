@@ -12,21 +12,26 @@ namespace {
 // The closed combo is the selection field plus a border and a two-pixel margin on each side.
 constexpr int kFrame = 3;
 constexpr int kListBorder = 2;
+constexpr int kEditableButtonEdge = 2;
 } // namespace
 
 RECT ComboBox::ButtonRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
-    constexpr int b = ThemeMetrics::kFieldBorder;
+    // An editable combo's button is inside a two-pixel edge on the right, top and bottom.
+    const int b = IsEditable() ? kEditableButtonEdge : ThemeMetrics::kFieldBorder;
     int left = std::max<int>(c.right - b - GetSystemMetrics(SM_CXVSCROLL), b);
     return {left, b, std::max<LONG>(c.right - b, left), std::max<LONG>(c.bottom - b, b)};
 }
 
+// The field ends two columns short of the button; an editable combo's edit child one
+// column short of it.
 RECT ComboBox::FieldRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
     RECT button = ButtonRect();
-    return {kFrame, kFrame, std::max<LONG>(button.left - 2, kFrame),
+    const int gap = IsEditable() ? 1 : 2;
+    return {kFrame, kFrame, std::max<LONG>(button.left - gap, kFrame),
             std::max<LONG>(c.bottom - kFrame, kFrame)};
 }
 
@@ -37,6 +42,7 @@ void ComboBox::ApplyClosedHeight() {
     if (r.bottom - r.top == m_fieldHeight + 2 * kFrame) return;
     SetWindowPos(m_hwnd, nullptr, 0, 0, r.right - r.left, m_fieldHeight + 2 * kFrame,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RepaintField();
 }
 
 // Whatever height is asked for, the closed combo keeps its own; a height given at

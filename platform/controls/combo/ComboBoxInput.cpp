@@ -70,7 +70,8 @@ void ComboBox::OnChar(WPARAM ch) {
     if (target >= 0) StepSelection(target);
 }
 
-// A closed combo reports every step, also one that stays at the end of the list.
+// A closed combo reports every step, also one that stays at the end of the list, and
+// draws its field after each.
 void ComboBox::StepSelection(int target) {
     std::shared_ptr<ListBox> list = ListBox::From(m_list);
     if (!list || list->Count() == 0 || target < 0) return;
@@ -78,9 +79,10 @@ void ComboBox::StepSelection(int target) {
     list->SetSelection(target, Notify::No);
     bool changed = target != m_reported;
     m_reported = target;
-    if (changed) SelectionShown();
+    if (changed && IsEditable()) SetEditText(SelectedText());
     Notify(CBN_SELENDOK);
     Notify(CBN_SELCHANGE);
+    RepaintField();
 }
 
 // A selection-only combo opens from anywhere on its face, an editable one from its button only.
@@ -96,6 +98,50 @@ void ComboBox::OnMouseDown(POINT p) {
     DropDown(OpenedBy::Press);
     if (!m_dropped) return;
     if (std::shared_ptr<ListBox> list = ListBox::From(m_list)) list->BeginTrackingFromFace();
+    SetButtonLook(onButton ? ButtonLook::Pressed : ButtonLook::Armed);
+}
+
+void ComboBox::SetButtonLook(ButtonLook look) {
+    if (look == m_buttonLook) return;
+    m_buttonLook = look;
+    if (look != ButtonLook::Armed) ShowButtonLook();
+}
+
+// The standard look draws the button pressed only while the list is open; the field (or the
+// edit child) is drawn again at each change all the same, as the platform draws it.
+void ComboBox::ShowButtonLook() {
+    if (!Alive()) return;
+    std::shared_ptr<ComboBox> keep = shared_from_this();
+    RefreshFace();
+    if (IsEditable() && IsWindow(m_edit))
+        RedrawWindow(m_edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+ComboBox::ButtonLook ComboBox::LookAt(POINT p) const {
+    RECT button = ButtonRect();
+    return PtInRect(&button, p) ? ButtonLook::Hot : ButtonLook::Normal;
+}
+
+// The pointer over the combo: hot over the button, pressed at the first move with the mouse
+// button held after a press on the field. Leaving is asked to be told.
+void ComboBox::OnPointerMove(POINT p, WPARAM keys) {
+    if (!m_leaveTracked) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hwnd, 0};
+        m_leaveTracked = _TrackMouseEvent(&track) != FALSE;
+    }
+    if (m_faceTracking) {
+        if ((keys & MK_LBUTTON) && m_buttonLook == ButtonLook::Armed) SetButtonLook(ButtonLook::Pressed);
+        return;
+    }
+    if (!m_dropped) SetButtonLook(LookAt(p));
+}
+
+// Leaving the combo draws the field again, also when the pointer left from the field.
+void ComboBox::OnMouseLeave() {
+    m_leaveTracked = false;
+    if (m_faceTracking || m_dropped) return;
+    m_buttonLook = ButtonLook::Normal;
+    ShowButtonLook();
 }
 
 // Over a closed combo each notch steps the selection as Up or Down would.

@@ -97,10 +97,39 @@ void ComboBox::PaintField(HDC dc) {
     if (highlighted) DrawFocusRectangle(dc, field);
 }
 
+// The selection field is drawn inside the call that changes it, as the platform draws it,
+// also while the combo is not shown yet (its owner is asked all the same); nothing is left for
+// a later paint. An editable combo has no field of its own.
 void ComboBox::RepaintField() {
-    if (!Alive()) return;
+    if (IsEditable() || !Alive()) return;
+    std::shared_ptr<ComboBox> keep = shared_from_this();
+    {
+        ScopedWindowDC dc(m_hwnd, DcArea::Client);
+        if (!dc.Get()) return;
+        PaintField(dc);
+    }
     RECT field = FieldRect();
-    InvalidateRect(m_hwnd, &field, FALSE);
+    if (Alive()) ValidateRect(m_hwnd, &field);
+}
+
+// The border and the button around the field wait for the paint, which whoever paints the
+// window answers; the field (or the edit child) is left alone.
+void ComboBox::InvalidateFrame() {
+    if (!Alive()) return;
+    RECT client{}, field = FieldRect();
+    GetClientRect(m_hwnd, &client);
+    const RECT parts[] = {{client.left, client.top, client.right, field.top},
+                          {client.left, field.bottom, client.right, client.bottom},
+                          {client.left, field.top, field.left, field.bottom},
+                          {field.right, field.top, client.right, field.bottom}};
+    for (const RECT& part : parts)
+        InvalidateRect(m_hwnd, &part, FALSE);
+}
+
+// The list opened or closed: the frame changes, and the field is drawn now.
+void ComboBox::RefreshFace() {
+    InvalidateFrame();
+    RepaintField();
 }
 
 } // namespace plush::controls

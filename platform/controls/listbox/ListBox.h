@@ -152,6 +152,7 @@ class ListBox {
     bool m_focused = false;
     bool m_scrollDirty = true;
     bool m_choosing = false;
+    bool m_pressedOnRow = false; // a drop-down list's press began on one of its rows
     Drag m_drag = Drag::None;
     ScrollBarTracker m_scroll;
     std::weak_ptr<DropDownHost> m_host;

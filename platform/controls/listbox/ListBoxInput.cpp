@@ -60,6 +60,7 @@ void ListBox::MoveHighlight(int row) {
 
 void ListBox::Choose(int row) {
     m_drag = Drag::None;
+    m_pressedOnRow = false;
     MoveHighlight(row);
     std::shared_ptr<ListBox> keep = From(m_hwnd);
     m_choosing = true;
@@ -70,13 +71,17 @@ void ListBox::Choose(int row) {
 void ListBox::EndTracking() {
     if (m_scroll.Active()) m_scroll.Release();
     m_drag = Drag::None;
+    m_pressedOnRow = false;
 }
 
 void ListBox::OnMouseDown(POINT p, bool dblClick) {
     int row = RowAtPoint(p);
     if (row >= 0) {
         m_drag = Drag::Rows;
-        if (m_role == ListRole::DropDown) return MoveHighlight(row);
+        if (m_role == ListRole::DropDown) {
+            m_pressedOnRow = true;
+            return MoveHighlight(row);
+        }
         SetCapture(m_hwnd);
         if (!m_focused) SetFocus(m_hwnd);
         SetSelection(row, Notify::Yes);
@@ -131,7 +136,11 @@ void ListBox::OnMouseUp(POINT p) {
     }
     int row = RowAtPoint(p);
     if (row >= 0) return Choose(row);
-    m_drag = Drag::None; // released outside: the list stays open
+    // Released outside after a press on a row: the row highlighted last is chosen. After a
+    // press on the combo's face the list stays open.
+    if (m_pressedOnRow && m_selection >= 0) return Choose(m_selection);
+    m_drag = Drag::None;
+    m_pressedOnRow = false;
 }
 
 // A drop-down list that loses the mouse to another window closes, as a press outside would close it.
