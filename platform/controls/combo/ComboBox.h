@@ -32,6 +32,8 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     // The geometry, in client coordinates (ComboBoxGeometry.cpp).
     RECT ButtonRect() const;
     RECT FieldRect() const;
+    // The margin round the selection field, border included, at the window's density.
+    int Frame() const;
 
   private:
     // Life (ComboBox.cpp)

@@ -9,16 +9,22 @@
 namespace plush::controls {
 
 namespace {
-// The closed combo is the selection field plus a border and a two-pixel margin on each side.
+// The closed combo is the selection field plus a border and a two-pixel margin on each side, at
+// 96 dpi; both grow with the window's density.
 constexpr int kFrame = 3;
-constexpr int kListBorder = 2;
+constexpr int kFieldGap = 2; // between the field and the button
 } // namespace
+
+int ComboBox::Frame() const {
+    return ScaledLength(kFrame, GetDpiForWindow(m_hwnd));
+}
 
 RECT ComboBox::ButtonRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
-    constexpr int b = ThemeMetrics::kFieldBorder;
-    int left = std::max<int>(c.right - b - GetSystemMetrics(SM_CXVSCROLL), b);
+    const UINT dpi = GetDpiForWindow(m_hwnd);
+    const int b = ScaledStroke(ThemeMetrics::kFieldBorder, dpi);
+    int left = std::max<int>(c.right - b - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), b);
     return {left, b, std::max<LONG>(c.right - b, left), std::max<LONG>(c.bottom - b, b)};
 }
 
@@ -26,24 +32,24 @@ RECT ComboBox::FieldRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
     RECT button = ButtonRect();
-    return {kFrame, kFrame, std::max<LONG>(button.left - 2, kFrame),
-            std::max<LONG>(c.bottom - kFrame, kFrame)};
+    const int frame = Frame(), gap = ScaledLength(kFieldGap, GetDpiForWindow(m_hwnd));
+    return {frame, frame, std::max<LONG>(button.left - gap, frame), std::max<LONG>(c.bottom - frame, frame)};
 }
 
 void ComboBox::ApplyClosedHeight() {
     if (m_fieldHeight <= 0) return;
     RECT r{};
     GetWindowRect(m_hwnd, &r);
-    if (r.bottom - r.top == m_fieldHeight + 2 * kFrame) return;
-    SetWindowPos(m_hwnd, nullptr, 0, 0, r.right - r.left, m_fieldHeight + 2 * kFrame,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int height = m_fieldHeight + 2 * Frame();
+    if (r.bottom - r.top == height) return;
+    SetWindowPos(m_hwnd, nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Whatever height is asked for, the closed combo keeps its own; a height given at
 // creation is the dropped height of older versions and is not used.
 void ComboBox::OnWindowPosChanging(WINDOWPOS* pos) const {
     if (!pos || (pos->flags & SWP_NOSIZE) || m_fieldHeight <= 0) return;
-    pos->cy = m_fieldHeight + 2 * kFrame;
+    pos->cy = m_fieldHeight + 2 * Frame();
 }
 
 void ComboBox::PlaceEdit() {
@@ -61,7 +67,8 @@ RECT ComboBox::DroppedRect() const {
     int height = list ? list->HeightOfFirst(rows) : 0;
     if (rows == 0 && IsWindow(m_list))
         height = static_cast<int>(SendMessageA(m_list, LB_GETITEMHEIGHT, 0, 0));
-    height = std::max(height, 0) + kListBorder;
+    // The list's own border, a hairline above and below.
+    height = std::max(height, 0) + 2 * GetSystemMetricsForDpi(SM_CYBORDER, GetDpiForWindow(m_hwnd));
     int width = std::max<int>(combo.right - combo.left, m_droppedWidth);
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);

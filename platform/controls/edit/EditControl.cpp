@@ -54,11 +54,15 @@ void EditControl::Remeasure() {
 RECT EditControl::TextArea() const {
     RECT c{0, 0, 0, 0};
     GetClientRect(m_hwnd, &c);
-    int inset = ThemeMetrics::kEditTextInset;
+    int inset = ScaledLength(ThemeMetrics::kEditTextInset, GetDpiForWindow(m_hwnd));
     int top = std::max(0, (static_cast<int>(c.bottom) - m_metrics.LineHeight()) / 2);
     RECT r{c.left + inset, c.top + top, c.right - inset, c.bottom};
     r.right = std::max(r.right, r.left);
     return r;
+}
+
+int EditControl::CaretWidth() const {
+    return ScaledStroke(1, GetDpiForWindow(m_hwnd));
 }
 
 int EditControl::AlignOffset() const {
@@ -254,7 +258,7 @@ void EditControl::SetFont(HFONT font, bool redraw) {
     m_metrics.ForgetFont();
     Remeasure();
     if (m_focused) {
-        CreateCaret(m_hwnd, nullptr, 1, m_metrics.LineHeight());
+        CreateCaret(m_hwnd, nullptr, CaretWidth(), m_metrics.LineHeight());
         ShowCaret(m_hwnd);
     }
     ScrollCaretIntoView();
@@ -264,7 +268,7 @@ void EditControl::SetFont(HFONT font, bool redraw) {
 
 void EditControl::OnSetFocus() {
     m_focused = true;
-    CreateCaret(m_hwnd, nullptr, 1, m_metrics.LineHeight());
+    CreateCaret(m_hwnd, nullptr, CaretWidth(), m_metrics.LineHeight());
     UpdateCaret();
     ShowCaret(m_hwnd);
     Redraw();
