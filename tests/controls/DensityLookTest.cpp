@@ -4,6 +4,7 @@
 // sizes are the 96-dpi ones grown as MulDiv(n, dpi, 96), worked out by hand.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "platform/controls/StandardClasses.h"
 #include "platform/controls/combo/ComboBox.h"
@@ -176,6 +177,48 @@ TEST_P(DensityLookTest, PushButtonFocusRectangleKeepsItsScaledInset) {
     }
     EXPECT_TRUE(onInset);
     EXPECT_FALSE(above);
+}
+
+// The caption in the default control font: the stock font is made at the density (11 pixels at
+// 96 dpi), and FreeType renders its glyphs at that size. DejaVu Sans's capitals are 0.729 em
+// tall, so an 'H' is that many pixels, within a pixel of hinting; and no glyph is an enlarged
+// smaller one: a picture enlarged by whole pixels repeats each row and column in pairs.
+TEST_P(DensityLookTest, CaptionTextIsRasterisedAtDeviceSize) {
+    const DensityRow& row = GetParam();
+    HWND box = MakeChild(controls::kButtonClassName, "HH", BS_AUTOCHECKBOX, {0, 0, Scaled(60), Scaled(17)});
+    user::PumpUntilIdle();
+    RECT client{};
+    GetClientRect(box, &client);
+    const int left = row.box + row.gap;
+    const COLORREF face = Pixel(box, client.right - 1, 0);
+    RECT ink = {client.right, client.bottom, left, 0};
+    HDC dc = GetWindowDC(box);
+    std::vector<std::vector<COLORREF>> px(static_cast<std::size_t>(client.bottom));
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = left; x < client.right; ++x) {
+            COLORREF c = GetPixel(dc, x, y);
+            px[static_cast<std::size_t>(y)].push_back(c);
+            if (c == face) continue;
+            ink.left = std::min<LONG>(ink.left, x), ink.top = std::min<LONG>(ink.top, y);
+            ink.right = std::max<LONG>(ink.right, x + 1), ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+        }
+    ReleaseDC(box, dc);
+    const int em = MulDiv(11, row.dpi, 96);
+    const int cap = static_cast<int>(0.729 * em + 0.5);
+    EXPECT_LE(std::abs(static_cast<int>(ink.bottom - ink.top) - cap), 1)
+        << "an 'H' at " << em << " pixels a em";
+    if (row.dpi < 192) return;
+    for (int phase = 0; phase < 2; ++phase) {
+        bool rowsDiffer = false, columnsDiffer = false;
+        for (int y = ink.top + phase; y + 1 < ink.bottom; y += 2)
+            rowsDiffer |= px[static_cast<std::size_t>(y)] != px[static_cast<std::size_t>(y + 1)];
+        for (int x = ink.left - left + phase; x + 1 < ink.right - left; x += 2)
+            for (int y = ink.top; y < ink.bottom; ++y)
+                columnsDiffer |= px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] !=
+                                 px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x + 1)];
+        EXPECT_TRUE(rowsDiffer) << "rows repeat in pairs from " << phase;
+        EXPECT_TRUE(columnsDiffer) << "columns repeat in pairs from " << phase;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, DensityLookTest, ::testing::ValuesIn(kRows),
