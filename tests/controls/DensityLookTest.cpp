@@ -3,6 +3,7 @@
 // the scroll bar's arrows and thumb, read back from the painted windows. The
 // sizes are the 96-dpi ones grown as MulDiv(n, dpi, 96), worked out by hand.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -24,11 +25,13 @@ struct DensityRow {
     int arrowBase; // arrow glyph across: 7; its depth is (base + 1) / 2
     int bar;       // scroll bar breadth and arrow button length: 17
     int thumb;     // the shortest thumb: 8
+    int frames;    // a combo's frame above and below its field together: 6
 };
 
 const DensityRow kRows[] = {
-    {96, 13, 4, 3, 1, 7, 17, 8},    {120, 16, 5, 4, 1, 9, 21, 10},   {144, 20, 6, 5, 1, 11, 26, 12},
-    {192, 26, 8, 6, 2, 14, 34, 16}, {288, 39, 12, 9, 3, 21, 51, 24},
+    {96, 13, 4, 3, 1, 7, 17, 8, 6},      {120, 16, 5, 4, 1, 9, 21, 10, 8},
+    {144, 20, 6, 5, 1, 11, 26, 12, 9},   {192, 26, 8, 6, 2, 14, 34, 16, 12},
+    {288, 39, 12, 9, 3, 21, 51, 24, 18},
 };
 
 void PrintTo(const DensityRow& row, std::ostream* os) {
@@ -219,6 +222,27 @@ TEST_P(DensityLookTest, CaptionTextIsRasterisedAtDeviceSize) {
         EXPECT_TRUE(rowsDiffer) << "rows repeat in pairs from " << phase;
         EXPECT_TRUE(columnsDiffer) << "columns repeat in pairs from " << phase;
     }
+}
+
+// An owner-drawn combo is its field's measured height and six pixels of frame at 96 dpi, the six
+// grown as one length: 6, 8, 9, 12, 18; the field starts below the smaller half.
+TEST_P(DensityLookTest, OwnerDrawnComboKeepsItsFieldAndAScaledFrame) {
+    const int frame = GetParam().frames;
+    hook = [](HWND, UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
+        if (m != WM_MEASUREITEM) return std::nullopt;
+        reinterpret_cast<MEASUREITEMSTRUCT*>(l)->itemHeight = 40;
+        return TRUE;
+    };
+    HWND combo = MakeChild(controls::kComboBoxClass, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
+                           {0, 0, Scaled(145), Scaled(200)});
+    RECT window{};
+    GetWindowRect(combo, &window);
+    EXPECT_EQ(window.bottom - window.top, 40 + frame);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(SendMessageA(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_EQ(info.rcItem.top, frame / 2);
+    EXPECT_EQ(info.rcItem.bottom - info.rcItem.top, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, DensityLookTest, ::testing::ValuesIn(kRows),

@@ -9,14 +9,20 @@
 namespace plush::controls {
 
 namespace {
-// The closed combo is the selection field plus a border and a two-pixel margin on each side, at
-// 96 dpi; both grow with the window's density.
-constexpr int kFrame = 3;
+// The closed combo is the selection field plus a border and a two-pixel margin on each side:
+// six pixels of frame above and below together at 96 dpi. The total grows with the density as
+// one length (owner-drawn faces take their item height as their height less it); the top and
+// the left take the smaller half.
+constexpr int kFrames = 6;
 constexpr int kFieldGap = 2; // between the field and the button
 } // namespace
 
 int ComboBox::Frame() const {
-    return ScaledLength(kFrame, GetDpiForWindow(m_hwnd));
+    return FrameTotal() / 2;
+}
+
+int ComboBox::FrameTotal() const {
+    return ScaledLength(kFrames, GetDpiForWindow(m_hwnd));
 }
 
 RECT ComboBox::ButtonRect() const {
@@ -32,15 +38,16 @@ RECT ComboBox::FieldRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
     RECT button = ButtonRect();
-    const int frame = Frame(), gap = ScaledLength(kFieldGap, GetDpiForWindow(m_hwnd));
-    return {frame, frame, std::max<LONG>(button.left - gap, frame), std::max<LONG>(c.bottom - frame, frame)};
+    const int frame = Frame(), below = FrameTotal() - frame;
+    const int gap = ScaledLength(kFieldGap, GetDpiForWindow(m_hwnd));
+    return {frame, frame, std::max<LONG>(button.left - gap, frame), std::max<LONG>(c.bottom - below, frame)};
 }
 
 void ComboBox::ApplyClosedHeight() {
     if (m_fieldHeight <= 0) return;
     RECT r{};
     GetWindowRect(m_hwnd, &r);
-    const int height = m_fieldHeight + 2 * Frame();
+    const int height = m_fieldHeight + FrameTotal();
     if (r.bottom - r.top == height) return;
     SetWindowPos(m_hwnd, nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -49,7 +56,7 @@ void ComboBox::ApplyClosedHeight() {
 // creation is the dropped height of older versions and is not used.
 void ComboBox::OnWindowPosChanging(WINDOWPOS* pos) const {
     if (!pos || (pos->flags & SWP_NOSIZE) || m_fieldHeight <= 0) return;
-    pos->cy = m_fieldHeight + 2 * Frame();
+    pos->cy = m_fieldHeight + FrameTotal();
 }
 
 void ComboBox::PlaceEdit() {
