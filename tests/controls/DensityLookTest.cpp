@@ -182,6 +182,41 @@ TEST_P(DensityLookTest, PushButtonFocusRectangleKeepsItsScaledInset) {
     EXPECT_FALSE(above);
 }
 
+// A bordered edit's line is a stroke deep, the rest of its edge the field's colour; its caret
+// a stroke wide. A list's rows are the default font's height and a scaled pixel.
+TEST_P(DensityLookTest, EditFrameCaretAndListRowsFollowTheDensity) {
+    const DensityRow& row = GetParam();
+    HWND edit = MakeChild(controls::kEditClassName, "", ES_AUTOHSCROLL, {0, 0, Scaled(100), Scaled(21)});
+    SetWindowLongA(edit, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+    SetWindowPos(edit, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    user::PumpUntilIdle();
+    const COLORREF line = RGB(122, 122, 122);
+    const int middle = Scaled(10), edge = GetSystemMetrics(SM_CXEDGE);
+    EXPECT_EQ(Pixel(edit, row.stroke - 1, middle), line);
+    EXPECT_EQ(Pixel(edit, row.stroke, middle), GetSysColor(COLOR_WINDOW)) << "the edge's rest";
+    EXPECT_EQ(Pixel(edit, edge - 1, middle), GetSysColor(COLOR_WINDOW));
+    SetFocus(edit);
+    user::PumpUntilIdle();
+    int caret = 0; // the caret inverts the white field where it stands
+    for (int x = 0; x < Scaled(100); ++x)
+        caret += Pixel(edit, x, middle) == RGB(0, 0, 0);
+    EXPECT_EQ(caret, row.stroke) << "the caret's width";
+    // Right-aligned text leaves the caret's width free at the end: its end is the width less the
+    // text inset and the caret.
+    HWND right =
+        MakeChild(controls::kEditClassName, "WW", ES_RIGHT, {0, Scaled(25), Scaled(100), Scaled(46)});
+    LRESULT end = SendMessageA(right, EM_POSFROMCHAR, 2, 0);
+    EXPECT_EQ(static_cast<int>(static_cast<short>(LOWORD(end))), Scaled(100) - Scaled(1) - row.stroke);
+
+    HWND list = MakeChild(controls::kListBoxClass, "", LBS_NOTIFY, {0, Scaled(40), Scaled(100), Scaled(140)});
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    DeleteDC(dc);
+    EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), tm.tmHeight + Scaled(1));
+}
+
 // The caption in the default control font: the stock font is made at the density (11 pixels at
 // 96 dpi), and FreeType renders its glyphs at that size. DejaVu Sans's capitals are 0.729 em
 // tall, so an 'H' is that many pixels, within a pixel of hinting; and no glyph is an enlarged
@@ -207,18 +242,19 @@ TEST_P(DensityLookTest, CaptionTextIsRasterisedAtDeviceSize) {
         }
     ReleaseDC(box, dc);
     const int em = MulDiv(11, row.dpi, 96);
-    const int cap = static_cast<int>(0.729 * em + 0.5);
+    const int cap = (729 * em + 500) / 1000;
     EXPECT_LE(std::abs(static_cast<int>(ink.bottom - ink.top) - cap), 1)
         << "an 'H' at " << em << " pixels a em";
     if (row.dpi < 192) return;
+    auto line = [&](int y) -> const std::vector<COLORREF>& { return px[static_cast<std::size_t>(y)]; };
+    auto at = [&](int x, int y) { return line(y)[static_cast<std::size_t>(x)]; };
     for (int phase = 0; phase < 2; ++phase) {
         bool rowsDiffer = false, columnsDiffer = false;
         for (int y = ink.top + phase; y + 1 < ink.bottom; y += 2)
-            rowsDiffer |= px[static_cast<std::size_t>(y)] != px[static_cast<std::size_t>(y + 1)];
+            rowsDiffer |= line(y) != line(y + 1);
         for (int x = ink.left - left + phase; x + 1 < ink.right - left; x += 2)
             for (int y = ink.top; y < ink.bottom; ++y)
-                columnsDiffer |= px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] !=
-                                 px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x + 1)];
+                columnsDiffer |= at(x, y) != at(x + 1, y);
         EXPECT_TRUE(rowsDiffer) << "rows repeat in pairs from " << phase;
         EXPECT_TRUE(columnsDiffer) << "columns repeat in pairs from " << phase;
     }

@@ -67,7 +67,7 @@ int EditControl::CaretWidth() const {
 
 int EditControl::AlignOffset() const {
     RECT a = TextArea();
-    int room = static_cast<int>(a.right - a.left) - m_metrics.TextWidth() - 1;
+    int room = static_cast<int>(a.right - a.left) - m_metrics.TextWidth() - CaretWidth();
     if (room <= 0) return 0;
     DWORD align = Style() & (ES_CENTER | ES_RIGHT);
     if (align == ES_CENTER) return room / 2;
@@ -95,15 +95,15 @@ void EditControl::ScrollCaretIntoView() {
     int cx = m_metrics.XOf(m_buffer.Caret());
     if (cx < m_scrollX)
         m_scrollX = std::max(0, cx - width / 3);
-    else if (cx > m_scrollX + width - 1)
-        m_scrollX = cx - (width - 1) + width / 3;
+    else if (cx > m_scrollX + width - CaretWidth())
+        m_scrollX = cx - (width - CaretWidth()) + width / 3;
 }
 
 // After text went away, no room is left empty on the right while text is hidden on the left.
 void EditControl::PullBackAfterShrink() {
     RECT a = TextArea();
     int width = static_cast<int>(a.right - a.left);
-    m_scrollX = std::min(m_scrollX, std::max(0, m_metrics.TextWidth() + 1 - width));
+    m_scrollX = std::min(m_scrollX, std::max(0, m_metrics.TextWidth() + CaretWidth() - width));
 }
 
 void EditControl::UpdateCaret() {
@@ -187,7 +187,7 @@ void EditControl::ReplaceSel(std::string_view text, Undoable undoable) {
         Remeasure();
         RECT a = TextArea();
         int width = m_metrics.TextWidth();
-        if (width > before && width > static_cast<int>(a.right - a.left) - 1) {
+        if (width > before && width > static_cast<int>(a.right - a.left) - CaretWidth()) {
             m_buffer = saved;
             Remeasure();
             change = {false, true};
