@@ -50,8 +50,8 @@ void Redraw(HWND hwnd, int bar, BOOL redraw) {
 }
 
 // Lays the arrows and the thumb along one axis from `start` to `end`.
-void LayOut(const ScrollState& s, int start, int end, int arrow, int& upEnd, int& downStart, int& thumbStart,
-            int& thumbEnd) {
+void LayOut(const ScrollState& s, int start, int end, int arrow, int minThumb, int& upEnd, int& downStart,
+            int& thumbStart, int& thumbEnd) {
     int length = end - start;
     arrow = std::min(arrow, length / 2);
     upEnd = start + arrow;
@@ -61,7 +61,7 @@ void LayOut(const ScrollState& s, int start, int end, int arrow, int& upEnd, int
     int range = s.max - s.min + 1;
     if (MaxPos(s) <= s.min || track <= 0 || range <= 0) return;
     int thumb =
-        s.page ? std::max(8, static_cast<int>(static_cast<long long>(track) * s.page / range)) : arrow;
+        s.page ? std::max(minThumb, static_cast<int>(static_cast<long long>(track) * s.page / range)) : arrow;
     thumb = std::min(thumb, track);
     thumbStart = upEnd + static_cast<int>(static_cast<long long>(track - thumb) * (s.pos - s.min) /
                                           (MaxPos(s) - s.min));
@@ -132,6 +132,11 @@ void DragThumb(HWND hwnd, int bar, POINT start) {
 
 } // namespace
 
+int MinThumbLength(UINT dpi) {
+    if (dpi == 0 || dpi > 100000) dpi = 96;
+    return MulDiv(8, static_cast<int>(dpi), 96);
+}
+
 ScrollBarParts ScrollBarGeometry(HWND hwnd, int bar) {
     ScrollBarParts p;
     WindowObject* w = FindWindow(hwnd);
@@ -141,16 +146,17 @@ ScrollBarParts ScrollBarGeometry(HWND hwnd, int bar) {
     int right = w->Width() - inset, bottom = w->Height() - inset;
     int top = inset + m.caption;
     const ScrollState& s = w->scroll[bar];
+    const int minThumb = MinThumbLength(GetDpiForWindow(hwnd));
     int a, b, c, d;
     if (bar == SB_VERT) {
         p.bar = {right - m.vscroll, top, right, bottom - m.hscroll};
-        LayOut(s, p.bar.top, p.bar.bottom, m.vscroll, a, b, c, d);
+        LayOut(s, p.bar.top, p.bar.bottom, m.vscroll, minThumb, a, b, c, d);
         p.lineUp = {p.bar.left, p.bar.top, p.bar.right, a};
         p.lineDown = {p.bar.left, b, p.bar.right, p.bar.bottom};
         p.thumb = {p.bar.left, c, p.bar.right, d};
     } else {
         p.bar = {inset, bottom - m.hscroll, right - m.vscroll, bottom};
-        LayOut(s, p.bar.left, p.bar.right, m.hscroll, a, b, c, d);
+        LayOut(s, p.bar.left, p.bar.right, m.hscroll, minThumb, a, b, c, d);
         p.lineUp = {p.bar.left, p.bar.top, a, p.bar.bottom};
         p.lineDown = {b, p.bar.top, p.bar.right, p.bar.bottom};
         p.thumb = {c, p.bar.top, d, p.bar.bottom};
@@ -168,7 +174,8 @@ void PaintScrollBar(HWND hwnd, HDC dc, int bar) {
     if (parts.bar.right <= parts.bar.left || parts.bar.bottom <= parts.bar.top) return;
     if (Painter()) {
         Painter()(dc, bar, parts,
-                  IsWindowEnabled(hwnd) != FALSE && DisabledArrows(hwnd, bar) != ESB_DISABLE_BOTH);
+                  IsWindowEnabled(hwnd) != FALSE && DisabledArrows(hwnd, bar) != ESB_DISABLE_BOTH,
+                  GetDpiForWindow(hwnd));
         return;
     }
     FillRect(dc, &parts.bar, GetSysColorBrush(COLOR_SCROLLBAR));

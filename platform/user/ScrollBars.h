@@ -17,6 +17,9 @@ struct ScrollState {
     int trackPos = 0;
 };
 
+// The shortest thumb at a density: 8 pixels at 96 dpi, in proportion (as MulDiv rounds) at others.
+int MinThumbLength(UINT dpi);
+
 // The parts of one bar in window coordinates; the thumb is empty when the bar cannot scroll.
 struct ScrollBarParts {
     RECT bar{};
@@ -27,8 +30,9 @@ struct ScrollBarParts {
 
 ScrollBarParts ScrollBarGeometry(HWND hwnd, int bar);
 
-// Draws one bar into a whole-window DC. Without one, the bar area is only filled.
-using ScrollBarPainter = std::function<void(HDC dc, int bar, const ScrollBarParts& parts, bool enabled)>;
+// Draws one bar into a whole-window DC at the window's density. Without one, the bar area is only filled.
+using ScrollBarPainter =
+    std::function<void(HDC dc, int bar, const ScrollBarParts& parts, bool enabled, UINT dpi)>;
 void SetScrollBarPainter(ScrollBarPainter painter);
 void PaintScrollBar(HWND hwnd, HDC windowDC, int bar);
 

@@ -95,8 +95,8 @@ TEST_F(ButtonScreenshotTest, MessageIconsOnWhiteAndOnTheFace) {
     int x = 8;
     for (controls::MessageIcon icon : {controls::MessageIcon::Error, controls::MessageIcon::Warning,
                                        controls::MessageIcon::Information, controls::MessageIcon::Question}) {
-        controls::DrawMessageIcon(dc, {x, 9}, icon, RGB(255, 255, 255));
-        controls::DrawMessageIcon(dc, {x, 59}, icon, GetSysColor(COLOR_3DFACE));
+        controls::DrawMessageIcon(dc, {x, 9}, icon, RGB(255, 255, 255), 96);
+        controls::DrawMessageIcon(dc, {x, 59}, icon, GetSysColor(COLOR_3DFACE), 96);
         x += 44;
     }
     ReleaseDC(parent, dc);

@@ -1,6 +1,8 @@
 // MessageBoxA on the headless display: its answers to Return, Escape, clicks
 // and Tab, the owner disabled while it runs, where it opens, the line it
 // writes to standard error, and how it ends when the input runs out.
+#include <tuple>
+
 #include "platform/controls/dialogs/MessageBox.h"
 #include "platform/controls/dialogs/MessageBoxLayout.h"
 #include "platform/controls/theme/Theme.h"
@@ -183,14 +185,17 @@ TEST_F(MessageBoxTest, WithoutOwnerItIsCentredOnTheScreen) {
 
 class MessageBoxLayoutTest : public StandardControlTest {
   public:
-    controls::MessageBoxLayout LayOut(std::string_view text, controls::HasIcon icon, int buttons) {
-        HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
+    // Laid out with the message font at the density, as the box makes it.
+    controls::MessageBoxLayout LayOut(std::string_view text, controls::HasIcon icon, int buttons,
+                                      UINT dpi = 96) {
+        HFONT font = CreateFontA(-MulDiv(12, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                                 DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, font);
         TEXTMETRICA tm{};
         GetTextMetricsA(dc, &tm);
         lineHeight = tm.tmHeight;
-        controls::MessageBoxLayout l = controls::LayOutMessageBox(dc, text, icon, buttons);
+        controls::MessageBoxLayout l = controls::LayOutMessageBox(dc, text, icon, buttons, dpi);
         SelectObject(dc, old);
         DeleteDC(dc);
         DeleteObject(font);
@@ -223,11 +228,74 @@ TEST_F(MessageBoxLayoutTest, ShortTextIsCentredOnTheIconAndButtonsSitRight) {
     EXPECT_GE(l.client.cx, 180);
 }
 
+// Each edge at 2x within a pixel of twice its place at 1x; the text's by its measured width.
+void ExpectDoubled(const RECT& at2, const RECT& at1, const char* what) {
+    EXPECT_LE(std::abs(at2.left - 2 * at1.left), 1) << what;
+    EXPECT_LE(std::abs(at2.top - 2 * at1.top), 1) << what;
+    EXPECT_LE(std::abs(at2.right - 2 * at1.right), 1) << what;
+    EXPECT_LE(std::abs(at2.bottom - 2 * at1.bottom), 1) << what;
+}
+
+TEST_F(MessageBoxLayoutTest, AtTwiceTheDensityEveryPartIsTwiceAsLarge) {
+    for (auto [text, icon, buttons] :
+         {std::tuple{"Short.", controls::HasIcon::Yes, 2}, std::tuple{"Saved", controls::HasIcon::No, 1},
+          std::tuple{"Retry the copy?", controls::HasIcon::Yes, 3}}) {
+        SCOPED_TRACE(text);
+        controls::MessageBoxLayout one = LayOut(text, icon, buttons, 96);
+        controls::MessageBoxLayout two = LayOut(text, icon, buttons, 192);
+        EXPECT_LE(std::abs(two.client.cx - 2 * one.client.cx), 1);
+        EXPECT_LE(std::abs(two.client.cy - 2 * one.client.cy), 1);
+        ExpectDoubled(two.icon, one.icon, "icon");
+        ExpectDoubled(two.footer, one.footer, "footer");
+        ExpectDoubled(two.text, one.text, "text");
+        ASSERT_EQ(two.buttons.size(), one.buttons.size());
+        for (std::size_t i = 0; i < one.buttons.size(); ++i)
+            ExpectDoubled(two.buttons[i], one.buttons[i], "button");
+    }
+    controls::MessageBoxLayout l = LayOut("Short.", controls::HasIcon::Yes, 2, 144);
+    EXPECT_EQ(l.icon, (RECT{36, 36, 84, 84})) << "margin 24 and icon 32 at 1.5x";
+    EXPECT_EQ(l.buttons[0].bottom - l.buttons[0].top, 35) << "23 at 1.5x, halves up";
+}
+
 TEST_F(MessageBoxLayoutTest, EmptyTextWithoutIcon) {
     controls::MessageBoxLayout l = LayOut("", controls::HasIcon::No, 1);
     EXPECT_EQ(l.icon, (RECT{0, 0, 0, 0}));
     EXPECT_EQ(l.client.cx, 180);
     EXPECT_EQ(l.client.cy, 24 * 2 + 41);
+}
+
+class MessageBoxAtDensityTest : public MessageBoxTest {
+  public:
+    MessageBoxAtDensityTest() { screenDpi = 192; }
+};
+
+// The box opens at its owner's density: its client area twice the 96-dpi one, its icon drawn at 64 pixels.
+TEST_F(MessageBoxAtDensityTest, OpensAtItsOwnersDensity) {
+    RECT client{};
+    RECT icon{};
+    WhenShown([&](HWND active) {
+        GetClientRect(active, &client);
+        // The error badge: red from its rim at 2 to 62, white where the cross meets at 32.
+        HDC dc = GetDC(active);
+        const COLORREF red = RGB(218, 38, 38);
+        icon = {48 + 64, 48 + 64, 48, 48};
+        for (int y = 48; y < 48 + 64; ++y)
+            for (int x = 48; x < 48 + 64; ++x)
+                if (GetPixel(dc, x, y) == red) {
+                    icon.left = std::min<LONG>(icon.left, x), icon.top = std::min<LONG>(icon.top, y);
+                    icon.right = std::max<LONG>(icon.right, x + 1),
+                    icon.bottom = std::max<LONG>(icon.bottom, y + 1);
+                }
+        ReleaseDC(active, dc);
+        PushKey(VK_RETURN);
+    });
+    Show(MB_OK | MB_ICONERROR, "Saved", "Density");
+    EXPECT_EQ(client.right, 2 * 180) << "the least width, 180 at 96 dpi";
+    EXPECT_EQ(client.bottom, 2 * (24 * 2 + 32 + 41)) << "margins, icon and footer";
+    EXPECT_LE(icon.left, 48 + 4) << "the badge fills the 64-pixel icon";
+    EXPECT_GE(icon.right, 48 + 60);
+    EXPECT_LE(icon.top, 48 + 4);
+    EXPECT_GE(icon.bottom, 48 + 60);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,14 @@ class StandardControlTest : public ::testing::Test {
 
     void SetUp() override {
         user::ResetForTests();
-        user::UseHeadlessDisplay();
+        if (screenDpi == 96) {
+            user::UseHeadlessDisplay();
+        } else {
+            // A wide screen, so a dialog at a high density still fits on it.
+            auto display = std::make_unique<display::HeadlessDisplay>(2400, 1600);
+            display->ChooseDpi(screenDpi);
+            user::SetDisplay(std::move(display));
+        }
         parentProc = user::RegisterProcedure([this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
             if (m == WM_COMMAND) notes.push_back({reinterpret_cast<HWND>(l), HIWORD(w)});
             if (m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC) colorRequests.push_back(m);
@@ -140,6 +148,8 @@ class StandardControlTest : public ::testing::Test {
         Pointer(h, display::EventType::MouseUp, x, y, mods);
     }
 
+    // The screen's density the fixture sets up; a subclass sets it in its constructor.
+    int screenDpi = 96;
     HWND parent = nullptr;
     WNDPROC parentProc;
     std::vector<Notification> notes;

@@ -39,7 +39,8 @@ TEST_F(ThemeTest, FillSolidKeepsTheDcBrushColor) {
 // The tick: columns 3 to 9, three rows each, starting at rows 5 6 7 6 5 4 3.
 TEST_F(ThemeTest, CheckedBoxShowsTheTickOnItsPixels) {
     MemoryCanvas c(13, 13, kBlank);
-    controls::DrawCheckBoxGlyph(c.dc(), {0, 0}, controls::CheckMark::Checked, controls::GlyphState::Normal);
+    controls::DrawCheckBoxGlyph(c.dc(), {0, 0}, controls::CheckMark::Checked, controls::GlyphState::Normal,
+                                96);
     Px border = Of(RGB(51, 51, 51)), fill = Of(GetSysColor(COLOR_WINDOW)), ink = Of(RGB(33, 33, 33));
     for (auto [x, y] : {std::pair{0, 0}, {12, 0}, {0, 12}, {12, 12}, {6, 0}, {0, 6}})
         EXPECT_EQ(c.at(x, y) & 0xFFFFFF, border) << x << "," << y;
@@ -80,7 +81,7 @@ class ThemeGlyphCases : public ThemeTest, public ::testing::WithParamInterface<G
 TEST_P(ThemeGlyphCases, BorderAndCentre) {
     const GlyphCase& g = GetParam();
     MemoryCanvas c(15, 15, kBlank);
-    controls::DrawCheckBoxGlyph(c.dc(), {1, 1}, g.mark, g.state);
+    controls::DrawCheckBoxGlyph(c.dc(), {1, 1}, g.mark, g.state, 96);
     EXPECT_EQ(c.at(1, 1) & 0xFFFFFF, Of(g.border));
     EXPECT_EQ(c.at(13, 13) & 0xFFFFFF, Of(g.border));
     EXPECT_EQ(c.at(7, 7) & 0xFFFFFF, Of(g.centre));
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Theme, ThemeGlyphCases, ::testing::ValuesIn(kGlyphCases
 TEST_F(ThemeTest, DefaultPushButtonHasATwoPixelFrame) {
     MemoryCanvas c(20, 10, kBlank);
     controls::DrawPushButtonFace(c.dc(), {0, 0, 20, 10}, controls::GlyphState::Normal,
-                                 controls::ButtonEmphasis::Default);
+                                 controls::ButtonEmphasis::Default, 96);
     Px blue = Of(RGB(0, 120, 215));
     EXPECT_EQ(c.at(0, 0) & 0xFFFFFF, blue);
     EXPECT_EQ(c.at(1, 1) & 0xFFFFFF, blue);
@@ -102,7 +103,7 @@ TEST_F(ThemeTest, DefaultPushButtonHasATwoPixelFrame) {
     EXPECT_EQ(c.at(2, 2) & 0xFFFFFF, Of(RGB(225, 225, 225)));
 
     controls::DrawPushButtonFace(c.dc(), {0, 0, 20, 10}, controls::GlyphState::Normal,
-                                 controls::ButtonEmphasis::Plain);
+                                 controls::ButtonEmphasis::Plain, 96);
     EXPECT_EQ(c.at(0, 0) & 0xFFFFFF, Of(RGB(173, 173, 173)));
     EXPECT_EQ(c.at(1, 1) & 0xFFFFFF, Of(RGB(225, 225, 225)));
 }
@@ -111,7 +112,7 @@ TEST_F(ThemeTest, DefaultPushButtonHasATwoPixelFrame) {
 TEST_F(ThemeTest, DownArrowPointsDownInTheMiddle) {
     MemoryCanvas c(17, 17, kBlank);
     controls::DrawScrollArrowButton(c.dc(), {0, 0, 17, 17}, controls::ArrowDirection::Down,
-                                    controls::GlyphState::Normal);
+                                    controls::GlyphState::Normal, 96);
     Px ink = Of(RGB(96, 96, 96)), back = Of(RGB(240, 240, 240));
     EXPECT_EQ(c.at(8, 9) & 0xFFFFFF, ink) << "the point";
     EXPECT_EQ(c.at(7, 9) & 0xFFFFFF, back);
@@ -126,7 +127,7 @@ TEST_F(ThemeTest, DownArrowPointsDownInTheMiddle) {
 TEST_F(ThemeTest, RightArrowPointsRight) {
     MemoryCanvas c(17, 17, kBlank);
     controls::DrawScrollArrowButton(c.dc(), {0, 0, 17, 17}, controls::ArrowDirection::Right,
-                                    controls::GlyphState::Hot);
+                                    controls::GlyphState::Hot, 96);
     Px ink = Of(RGB(0, 0, 0));
     // Glyph box 4 x 7 at (6, 5): base at column 6, point at column 9, row 8.
     EXPECT_EQ(c.at(9, 8) & 0xFFFFFF, ink);
@@ -139,7 +140,7 @@ TEST_F(ThemeTest, RightArrowPointsRight) {
 TEST_F(ThemeTest, ThumbKeepsAMarginOfTrack) {
     MemoryCanvas c(17, 30, kBlank);
     controls::DrawScrollThumb(c.dc(), {0, 0, 17, 30}, controls::ScrollAxis::Vertical,
-                              controls::GlyphState::Normal);
+                              controls::GlyphState::Normal, 96);
     EXPECT_EQ(c.at(0, 10) & 0xFFFFFF, Of(RGB(240, 240, 240)));
     EXPECT_EQ(c.at(1, 10) & 0xFFFFFF, Of(RGB(205, 205, 205)));
     EXPECT_EQ(c.at(15, 10) & 0xFFFFFF, Of(RGB(205, 205, 205)));
@@ -148,7 +149,7 @@ TEST_F(ThemeTest, ThumbKeepsAMarginOfTrack) {
 
 TEST_F(ThemeTest, ErrorIconIsARedBadgeWithAWhiteCross) {
     MemoryCanvas c(32, 32, Of(RGB(255, 255, 255)));
-    controls::DrawMessageIcon(c.dc(), {0, 0}, controls::MessageIcon::Error, RGB(255, 255, 255));
+    controls::DrawMessageIcon(c.dc(), {0, 0}, controls::MessageIcon::Error, RGB(255, 255, 255), 96);
     EXPECT_EQ(c.at(16, 16) & 0xFFFFFF, 0xFFFFFFu) << "the cross meets in the middle";
     EXPECT_EQ(c.at(16, 4) & 0xFFFFFF, Of(RGB(218, 38, 38))) << "badge above the cross";
     EXPECT_EQ(c.at(12, 12) & 0xFFFFFF, 0xFFFFFFu) << "on a bar of the cross";
@@ -160,7 +161,7 @@ TEST_F(ThemeTest, ErrorIconIsARedBadgeWithAWhiteCross) {
 
 TEST_F(ThemeTest, NoIconDrawsNothing) {
     MemoryCanvas c(32, 32, kBlank);
-    controls::DrawMessageIcon(c.dc(), {0, 0}, controls::MessageIcon::None, RGB(255, 255, 255));
+    controls::DrawMessageIcon(c.dc(), {0, 0}, controls::MessageIcon::None, RGB(255, 255, 255), 96);
     EXPECT_EQ(c.at(16, 16), kBlank);
 }
 
@@ -177,8 +178,9 @@ TEST_F(ThemeTest, DrawingOnABadDcIsHarmless) {
     MemoryCanvas live(32, 32, kBlank);
     for (HDC dc : {bad, stale}) {
         controls::FillSolid(dc, {0, 0, 5, 5}, 0);
-        controls::DrawCheckBoxGlyph(dc, {0, 0}, controls::CheckMark::Checked, controls::GlyphState::Normal);
-        controls::DrawMessageIcon(dc, {0, 0}, controls::MessageIcon::Question, 0);
+        controls::DrawCheckBoxGlyph(dc, {0, 0}, controls::CheckMark::Checked, controls::GlyphState::Normal,
+                                    96);
+        controls::DrawMessageIcon(dc, {0, 0}, controls::MessageIcon::Question, 0, 96);
     }
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)

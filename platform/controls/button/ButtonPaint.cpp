@@ -54,23 +54,25 @@ void ButtonControl::Paint() {
 }
 
 // The box sits at the left, centred vertically, the caption right of it (BS_LEFTTEXT swaps them);
-// the focus rectangle goes round the caption's text.
+// the focus rectangle goes round the caption's text. Box, gap and padding are at the window's density.
 void ButtonControl::PaintCheckBox(HDC dc, const RECT& client, GlyphState state) {
-    constexpr int box = ThemeMetrics::kCheckBoxSize;
+    const UINT dpi = GetDpiForWindow(m_hwnd);
+    const int box = CheckBoxSize(dpi), gap = ScaledLength(ThemeMetrics::kCheckBoxCaptionGap, dpi);
+    const int padding = ScaledLength(ThemeMetrics::kFocusPadding, dpi);
     bool leftText = (GetWindowLongA(m_hwnd, GWL_STYLE) & BS_LEFTTEXT) != 0;
     int top = static_cast<int>(client.top + client.bottom - box) / 2;
     int boxLeft = leftText ? static_cast<int>(client.right) - box : static_cast<int>(client.left);
     CheckMark mark = m_check == BST_CHECKED         ? CheckMark::Checked
                      : m_check == BST_INDETERMINATE ? CheckMark::Indeterminate
                                                     : CheckMark::Unchecked;
-    DrawCheckBoxGlyph(dc, {boxLeft, top}, mark, state);
+    DrawCheckBoxGlyph(dc, {boxLeft, top}, mark, state, dpi);
 
     std::string caption = Caption(m_hwnd);
     RECT text = client;
     if (leftText)
-        text.right -= box + ThemeMetrics::kCheckBoxCaptionGap;
+        text.right -= box + gap;
     else
-        text.left += box + ThemeMetrics::kCheckBoxCaptionGap;
+        text.left += box + gap;
     SetTextColor(dc, CaptionColor(state));
     constexpr UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
     DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
@@ -80,15 +82,16 @@ void ButtonControl::PaintCheckBox(HDC dc, const RECT& client, GlyphState state) 
     int height = static_cast<int>(extent.bottom - extent.top);
     RECT focus{extent.left, (text.top + text.bottom - height) / 2, extent.right, 0};
     focus.bottom = focus.top + height;
-    InflateRect(&focus, ThemeMetrics::kFocusPadding, ThemeMetrics::kFocusPadding);
+    InflateRect(&focus, padding, padding);
     IntersectRect(&focus, &focus, &client);
     DrawFocusRectangle(dc, focus);
 }
 
 void ButtonControl::PaintPushButton(HDC dc, const RECT& client, GlyphState state) {
+    const UINT dpi = GetDpiForWindow(m_hwnd);
     ButtonEmphasis emphasis =
         Kind() == ButtonKind::DefaultPush ? ButtonEmphasis::Default : ButtonEmphasis::Plain;
-    DrawPushButtonFace(dc, client, state, emphasis);
+    DrawPushButtonFace(dc, client, state, emphasis, dpi);
     std::string caption = Caption(m_hwnd);
     RECT text = client;
     SetTextColor(dc, CaptionColor(state));
@@ -96,7 +99,8 @@ void ButtonControl::PaintPushButton(HDC dc, const RECT& client, GlyphState state
               DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     if (!m_focused) return;
     RECT focus = client;
-    InflateRect(&focus, -3, -3);
+    const int inset = ScaledLength(3, dpi); // inside the border, clear of the default frame
+    InflateRect(&focus, -inset, -inset);
     DrawFocusRectangle(dc, focus);
 }
 

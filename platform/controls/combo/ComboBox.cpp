@@ -8,6 +8,7 @@
 #include "platform/controls/core/WindowStateRegistry.h"
 #include "platform/controls/edit/Edit.h"
 #include "platform/controls/theme/ControlFont.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 
@@ -287,8 +288,10 @@ void ComboBox::OnSetFont(HFONT font, bool redraw) {
     if (IsWindow(m_list)) SendMessageA(m_list, WM_SETFONT, handle, 0);
     if (IsWindow(m_edit)) SendMessageA(m_edit, WM_SETFONT, handle, redraw ? TRUE : FALSE);
     if (!IsOwnerDraw()) {
-        m_fieldHeight = FontTextHeight(m_font) + 2;
-        if (IsWindow(m_list)) SendMessageA(m_list, LB_SETITEMHEIGHT, 0, FontTextHeight(m_font) + 1);
+        const UINT dpi = GetDpiForWindow(m_hwnd);
+        m_fieldHeight = FontTextHeight(m_font) + ScaledLength(2, dpi);
+        if (IsWindow(m_list))
+            SendMessageA(m_list, LB_SETITEMHEIGHT, 0, FontTextHeight(m_font) + ScaledLength(1, dpi));
         ApplyClosedHeight();
     }
     if (redraw) InvalidateRect(m_hwnd, nullptr, TRUE);

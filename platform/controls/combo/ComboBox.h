@@ -32,6 +32,10 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     // The geometry, in client coordinates (ComboBoxGeometry.cpp).
     RECT ButtonRect() const;
     RECT FieldRect() const;
+    // The margin above and left of the selection field, border included, and the margins above
+    // and below it together, at the window's density.
+    int Frame() const;
+    int FrameTotal() const;
 
   private:
     // Life (ComboBox.cpp)

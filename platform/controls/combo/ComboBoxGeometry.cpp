@@ -9,18 +9,31 @@
 namespace plush::controls {
 
 namespace {
-// The closed combo is the selection field plus a border and a two-pixel margin on each side.
-constexpr int kFrame = 3;
-constexpr int kListBorder = 2;
+// The closed combo is the selection field plus a border and a two-pixel margin on each side:
+// six pixels of frame above and below together at 96 dpi. The total grows with the density as
+// one length (owner-drawn faces take their item height as their height less it); the top and
+// the left take the smaller half.
+constexpr int kFrames = 6;
+constexpr int kFieldGap = 2; // between the field and the button
 constexpr int kEditableButtonEdge = 2;
 } // namespace
+
+int ComboBox::Frame() const {
+    return FrameTotal() / 2;
+}
+
+int ComboBox::FrameTotal() const {
+    return ScaledLength(kFrames, GetDpiForWindow(m_hwnd));
+}
 
 RECT ComboBox::ButtonRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
     // An editable combo's button is inside a two-pixel edge on the right, top and bottom.
-    const int b = IsEditable() ? kEditableButtonEdge : ThemeMetrics::kFieldBorder;
-    int left = std::max<int>(c.right - b - GetSystemMetrics(SM_CXVSCROLL), b);
+    const UINT dpi = GetDpiForWindow(m_hwnd);
+    const int b =
+        IsEditable() ? ScaledLength(kEditableButtonEdge, dpi) : ScaledStroke(ThemeMetrics::kFieldBorder, dpi);
+    int left = std::max<int>(c.right - b - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), b);
     return {left, b, std::max<LONG>(c.right - b, left), std::max<LONG>(c.bottom - b, b)};
 }
 
@@ -30,18 +43,18 @@ RECT ComboBox::FieldRect() const {
     RECT c{};
     GetClientRect(m_hwnd, &c);
     RECT button = ButtonRect();
-    const int gap = IsEditable() ? 1 : 2;
-    return {kFrame, kFrame, std::max<LONG>(button.left - gap, kFrame),
-            std::max<LONG>(c.bottom - kFrame, kFrame)};
+    const int frame = Frame(), below = FrameTotal() - frame;
+    const int gap = ScaledLength(IsEditable() ? 1 : kFieldGap, GetDpiForWindow(m_hwnd));
+    return {frame, frame, std::max<LONG>(button.left - gap, frame), std::max<LONG>(c.bottom - below, frame)};
 }
 
 void ComboBox::ApplyClosedHeight() {
     if (m_fieldHeight <= 0) return;
     RECT r{};
     GetWindowRect(m_hwnd, &r);
-    if (r.bottom - r.top == m_fieldHeight + 2 * kFrame) return;
-    SetWindowPos(m_hwnd, nullptr, 0, 0, r.right - r.left, m_fieldHeight + 2 * kFrame,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int height = m_fieldHeight + FrameTotal();
+    if (r.bottom - r.top == height) return;
+    SetWindowPos(m_hwnd, nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RepaintField();
 }
 
@@ -49,7 +62,7 @@ void ComboBox::ApplyClosedHeight() {
 // creation is the dropped height of older versions and is not used.
 void ComboBox::OnWindowPosChanging(WINDOWPOS* pos) const {
     if (!pos || (pos->flags & SWP_NOSIZE) || m_fieldHeight <= 0) return;
-    pos->cy = m_fieldHeight + 2 * kFrame;
+    pos->cy = m_fieldHeight + FrameTotal();
 }
 
 void ComboBox::PlaceEdit() {
@@ -67,7 +80,8 @@ RECT ComboBox::DroppedRect() const {
     int height = list ? list->HeightOfFirst(rows) : 0;
     if (rows == 0 && IsWindow(m_list))
         height = static_cast<int>(SendMessageA(m_list, LB_GETITEMHEIGHT, 0, 0));
-    height = std::max(height, 0) + kListBorder;
+    // The list's own border, a hairline above and below.
+    height = std::max(height, 0) + 2 * GetSystemMetricsForDpi(SM_CYBORDER, GetDpiForWindow(m_hwnd));
     int width = std::max<int>(combo.right - combo.left, m_droppedWidth);
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);

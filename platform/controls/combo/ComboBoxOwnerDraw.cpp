@@ -2,6 +2,7 @@
 // field, and its list's, passed on to the parent in the combo's name.
 #include "platform/controls/combo/ComboBox.h"
 #include "platform/controls/theme/ControlFont.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/user/User.h"
 
 namespace plush::controls {
@@ -16,7 +17,8 @@ int Clamped(UINT height, int fallback) {
 
 // The selection field is measured once, as the combo is created.
 int ComboBox::MeasureField() {
-    int natural = FontTextHeight(m_font) + 2;
+    // The text's height and a pixel above and below it, at the window's density.
+    int natural = FontTextHeight(m_font) + ScaledLength(2, GetDpiForWindow(m_hwnd));
     if (!IsOwnerDraw() || !IsWindow(m_parent)) return natural;
     MEASUREITEMSTRUCT mis{
         ODT_COMBOBOX, static_cast<UINT>(m_id), kFieldItem, 0, static_cast<UINT>(natural), 0};
@@ -26,7 +28,7 @@ int ComboBox::MeasureField() {
 
 // Fixed rows share one height, asked for once with item 0.
 int ComboBox::MeasureFixedRows() {
-    int natural = FontTextHeight(m_font) + 1;
+    int natural = FontTextHeight(m_font) + ScaledLength(1, GetDpiForWindow(m_hwnd));
     if (!IsWindow(m_parent)) return natural;
     MEASUREITEMSTRUCT mis{ODT_COMBOBOX, static_cast<UINT>(m_id), 0, 0, static_cast<UINT>(natural), 0};
     SendMessageA(m_parent, WM_MEASUREITEM, static_cast<WPARAM>(m_id), reinterpret_cast<LPARAM>(&mis));

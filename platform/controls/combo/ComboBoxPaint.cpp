@@ -11,7 +11,7 @@
 namespace plush::controls {
 
 namespace {
-constexpr int kTextInset = 2;
+constexpr int kTextInset = 2; // at 96 dpi
 }
 
 void ComboBox::OnPaint() {
@@ -24,14 +24,16 @@ void ComboBox::PaintFace(HDC dc) {
     RECT client{};
     GetClientRect(m_hwnd, &client);
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
+    const UINT dpi = GetDpiForWindow(m_hwnd);
+    const int stroke = ScaledStroke(ThemeMetrics::kFieldBorder, dpi);
     ThemeColorRole border = !enabled                   ? ThemeColorRole::FieldBorderDisabled
                             : (m_focused || m_dropped) ? ThemeColorRole::FieldBorderFocused
                                                        : ThemeColorRole::FieldBorder;
-    FillSolid(dc, {client.left + 1, client.top + 1, client.right - 1, client.bottom - 1},
+    FillSolid(dc, {client.left + stroke, client.top + stroke, client.right - stroke, client.bottom - stroke},
               ThemeColor(ThemeColorRole::Window));
-    DrawFlatBorder(dc, client, ThemeColor(border));
+    DrawFlatBorder(dc, client, ThemeColor(border), stroke);
     GlyphState button = !enabled ? GlyphState::Disabled : m_dropped ? GlyphState::Hot : GlyphState::Normal;
-    DrawScrollArrowButton(dc, ButtonRect(), ArrowDirection::Down, button);
+    DrawScrollArrowButton(dc, ButtonRect(), ArrowDirection::Down, button, dpi);
     RECT field = FieldRect();
     if (!IsEditable() && RectVisible(dc, &field)) PaintField(dc);
 }
@@ -91,7 +93,8 @@ void ComboBox::PaintField(HDC dc) {
     SelectObject(dc, ControlFontOrDefault(m_font));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ink);
-    RECT t{field.left + kTextInset, field.top, field.right - kTextInset, field.bottom};
+    const int inset = ScaledLength(kTextInset, GetDpiForWindow(m_hwnd));
+    RECT t{field.left + inset, field.top, field.right - inset, field.bottom};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &t,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (highlighted) DrawFocusRectangle(dc, field);

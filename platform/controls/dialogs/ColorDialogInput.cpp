@@ -23,13 +23,16 @@ bool Inside(const RECT& r, POINT p) {
 }
 
 // The spectrum and the bar take clicks on their borders too; the bar also beside it, on its pointer.
-RECT SpectrumHitArea() {
-    return {L::kSpectrum.left - 1, L::kSpectrum.top - 1, L::kSpectrum.right + 1, L::kSpectrum.bottom + 1};
+RECT SpectrumHitArea(const ColorDialogGeometry& g) {
+    RECT s = g.Spectrum();
+    InflateRect(&s, g.Stroke(), g.Stroke());
+    return s;
 }
 
-RECT LumBarHitArea() {
-    return {L::kLumBar.left - 1, L::kLumBar.top - L::kLumPointerSize,
-            L::kLumPointerX + L::kLumPointerSize + 1, L::kLumBar.bottom + L::kLumPointerSize};
+RECT LumBarHitArea(const ColorDialogGeometry& g) {
+    const RECT b = g.LumBar();
+    const int size = g.LumPointerSize();
+    return {b.left - g.Stroke(), b.top - size, g.LumPointerX() + size + g.Stroke(), b.bottom + size};
 }
 
 // What the screen shows at a point: the pixel of the program's window there, as last painted;
@@ -78,7 +81,8 @@ void ColorDialogWindow::OnKeyDown(int vk) {
 }
 
 // The arrows move within the focused part: a grid's cursor (choosing that cell's colour), the
-// spectrum's cross by one pixel, the bar's pointer by one row.
+// spectrum's cross by one pixel, the bar's pointer by one row; pixels and rows of the 96-dpi
+// layout, so a key does as much at every density.
 void ColorDialogWindow::OnPartKey(int vk) {
     int dx = vk == VK_LEFT ? -1 : vk == VK_RIGHT ? 1 : 0;
     int dy = vk == VK_UP ? -1 : vk == VK_DOWN ? 1 : 0;
@@ -115,15 +119,15 @@ void ColorDialogWindow::OnButtonDown(POINT p) {
         return FinishPicking(screen);
     }
     for (ColorGrid grid : {ColorGrid::Basic, ColorGrid::Custom}) {
-        int cell = L::CellAt(grid, p);
+        int cell = m_geometry.CellAt(grid, p);
         if (cell < 0) continue;
         FocusPart(grid == ColorGrid::Basic ? ColorDialogPart::Basic : ColorDialogPart::Custom);
         return ChooseCell(grid, cell);
     }
-    if (Inside(SpectrumHitArea(), p)) {
+    if (Inside(SpectrumHitArea(m_geometry), p)) {
         FocusPart(ColorDialogPart::Spectrum);
         m_drag = Drag::Spectrum;
-    } else if (Inside(LumBarHitArea(), p)) {
+    } else if (Inside(LumBarHitArea(m_geometry), p)) {
         FocusPart(ColorDialogPart::LumBar);
         m_drag = Drag::LumBar;
     } else {
@@ -144,8 +148,8 @@ void ColorDialogWindow::OnButtonUp() {
 }
 
 void ColorDialogWindow::DragTo(POINT p) {
-    if (m_drag == Drag::Spectrum) SetHsl({L::HueAtX(p.x), L::SatAtY(p.y), m_hsl.lum});
-    if (m_drag == Drag::LumBar) SetHsl({m_hsl.hue, m_hsl.sat, L::LumAtY(p.y)});
+    if (m_drag == Drag::Spectrum) SetHsl({m_geometry.HueAtX(p.x), m_geometry.SatAtY(p.y), m_hsl.lum});
+    if (m_drag == Drag::LumBar) SetHsl({m_hsl.hue, m_hsl.sat, m_geometry.LumAtY(p.y)});
 }
 
 void ColorDialogWindow::MoveFocus(int step) {

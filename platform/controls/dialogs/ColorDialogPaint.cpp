@@ -1,6 +1,8 @@
 // The colour dialog's painting: the face, the labels, the two grids of
 // swatches, the spectrum with its cross, the luminance bar with its pointer
 // and the current colour's swatch, drawn into a buffer and copied at once.
+// Everything is drawn at the dialog's density: the spectrum and the bar are
+// computed pixel by pixel at that size, the shapes laid out there.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -19,7 +21,7 @@ namespace {
 using L = ColorDialogLayout;
 
 constexpr int kSpectrumLum = kLumMax / 2; // the spectrum shows every hue and saturation at half luminance
-constexpr int kCrossArm = 6, kCrossGap = 3;
+constexpr int kCrossArm = 6, kCrossGap = 3, kFocusGap = 3; // at 96 dpi
 
 RECT Inflated(RECT r, int by) {
     InflateRect(&r, by, by);
@@ -35,65 +37,75 @@ void DrawLabel(HDC dc, const char* text, RECT r, UINT align) {
 void ColorDialogWindow::Paint() {
     ScopedPaint paint(m_hwnd);
     if (!paint.Dc()) return;
+    const SIZE client = m_geometry.Client();
     ScopedMemoryDC buffer(paint.Dc());
-    ScopedGdiObject<HBITMAP> pixels(CreateCompatibleBitmap(paint.Dc(), L::kClient.cx, L::kClient.cy));
+    ScopedGdiObject<HBITMAP> pixels(CreateCompatibleBitmap(paint.Dc(), client.cx, client.cy));
     ScopedSelectObject selected(buffer, pixels);
     PaintInto(buffer);
-    BitBlt(paint.Dc(), 0, 0, L::kClient.cx, L::kClient.cy, buffer, 0, 0, SRCCOPY);
+    BitBlt(paint.Dc(), 0, 0, client.cx, client.cy, buffer, 0, 0, SRCCOPY);
 }
 
 void ColorDialogWindow::PaintInto(HDC dc) const {
-    FillSolid(dc, {0, 0, L::kClient.cx, L::kClient.cy}, ThemeColor(ThemeColorRole::Face));
+    const ColorDialogGeometry& g = m_geometry;
+    const SIZE client = g.Client();
+    FillSolid(dc, {0, 0, client.cx, client.cy}, ThemeColor(ThemeColorRole::Face));
     PaintLabels(dc);
     PaintGrid(dc, ColorGrid::Basic);
     PaintGrid(dc, ColorGrid::Custom);
     PaintSpectrum(dc);
     PaintLumBar(dc);
-    DrawFlatBorder(dc, Inflated(L::kSwatch, 1), ThemeColor(ThemeColorRole::FieldBorder));
-    FillSolid(dc, L::kSwatch, m_rgb);
+    const RECT swatch = g.Scaled(L::kSwatch);
+    DrawFlatBorder(dc, Inflated(swatch, g.Stroke()), ThemeColor(ThemeColorRole::FieldBorder), g.Stroke());
+    FillSolid(dc, swatch, m_rgb);
 }
 
 void ColorDialogWindow::PaintLabels(HDC dc) const {
     ScopedSelectObject font(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ThemeColor(ThemeColorRole::FaceText));
-    DrawLabel(dc, "Basic colors:", L::kBasicLabel, DT_LEFT);
-    DrawLabel(dc, "Custom colors:", L::kCustomLabel, DT_LEFT);
+    const ColorDialogGeometry& g = m_geometry;
+    DrawLabel(dc, "Basic colors:", g.Scaled(L::kBasicLabel), DT_LEFT);
+    DrawLabel(dc, "Custom colors:", g.Scaled(L::kCustomLabel), DT_LEFT);
     static constexpr const char* names[6] = {"Hue:", "Sat:", "Lum:", "Red:", "Green:", "Blue:"};
     for (int i = 0; i < 6; ++i)
-        DrawLabel(dc, names[i], L::NumberLabel(i), DT_RIGHT);
-    DrawLabel(dc, "HTML:", L::kHtmlLabel, DT_RIGHT);
-    DrawLabel(dc, "Color", L::kSwatchLabel, DT_CENTER);
+        DrawLabel(dc, names[i], g.NumberLabel(i), DT_RIGHT);
+    DrawLabel(dc, "HTML:", g.Scaled(L::kHtmlLabel), DT_RIGHT);
+    DrawLabel(dc, "Color", g.Scaled(L::kSwatchLabel), DT_CENTER);
 }
 
 // Each cell in a grey ring; the cell the colour came from in a black frame round it, and the
 // cursor cell of the focused grid in a focus rectangle outside that.
 void ColorDialogWindow::PaintGrid(HDC dc, ColorGrid grid) const {
+    const ColorDialogGeometry& g = m_geometry;
+    const int stroke = g.Stroke();
     bool basic = grid == ColorGrid::Basic;
     int count = basic ? L::kBasicCount : L::kCustomCount;
     for (int i = 0; i < count; ++i) {
-        RECT cell = L::Cell(grid, i);
+        RECT cell = g.Cell(grid, i);
         COLORREF c =
             basic ? BasicColors()[static_cast<std::size_t>(i)] : m_custom[static_cast<std::size_t>(i)];
-        DrawFlatBorder(dc, cell, ThemeColor(ThemeColorRole::FieldBorder));
-        FillSolid(dc, Inflated(cell, -1), c);
+        DrawFlatBorder(dc, cell, ThemeColor(ThemeColorRole::FieldBorder), stroke);
+        FillSolid(dc, Inflated(cell, -stroke), c);
     }
     if (m_chosenCell >= 0 && m_chosenGrid == grid) {
-        RECT cell = L::Cell(grid, m_chosenCell);
-        DrawFlatBorder(dc, Inflated(cell, 2), ThemeColor(ThemeColorRole::FaceText));
-        DrawFlatBorder(dc, Inflated(cell, 1), ThemeColor(ThemeColorRole::FaceText));
+        // A frame two strokes deep round the cell.
+        RECT cell = g.Cell(grid, m_chosenCell);
+        DrawFlatBorder(dc, Inflated(cell, 2 * stroke), ThemeColor(ThemeColorRole::FaceText), 2 * stroke);
     }
     ColorDialogPart part = basic ? ColorDialogPart::Basic : ColorDialogPart::Custom;
     if (FocusedPart() == part) {
-        RECT focus = Inflated(L::Cell(grid, CursorCell(grid)), 3);
+        RECT focus = Inflated(g.Cell(grid, CursorCell(grid)), g.Scaled(kFocusGap));
         DrawFocusRect(dc, &focus);
     }
 }
 
+// Each column is its own hue, each row its own saturation, at the dialog's density: a denser
+// screen shows a finer spectrum, never the 96-dpi one enlarged.
 void ColorDialogWindow::PaintSpectrum(HDC dc) const {
-    const RECT& s = L::kSpectrum;
+    const ColorDialogGeometry& g = m_geometry;
+    const RECT s = g.Spectrum();
     int width = s.right - s.left, height = s.bottom - s.top;
-    DrawFlatBorder(dc, Inflated(s, 1), ThemeColor(ThemeColorRole::FieldBorder));
+    DrawFlatBorder(dc, Inflated(s, g.Stroke()), ThemeColor(ThemeColorRole::FieldBorder), g.Stroke());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -106,9 +118,9 @@ void ColorDialogWindow::PaintSpectrum(HDC dc) const {
     if (image && bits) {
         auto* row = static_cast<std::uint32_t*>(bits);
         for (int y = 0; y < height; ++y, row += width) {
-            int sat = L::SatAtY(s.top + y);
+            int sat = g.SatAtY(s.top + y);
             for (int x = 0; x < width; ++x) {
-                COLORREF c = HslToRgb({L::HueAtX(s.left + x), sat, kSpectrumLum});
+                COLORREF c = HslToRgb(g.HueAtColumn(s.left + x), sat, kSpectrumLum);
                 row[x] = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
                          (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
             }
@@ -118,34 +130,41 @@ void ColorDialogWindow::PaintSpectrum(HDC dc) const {
         BitBlt(dc, s.left, s.top, width, height, source, 0, 0, SRCCOPY);
     }
     {
-        // The cross: four arms round a gap, cut at the spectrum's edge.
-        POINT c = L::CrossAt(m_hsl);
+        // The cross: four arms a stroke thick round a gap, centred on the point, cut at the
+        // spectrum's edge.
+        POINT c = g.CrossAt(m_hsl);
         ScopedSaveDC saved(dc);
         IntersectClipRect(dc, s.left, s.top, s.right, s.bottom);
         COLORREF ink = ThemeColor(ThemeColorRole::WindowText);
-        FillSolid(dc, {c.x - kCrossGap - kCrossArm, c.y, c.x - kCrossGap, c.y + 1}, ink);
-        FillSolid(dc, {c.x + kCrossGap + 1, c.y, c.x + kCrossGap + 1 + kCrossArm, c.y + 1}, ink);
-        FillSolid(dc, {c.x, c.y - kCrossGap - kCrossArm, c.x + 1, c.y - kCrossGap}, ink);
-        FillSolid(dc, {c.x, c.y + kCrossGap + 1, c.x + 1, c.y + kCrossGap + 1 + kCrossArm}, ink);
+        const int arm = g.Scaled(kCrossArm), gap = g.Scaled(kCrossGap), t = g.Stroke();
+        const int left = c.x - t / 2, right = left + t, top = c.y - t / 2, bottom = top + t;
+        FillSolid(dc, {left - gap - arm, top, left - gap, bottom}, ink);
+        FillSolid(dc, {right + gap, top, right + gap + arm, bottom}, ink);
+        FillSolid(dc, {left, top - gap - arm, right, top - gap}, ink);
+        FillSolid(dc, {left, bottom + gap, right, bottom + gap + arm}, ink);
     }
     if (FocusedPart() == ColorDialogPart::Spectrum) {
-        RECT focus = Inflated(s, 3);
+        RECT focus = Inflated(s, g.Scaled(kFocusGap));
         DrawFocusRect(dc, &focus);
     }
 }
 
 // The bar shows the current hue and saturation from full luminance at the top to none at the bottom.
+// Each row its own luminance at the dialog's density; the pointer a triangle a pixel wider each column.
 void ColorDialogWindow::PaintLumBar(HDC dc) const {
-    const RECT& b = L::kLumBar;
-    DrawFlatBorder(dc, Inflated(b, 1), ThemeColor(ThemeColorRole::FieldBorder));
+    const ColorDialogGeometry& g = m_geometry;
+    const RECT b = g.LumBar();
+    DrawFlatBorder(dc, Inflated(b, g.Stroke()), ThemeColor(ThemeColorRole::FieldBorder), g.Stroke());
     for (int y = b.top; y < b.bottom; ++y)
-        FillSolid(dc, {b.left, y, b.right, y + 1}, HslToRgb({m_hsl.hue, m_hsl.sat, L::LumAtY(y)}));
-    int at = L::LumPointerY(m_hsl.lum);
+        FillSolid(dc, {b.left, y, b.right, y + 1}, HslToRgb({m_hsl.hue, m_hsl.sat, g.LumAtY(y)}));
+    int at = g.LumPointerY(m_hsl.lum);
     COLORREF ink = ThemeColor(ThemeColorRole::FaceText);
-    for (int i = 0; i < L::kLumPointerSize; ++i)
-        FillSolid(dc, {L::kLumPointerX + i, at - i, L::kLumPointerX + i + 1, at + i + 1}, ink);
+    const int x = g.LumPointerX(), size = g.LumPointerSize();
+    for (int i = 0; i < size; ++i)
+        FillSolid(dc, {x + i, at - i, x + i + 1, at + i + 1}, ink);
     if (FocusedPart() == ColorDialogPart::LumBar) {
-        RECT focus{b.left - 3, b.top - 3, L::kLumPointerX + L::kLumPointerSize + 1, b.bottom + 3};
+        const int gap = g.Scaled(kFocusGap);
+        RECT focus{b.left - gap, b.top - gap, x + size + g.Stroke(), b.bottom + gap};
         DrawFocusRect(dc, &focus);
     }
 }

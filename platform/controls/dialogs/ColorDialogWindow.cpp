@@ -33,6 +33,7 @@ struct FieldPlace {
     RECT rect;
 };
 
+// A field's id and its place at 96 dpi.
 FieldPlace FieldPlaceOf(int field) {
     static constexpr int ids[kColorFieldCount] = {kColorHueId,   kColorSatId,  kColorLumId, kColorRedId,
                                                   kColorGreenId, kColorBlueId, kColorHtmlId};
@@ -88,10 +89,16 @@ bool ColorDialogWindow::Run(HWND owner) {
 
 bool ColorDialogWindow::Create(HWND owner) {
     if (!RegisterDialogClass() || !RegisterButtonClass() || !RegisterEditClass()) return false;
-    m_font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
+    // The dialog opens at its owner's density (the screen's without one), its font and every
+    // length grown with it.
+    UINT dpi = owner ? GetDpiForWindow(owner) : GetDpiForSystem();
+    m_geometry = ColorDialogGeometry(dpi ? dpi : GetDpiForSystem());
+    m_font = CreateFontA(-ColorDialogGeometry::FontHeight(m_geometry.Dpi()), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                         DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_DLGMODALFRAME;
-    RECT frame{0, 0, L::kClient.cx, L::kClient.cy};
+    const SIZE client = m_geometry.Client();
+    RECT frame{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     SIZE size{frame.right - frame.left, frame.bottom - frame.top};
     POINT at = CentreDialogOn(owner, size);
@@ -106,7 +113,8 @@ bool ColorDialogWindow::Create(HWND owner) {
 }
 
 HWND ColorDialogWindow::MakeChild(const char* cls, const char* text, DWORD style, DWORD exStyle,
-                                  const RECT& r, int id) {
+                                  const RECT& at96, int id) {
+    const RECT r = m_geometry.Scaled(at96);
     HWND h = CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, r.left, r.top,
                              r.right - r.left, r.bottom - r.top, m_hwnd,
                              reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls/dialogs/ColorDialog.h"
+#include "platform/controls/dialogs/ColorDialogGeometry.h"
 #include "platform/controls/dialogs/ColorDialogLayout.h"
 #include "platform/controls/dialogs/ColorSpace.h"
 #include "platform/win32/Types.h"
@@ -51,6 +52,8 @@ class ColorDialogWindow {
     int CustomTarget() const { return m_customCursor; }
     bool Picking() const { return m_picking; }
     HWND Field(int field) const { return m_fields[static_cast<std::size_t>(field)]; }
+    // Where everything lies at the density the dialog opened at.
+    const ColorDialogGeometry& Geometry() const { return m_geometry; }
 
   private:
     struct Stop {
@@ -62,7 +65,8 @@ class ColorDialogWindow {
     // ColorDialogWindow.cpp: making, running, ending, the message dispatchers.
     bool Create(HWND owner);
     void CreateChildren();
-    HWND MakeChild(const char* cls, const char* text, DWORD style, DWORD exStyle, const RECT& r, int id);
+    // A child at its 96-dpi place, moved and sized to the dialog's density.
+    HWND MakeChild(const char* cls, const char* text, DWORD style, DWORD exStyle, const RECT& at96, int id);
     LRESULT Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, WORD code);
@@ -108,6 +112,7 @@ class ColorDialogWindow {
     void PaintLabels(HDC dc) const;
 
     CHOOSECOLORA m_cc;
+    ColorDialogGeometry m_geometry; // at the owner's density, set as the window is made
     COLORREF m_rgb = 0;
     Hsl m_hsl;
     std::array<COLORREF, ColorDialogLayout::kCustomCount> m_custom{};

@@ -79,16 +79,20 @@ Hsl RgbToHsl(COLORREF rgb) {
 }
 
 COLORREF HslToRgb(Hsl hsl) {
-    int hue = std::clamp(hsl.hue, 0, kHueMax);
-    double s = std::clamp(hsl.sat, 0, kSatMax) / static_cast<double>(kSatMax);
-    double l = std::clamp(hsl.lum, 0, kLumMax) / static_cast<double>(kLumMax);
+    return HslToRgb(static_cast<double>(hsl.hue), hsl.sat, hsl.lum);
+}
+
+COLORREF HslToRgb(double hueValue, int sat, int lum) {
+    double hue = std::clamp(hueValue, 0.0, static_cast<double>(kHueMax));
+    double s = std::clamp(sat, 0, kSatMax) / static_cast<double>(kSatMax);
+    double l = std::clamp(lum, 0, kLumMax) / static_cast<double>(kLumMax);
     if (s == 0) {
         int v = Channel(l);
         return RGB(v, v, v);
     }
     double q = l <= 0.5 ? l * (1 + s) : l + s - l * s;
     double p = 2 * l - q;
-    double h = hue / static_cast<double>(kHueSteps);
+    double h = hue / kHueSteps;
     return RGB(Channel(Ramp(p, q, h + 1.0 / 3.0)), Channel(Ramp(p, q, h)),
                Channel(Ramp(p, q, h - 1.0 / 3.0)));
 }

@@ -27,6 +27,8 @@ struct Hsl {
 Hsl RgbToHsl(COLORREF rgb);
 // Each channel rounded to the nearest; values outside their range are clamped first.
 COLORREF HslToRgb(Hsl hsl);
+// The same with a hue between the whole ones (a column of a spectrum drawn finer than one a hue).
+COLORREF HslToRgb(double hue, int sat, int lum);
 
 // What a field's text means after an edit: a value to take, a text still being
 // typed that changes nothing yet (empty, "#12"), or a text to refuse.

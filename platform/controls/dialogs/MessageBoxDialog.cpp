@@ -97,14 +97,17 @@ int MessageBoxDialog::Run(HWND owner) {
 
 bool MessageBoxDialog::Create(HWND owner) {
     if (!RegisterDialogClass() || !RegisterButtonClass()) return false;
-    // The message font: 12 pixels at 96 pixels per inch, in proportion on denser screens.
-    m_font = CreateFontA(-MulDiv(12, static_cast<int>(GetDpiForSystem()), 96), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                         DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
+    // The box opens at its owner's density (the screen's without one): the message font is 12
+    // pixels at 96 pixels per inch, and it and every length grow in proportion on denser screens.
+    m_dpi = owner ? GetDpiForWindow(owner) : GetDpiForSystem();
+    if (m_dpi == 0) m_dpi = GetDpiForSystem();
+    m_font = CreateFontA(-ScaledLength(12, m_dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                         "Segoe UI");
     {
         ScopedMemoryDC dc(nullptr);
         ScopedSelectObject font(dc, m_font);
         HasIcon icon = IconOf(m_type) == MessageIcon::None ? HasIcon::No : HasIcon::Yes;
-        m_layout = LayOutMessageBox(dc, m_text, icon, static_cast<int>(m_buttonSpecs.size()));
+        m_layout = LayOutMessageBox(dc, m_text, icon, static_cast<int>(m_buttonSpecs.size()), m_dpi);
     }
 
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -223,7 +226,7 @@ void MessageBoxDialog::Paint() {
     COLORREF background = ThemeColor(ThemeColorRole::DialogBackground);
     FillSolid(dc, {0, 0, l.client.cx, l.footer.top}, background);
     FillSolid(dc, l.footer, ThemeColor(ThemeColorRole::DialogFooter));
-    DrawMessageIcon(dc, {l.icon.left, l.icon.top}, IconOf(m_type), background);
+    DrawMessageIcon(dc, {l.icon.left, l.icon.top}, IconOf(m_type), background, m_dpi);
     ScopedSelectObject font(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ThemeColor(ThemeColorRole::WindowText));

@@ -52,6 +52,7 @@ class MessageBoxDialog {
     WNDPROC m_proc;
     HWND m_hwnd = nullptr;
     HFONT m_font = nullptr;
+    UINT m_dpi = 96; // the density the box is laid out and drawn at
     MessageBoxLayout m_layout;
     HWND m_focus = nullptr;
     int m_answer = 0;

@@ -20,7 +20,8 @@ struct MessageBoxLayout {
 enum class HasIcon { No, Yes };
 
 // `dc` has the message font selected; the text wraps at word breaks within the width limit.
-MessageBoxLayout LayOutMessageBox(HDC dc, std::string_view text, HasIcon icon, int buttonCount);
+// Margins, icon, buttons and the width limit are the 96-dpi ones grown to `dpi`.
+MessageBoxLayout LayOutMessageBox(HDC dc, std::string_view text, HasIcon icon, int buttonCount, UINT dpi);
 
 // The format the text is measured and drawn with.
 UINT MessageTextFormat();

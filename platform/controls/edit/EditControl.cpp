@@ -54,16 +54,20 @@ void EditControl::Remeasure() {
 RECT EditControl::TextArea() const {
     RECT c{0, 0, 0, 0};
     GetClientRect(m_hwnd, &c);
-    int inset = ThemeMetrics::kEditTextInset;
+    int inset = ScaledLength(ThemeMetrics::kEditTextInset, GetDpiForWindow(m_hwnd));
     int top = std::max(0, (static_cast<int>(c.bottom) - m_metrics.LineHeight()) / 2);
     RECT r{c.left + inset, c.top + top, c.right - inset, c.bottom};
     r.right = std::max(r.right, r.left);
     return r;
 }
 
+int EditControl::CaretWidth() const {
+    return ScaledStroke(1, GetDpiForWindow(m_hwnd));
+}
+
 int EditControl::AlignOffset() const {
     RECT a = TextArea();
-    int room = static_cast<int>(a.right - a.left) - m_metrics.TextWidth() - 1;
+    int room = static_cast<int>(a.right - a.left) - m_metrics.TextWidth() - CaretWidth();
     if (room <= 0) return 0;
     DWORD align = Style() & (ES_CENTER | ES_RIGHT);
     if (align == ES_CENTER) return room / 2;
@@ -91,15 +95,15 @@ void EditControl::ScrollCaretIntoView() {
     int cx = m_metrics.XOf(m_buffer.Caret());
     if (cx < m_scrollX)
         m_scrollX = std::max(0, cx - width / 3);
-    else if (cx > m_scrollX + width - 1)
-        m_scrollX = cx - (width - 1) + width / 3;
+    else if (cx > m_scrollX + width - CaretWidth())
+        m_scrollX = cx - (width - CaretWidth()) + width / 3;
 }
 
 // After text went away, no room is left empty on the right while text is hidden on the left.
 void EditControl::PullBackAfterShrink() {
     RECT a = TextArea();
     int width = static_cast<int>(a.right - a.left);
-    m_scrollX = std::min(m_scrollX, std::max(0, m_metrics.TextWidth() + 1 - width));
+    m_scrollX = std::min(m_scrollX, std::max(0, m_metrics.TextWidth() + CaretWidth() - width));
 }
 
 void EditControl::UpdateCaret() {
@@ -183,7 +187,7 @@ void EditControl::ReplaceSel(std::string_view text, Undoable undoable) {
         Remeasure();
         RECT a = TextArea();
         int width = m_metrics.TextWidth();
-        if (width > before && width > static_cast<int>(a.right - a.left) - 1) {
+        if (width > before && width > static_cast<int>(a.right - a.left) - CaretWidth()) {
             m_buffer = saved;
             Remeasure();
             change = {false, true};
@@ -254,7 +258,7 @@ void EditControl::SetFont(HFONT font, bool redraw) {
     m_metrics.ForgetFont();
     Remeasure();
     if (m_focused) {
-        CreateCaret(m_hwnd, nullptr, 1, m_metrics.LineHeight());
+        CreateCaret(m_hwnd, nullptr, CaretWidth(), m_metrics.LineHeight());
         ShowCaret(m_hwnd);
     }
     ScrollCaretIntoView();
@@ -264,7 +268,7 @@ void EditControl::SetFont(HFONT font, bool redraw) {
 
 void EditControl::OnSetFocus() {
     m_focused = true;
-    CreateCaret(m_hwnd, nullptr, 1, m_metrics.LineHeight());
+    CreateCaret(m_hwnd, nullptr, CaretWidth(), m_metrics.LineHeight());
     UpdateCaret();
     ShowCaret(m_hwnd);
     Redraw();

@@ -69,6 +69,8 @@ class EditControl {
     RECT TextArea() const;
     int ScrollX() const { return m_scrollX; }
     int CaretX() const { return XOf(m_buffer.Caret()); }
+    // The caret is a stroke wide: one pixel at 96 dpi, whole pixels at denser screens.
+    int CaretWidth() const;
     const EditBuffer& Buffer() const { return m_buffer; }
     const EditMetrics& Metrics() const { return m_metrics; }
 

@@ -81,8 +81,8 @@ void EditControl::Paint() {
     run(selEnd, last, ink);
 }
 
-// A bordered edit draws its frame flat: a one-pixel line, blue while focused,
-// and the field's own colour in any deeper edge.
+// A bordered edit draws its frame flat: a line a stroke wide (one pixel at 96 dpi), blue while
+// focused, and the field's own colour in any deeper edge.
 void EditControl::PaintFrame() {
     ScopedWindowDC dc(m_hwnd);
     if (!dc) return;
@@ -97,9 +97,10 @@ void EditControl::PaintFrame() {
                           : m_focused ? ThemeColorRole::FieldBorderFocused
                                       : ThemeColorRole::FieldBorder;
     ThemeColorRole fill = enabled && !IsReadOnly() ? ThemeColorRole::Window : ThemeColorRole::Face;
-    DrawFlatBorder(dc, {0, 0, w, h}, ThemeColor(line));
-    for (int i = 1; i < inset; ++i)
-        DrawFlatBorder(dc, {i, i, w - i, h - i}, ThemeColor(fill));
+    const int stroke = ScaledStroke(1, GetDpiForWindow(m_hwnd));
+    DrawFlatBorder(dc, {0, 0, w, h}, ThemeColor(line), stroke);
+    if (inset > stroke)
+        DrawFlatBorder(dc, {stroke, stroke, w - stroke, h - stroke}, ThemeColor(fill), inset - stroke);
 }
 
 } // namespace plush::controls

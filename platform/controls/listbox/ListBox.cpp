@@ -6,6 +6,7 @@
 
 #include "platform/controls/core/WindowStateRegistry.h"
 #include "platform/controls/theme/ControlFont.h"
+#include "platform/controls/theme/Theme.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "platform/win32/VirtualKeys.h"
@@ -73,7 +74,7 @@ ListBox::ListBox(HWND hwnd, const CREATESTRUCTA& cs, ListRole role)
       m_ownerDraw((m_style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
       m_variable((m_style & LBS_OWNERDRAWVARIABLE) != 0),
       m_hasStrings(!m_ownerDraw || (m_style & LBS_HASSTRINGS) != 0),
-      m_itemHeight(FontTextHeight(nullptr) + 1) {}
+      m_itemHeight(FontTextHeight(nullptr) + ScaledLength(1, GetDpiForWindow(hwnd))) {}
 
 LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {

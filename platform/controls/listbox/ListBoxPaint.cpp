@@ -13,7 +13,7 @@
 namespace plush::controls {
 
 namespace {
-constexpr int kTextInset = 2;
+constexpr int kTextInset = 2; // at 96 dpi
 }
 
 bool ListBox::CanDraw() const {
@@ -95,7 +95,8 @@ void ListBox::DrawRow(HDC dc, int row, UINT action, HBRUSH background) {
         if (!enabled) SetTextColor(dc, ThemeColor(ThemeColorRole::GrayText));
     }
     int mode = SetBkMode(dc, TRANSPARENT);
-    RECT t{r.left + kTextInset, r.top, r.right - kTextInset, r.bottom};
+    const int inset = ScaledLength(kTextInset, GetDpiForWindow(m_hwnd));
+    RECT t{r.left + inset, r.top, r.right - inset, r.bottom};
     const std::string& s = m_rows[static_cast<std::size_t>(row)].text;
     DrawTextA(dc, s.c_str(), static_cast<int>(s.size()), &t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     SetBkMode(dc, mode);

@@ -174,7 +174,8 @@ void ListBox::RedrawScrollBar() {
     if (parts.bar.right <= parts.bar.left || !IsWindowVisible(m_hwnd)) return;
     ScopedWindowDC dc(m_hwnd);
     if (!dc) return;
-    PaintScrollBarParts(dc, SB_VERT, parts, IsWindowEnabled(m_hwnd) != FALSE, m_scroll.Pressed());
+    PaintScrollBarParts(dc, SB_VERT, parts, IsWindowEnabled(m_hwnd) != FALSE, m_scroll.Pressed(),
+                        GetDpiForWindow(m_hwnd));
 }
 
 // The frame as the window manager draws it, with the scroll bar showing its pressed part.

@@ -41,24 +41,24 @@ ScrollPart HitScrollBar(const user::ScrollBarParts& parts, int bar, POINT p) {
     return before ? ScrollPart::PageUp : ScrollPart::PageDown;
 }
 
-void PaintScrollBarParts(HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled,
-                         ScrollPart pressed) {
+void PaintScrollBarParts(HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled, ScrollPart pressed,
+                         UINT dpi) {
     if (IsEmpty(parts.bar)) return;
     bool vertical = bar == SB_VERT;
     bool canScroll = enabled && !IsEmpty(parts.thumb);
     DrawScrollTrack(dc, parts.bar);
     DrawScrollArrowButton(dc, parts.lineUp, vertical ? ArrowDirection::Up : ArrowDirection::Left,
-                          ArrowState(canScroll, pressed == ScrollPart::LineUp));
+                          ArrowState(canScroll, pressed == ScrollPart::LineUp), dpi);
     DrawScrollArrowButton(dc, parts.lineDown, vertical ? ArrowDirection::Down : ArrowDirection::Right,
-                          ArrowState(canScroll, pressed == ScrollPart::LineDown));
+                          ArrowState(canScroll, pressed == ScrollPart::LineDown), dpi);
     if (canScroll)
         DrawScrollThumb(dc, parts.thumb, vertical ? ScrollAxis::Vertical : ScrollAxis::Horizontal,
-                        pressed == ScrollPart::Thumb ? GlyphState::Pressed : GlyphState::Normal);
+                        pressed == ScrollPart::Thumb ? GlyphState::Pressed : GlyphState::Normal, dpi);
 }
 
 void InstallScrollBarPainter() {
-    user::SetScrollBarPainter([](HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled) {
-        PaintScrollBarParts(dc, bar, parts, enabled, ScrollPart::None);
+    user::SetScrollBarPainter([](HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled, UINT dpi) {
+        PaintScrollBarParts(dc, bar, parts, enabled, ScrollPart::None, dpi);
     });
 }
 

@@ -13,9 +13,9 @@ namespace plush::controls {
 enum class ScrollPart { None, LineUp, LineDown, PageUp, PageDown, Thumb };
 
 ScrollPart HitScrollBar(const user::ScrollBarParts& parts, int bar, POINT point);
-// Paints one bar: the arrows, the track and the thumb, the pressed part drawn pressed.
-void PaintScrollBarParts(HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled,
-                         ScrollPart pressed);
+// Paints one bar at `dpi`: the arrows, the track and the thumb, the pressed part drawn pressed.
+void PaintScrollBarParts(HDC dc, int bar, const user::ScrollBarParts& parts, bool enabled, ScrollPart pressed,
+                         UINT dpi);
 // The painter every window's standard scroll bars use.
 void InstallScrollBarPainter();
 

@@ -38,14 +38,14 @@ void Clamp(user::ScrollState& s) {
 user::ScrollBarParts PartsOf(const ScrollBarWindow& w) {
     RECT c{};
     GetClientRect(w.hwnd, &c);
-    return LayOutScrollBar(c, w.vertical, w.state);
+    return LayOutScrollBar(c, w.vertical, w.state, GetDpiForWindow(w.hwnd));
 }
 
 void Paint(ScrollBarWindow& w) {
     ScopedPaint paint(w.hwnd);
     if (!paint.Dc()) return;
     PaintScrollBarParts(paint.Dc(), w.vertical ? SB_VERT : SB_HORZ, PartsOf(w),
-                        IsWindowEnabled(w.hwnd) != FALSE, w.tracker.Pressed());
+                        IsWindowEnabled(w.hwnd) != FALSE, w.tracker.Pressed(), GetDpiForWindow(w.hwnd));
 }
 
 LRESULT SetInfo(ScrollBarWindow& w, const SCROLLINFO* info, BOOL redraw) {
@@ -169,7 +169,7 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-user::ScrollBarParts LayOutScrollBar(const RECT& area, bool vertical, const user::ScrollState& s) {
+user::ScrollBarParts LayOutScrollBar(const RECT& area, bool vertical, const user::ScrollState& s, UINT dpi) {
     user::ScrollBarParts p;
     p.bar = area;
     int start = vertical ? area.top : area.left, end = vertical ? area.bottom : area.right;
@@ -179,8 +179,9 @@ user::ScrollBarParts LayOutScrollBar(const RECT& area, bool vertical, const user
     int thumbStart = upEnd, thumbEnd = upEnd;
     int track = downStart - upEnd, range = s.max - s.min + 1;
     if (MaxPos(s) > s.min && track > 0 && range > 0) {
-        int thumb =
-            s.page ? std::max(8, static_cast<int>(static_cast<long long>(track) * s.page / range)) : arrow;
+        int thumb = s.page ? std::max(user::MinThumbLength(dpi),
+                                      static_cast<int>(static_cast<long long>(track) * s.page / range))
+                           : arrow;
         thumb = std::min(thumb, track);
         thumbStart = upEnd + static_cast<int>(static_cast<long long>(track - thumb) * (s.pos - s.min) /
                                               (MaxPos(s) - s.min));

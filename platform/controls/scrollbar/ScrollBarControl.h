@@ -11,7 +11,8 @@ inline constexpr const char* kScrollBarClass = "SCROLLBAR";
 
 void RegisterScrollBarClass();
 
-// The parts of a bar filling `area`, laid out for the given values.
-user::ScrollBarParts LayOutScrollBar(const RECT& area, bool vertical, const user::ScrollState& state);
+// The parts of a bar filling `area`, laid out for the given values at `dpi` (the shortest thumb).
+user::ScrollBarParts LayOutScrollBar(const RECT& area, bool vertical, const user::ScrollState& state,
+                                     UINT dpi);
 
 } // namespace plush::controls

@@ -1,7 +1,9 @@
 // The theme table and the shared drawing helpers of the standard look.
 #include "platform/controls/theme/Theme.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -96,12 +98,25 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
     SetDCBrushColor(dc, old);
 }
 
-void DrawFlatBorder(HDC dc, const RECT& r, COLORREF color) {
-    if (r.right <= r.left || r.bottom <= r.top) return;
-    FillSolid(dc, {r.left, r.top, r.right, r.top + 1}, color);
-    FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, color);
-    FillSolid(dc, {r.left, r.top + 1, r.left + 1, r.bottom - 1}, color);
-    FillSolid(dc, {r.right - 1, r.top + 1, r.right, r.bottom - 1}, color);
+int ScaledLength(int at96, UINT dpi) {
+    if (dpi == 0 || dpi > 100000) dpi = 96;
+    return MulDiv(at96, static_cast<int>(dpi), 96);
+}
+
+int ScaledStroke(int at96, UINT dpi) {
+    if (dpi == 0 || dpi > 100000) dpi = 96;
+    if (at96 <= 0) return 0;
+    return std::max(1, static_cast<int>(static_cast<long long>(at96) * dpi / 96));
+}
+
+void DrawFlatBorder(HDC dc, const RECT& r, COLORREF color, int width) {
+    if (r.right <= r.left || r.bottom <= r.top || width <= 0) return;
+    int w = std::min(
+        {width, static_cast<int>(r.right - r.left + 1) / 2, static_cast<int>(r.bottom - r.top + 1) / 2});
+    FillSolid(dc, {r.left, r.top, r.right, r.top + w}, color);
+    FillSolid(dc, {r.left, r.bottom - w, r.right, r.bottom}, color);
+    FillSolid(dc, {r.left, r.top + w, r.left + w, r.bottom - w}, color);
+    FillSolid(dc, {r.right - w, r.top + w, r.right, r.bottom - w}, color);
 }
 
 void DrawFocusRectangle(HDC dc, const RECT& rect) {
@@ -124,21 +139,34 @@ ThemeColorRole Pick(GlyphState s, ThemeColorRole normal, ThemeColorRole hot, The
     }
 }
 
-// The check mark: a tick three pixels thick, columns 3 to 9 of the box; each
-// entry is the first of the three rows filled in that column.
-constexpr std::array<int, 7> kTickTop = {5, 6, 7, 6, 5, 4, 3};
+// The check mark: a tick three pixels thick over columns 3 to 9 of the 13-pixel box, its
+// top edge a V through the column centres (3.5, 5), (5.5, 7) and (9.5, 3). At any density
+// each device column takes the V's height at its own centre, so the arms climb a pixel a
+// column as they do at 96 dpi, whatever the size.
+constexpr int kTickLeft = 3, kTickRight = 10, kTickThickness = 3;
 
-void DrawTick(HDC dc, POINT o, COLORREF color) {
-    for (int i = 0; i < static_cast<int>(kTickTop.size()); ++i) {
-        int x = o.x + 3 + i, y = o.y + kTickTop[static_cast<std::size_t>(i)];
-        FillSolid(dc, {x, y, x + 1, y + 3}, color);
+double TickTopAt(double u) {
+    return u <= 5.5 ? 5.0 + (u - 3.5) : 7.0 - (u - 5.5);
+}
+
+void DrawTick(HDC dc, POINT o, COLORREF color, UINT dpi) {
+    const double scale = dpi / 96.0;
+    const int thickness = ScaledLength(kTickThickness, dpi);
+    for (int x = ScaledLength(kTickLeft, dpi); x < ScaledLength(kTickRight, dpi); ++x) {
+        double u = (x + 0.5) / scale; // the column's centre in 96-dpi box pixels
+        int top = static_cast<int>(std::floor(TickTopAt(u) * scale + 0.5));
+        FillSolid(dc, {o.x + x, o.y + top, o.x + x + 1, o.y + top + thickness}, color);
     }
 }
 
 } // namespace
 
-void DrawCheckBoxGlyph(HDC dc, POINT o, CheckMark mark, GlyphState state) {
-    constexpr int n = ThemeMetrics::kCheckBoxSize;
+int CheckBoxSize(UINT dpi) {
+    return ScaledLength(ThemeMetrics::kCheckBoxSize, dpi);
+}
+
+void DrawCheckBoxGlyph(HDC dc, POINT o, CheckMark mark, GlyphState state, UINT dpi) {
+    const int n = CheckBoxSize(dpi), stroke = ScaledStroke(1, dpi), inset = ScaledLength(3, dpi);
     RECT box{o.x, o.y, o.x + n, o.y + n};
     COLORREF border =
         ThemeColor(Pick(state, ThemeColorRole::CheckBorder, ThemeColorRole::CheckBorderHot,
@@ -147,13 +175,14 @@ void DrawCheckBoxGlyph(HDC dc, POINT o, CheckMark mark, GlyphState state) {
                                     ThemeColorRole::CheckFillPressed, ThemeColorRole::CheckFillDisabled));
     COLORREF ink = ThemeColor(state == GlyphState::Disabled ? ThemeColorRole::CheckMarkDisabled
                                                             : ThemeColorRole::CheckMark);
-    DrawFlatBorder(dc, box, border);
-    FillSolid(dc, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, fill);
-    if (mark == CheckMark::Checked) DrawTick(dc, o, ink);
-    if (mark == CheckMark::Indeterminate) FillSolid(dc, {o.x + 3, o.y + 3, o.x + n - 3, o.y + n - 3}, ink);
+    DrawFlatBorder(dc, box, border, stroke);
+    FillSolid(dc, {box.left + stroke, box.top + stroke, box.right - stroke, box.bottom - stroke}, fill);
+    if (mark == CheckMark::Checked) DrawTick(dc, o, ink, dpi);
+    if (mark == CheckMark::Indeterminate)
+        FillSolid(dc, {o.x + inset, o.y + inset, o.x + n - inset, o.y + n - inset}, ink);
 }
 
-void DrawPushButtonFace(HDC dc, const RECT& r, GlyphState state, ButtonEmphasis emphasis) {
+void DrawPushButtonFace(HDC dc, const RECT& r, GlyphState state, ButtonEmphasis emphasis, UINT dpi) {
     COLORREF face = ThemeColor(Pick(state, ThemeColorRole::ButtonFace, ThemeColorRole::ButtonFaceHot,
                                     ThemeColorRole::ButtonFacePressed, ThemeColorRole::ButtonFaceDisabled));
     ThemeColorRole borderKind =
@@ -161,11 +190,10 @@ void DrawPushButtonFace(HDC dc, const RECT& r, GlyphState state, ButtonEmphasis 
              ThemeColorRole::ButtonBorderPressed, ThemeColorRole::ButtonBorderDisabled);
     bool isDefault = emphasis == ButtonEmphasis::Default && state == GlyphState::Normal;
     if (isDefault) borderKind = ThemeColorRole::ButtonBorderDefault;
-    FillSolid(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, face);
-    DrawFlatBorder(dc, r, ThemeColor(borderKind));
-    // The default button's frame is two pixels deep.
-    if (isDefault)
-        DrawFlatBorder(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, ThemeColor(borderKind));
+    const int stroke = ScaledStroke(1, dpi);
+    FillSolid(dc, {r.left + stroke, r.top + stroke, r.right - stroke, r.bottom - stroke}, face);
+    // The default button's frame is two strokes deep.
+    DrawFlatBorder(dc, r, ThemeColor(borderKind), isDefault ? 2 * stroke : stroke);
 }
 
 COLORREF CaptionColor(GlyphState state) {
@@ -174,16 +202,18 @@ COLORREF CaptionColor(GlyphState state) {
 
 namespace {
 
-// A filled triangle, one pixel row (or column) per step, base 7 pixels, 4 steps deep, centred.
-void DrawArrowGlyph(HDC dc, const RECT& r, ArrowDirection d, COLORREF color) {
-    constexpr int base = ThemeMetrics::kScrollArrowGlyph;
-    constexpr int depth = (base + 1) / 2;
+// A filled triangle, one pixel row (or column) per step, each step one pixel narrower on both
+// sides: a base of 7 at 96 dpi ends in a one-pixel point four steps deep; an even base
+// ends in two pixels. Centred in the rectangle.
+void DrawArrowGlyph(HDC dc, const RECT& r, ArrowDirection d, COLORREF color, UINT dpi) {
+    const int base = ArrowGlyphBase(dpi);
+    const int depth = (base + 1) / 2;
     bool vertical = d == ArrowDirection::Up || d == ArrowDirection::Down;
     int cx = (r.left + r.right - (vertical ? base : depth)) / 2;
     int cy = (r.top + r.bottom - (vertical ? depth : base)) / 2;
     for (int step = 0; step < depth; ++step) {
-        int half = step; // the point is one pixel, each step one wider on both sides
-        int lo = depth - 1 - half, hi = depth + half; // span within the base
+        int width = base - 2 * (depth - 1 - step);    // the point is step 0
+        int lo = (base - width) / 2, hi = lo + width; // span within the base
         switch (d) {
         case ArrowDirection::Up:
             FillSolid(dc, {cx + lo, cy + step, cx + hi, cy + step + 1}, color);
@@ -203,26 +233,32 @@ void DrawArrowGlyph(HDC dc, const RECT& r, ArrowDirection d, COLORREF color) {
 
 } // namespace
 
-void DrawScrollArrowButton(HDC dc, const RECT& r, ArrowDirection d, GlyphState state) {
+int ArrowGlyphBase(UINT dpi) {
+    return ScaledLength(ThemeMetrics::kScrollArrowGlyph, dpi);
+}
+
+void DrawScrollArrowButton(HDC dc, const RECT& r, ArrowDirection d, GlyphState state, UINT dpi) {
     ThemeColorRole back = state == GlyphState::Hot       ? ThemeColorRole::ScrollArrowBackHot
                           : state == GlyphState::Pressed ? ThemeColorRole::ScrollArrowBackPressed
                                                          : ThemeColorRole::ScrollTrack;
     FillSolid(dc, r, ThemeColor(back));
     DrawArrowGlyph(dc, r, d,
                    ThemeColor(Pick(state, ThemeColorRole::ScrollArrow, ThemeColorRole::ScrollArrowHot,
-                                   ThemeColorRole::ScrollArrowPressed, ThemeColorRole::ScrollArrowDisabled)));
+                                   ThemeColorRole::ScrollArrowPressed, ThemeColorRole::ScrollArrowDisabled)),
+                   dpi);
 }
 
 void DrawScrollTrack(HDC dc, const RECT& r) {
     FillSolid(dc, r, ThemeColor(ThemeColorRole::ScrollTrack));
 }
 
-void DrawScrollThumb(HDC dc, const RECT& r, ScrollAxis axis, GlyphState state) {
+void DrawScrollThumb(HDC dc, const RECT& r, ScrollAxis axis, GlyphState state, UINT dpi) {
     DrawScrollTrack(dc, r);
     if (state == GlyphState::Disabled) return;
-    // The thumb keeps a one-pixel margin of track on both sides across the bar.
-    RECT t = axis == ScrollAxis::Vertical ? RECT{r.left + 1, r.top, r.right - 1, r.bottom}
-                                          : RECT{r.left, r.top + 1, r.right, r.bottom - 1};
+    // The thumb keeps a margin of track, a stroke wide, on both sides across the bar.
+    const int m = ScaledStroke(1, dpi);
+    RECT t = axis == ScrollAxis::Vertical ? RECT{r.left + m, r.top, r.right - m, r.bottom}
+                                          : RECT{r.left, r.top + m, r.right, r.bottom - m};
     FillSolid(dc, t,
               ThemeColor(Pick(state, ThemeColorRole::ScrollThumb, ThemeColorRole::ScrollThumbHot,
                               ThemeColorRole::ScrollThumbPressed, ThemeColorRole::ScrollThumb)));

@@ -67,7 +67,8 @@ enum class ThemeColorRole {
 
 COLORREF ThemeColor(ThemeColorRole color);
 
-// Metrics of the standard look, in pixels.
+// Metrics of the standard look, in pixels at 96 pixels per inch; ScaledLength and
+// ScaledStroke give them at a window's density.
 struct ThemeMetrics {
     static constexpr int kCheckBoxSize = 13;
     static constexpr int kCheckBoxCaptionGap = 4; // between the box and its caption
@@ -89,6 +90,13 @@ struct ThemeMetrics {
     static constexpr int kMessageFooterInset = 11; // buttons from the footer's right edge
 };
 
+// A length of the look (a box, a glyph, a gap, a margin) at `dpi`: MulDiv(at96, dpi, 96),
+// halves upwards. A density of 0 (no window) is taken as 96.
+int ScaledLength(int at96, UINT dpi);
+// A stroke's width (a border, a frame) at `dpi`: whole pixels only, at96 · dpi / 96 rounded
+// down and at least one, so a hairline stays one sharp pixel at 1.25x and 1.5x and is two at 2x.
+int ScaledStroke(int at96, UINT dpi);
+
 // The interaction state a glyph or face is drawn in.
 enum class GlyphState { Normal, Hot, Pressed, Disabled };
 enum class CheckMark { Unchecked, Checked, Indeterminate };
@@ -99,25 +107,30 @@ enum class MessageIcon { None, Error, Warning, Information, Question };
 
 // Fills with a colour through the DC brush, leaving the DC's brush colour as it was.
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);
-// A one-pixel ring just inside the rectangle.
-void DrawFlatBorder(HDC dc, const RECT& rect, COLORREF color);
+// A ring `width` pixels deep just inside the rectangle.
+void DrawFlatBorder(HDC dc, const RECT& rect, COLORREF color, int width = 1);
 // The dotted focus rectangle (drawing it twice takes it away).
 void DrawFocusRectangle(HDC dc, const RECT& rect);
 
-// The 13 x 13 check box glyph with its top-left corner at `origin`.
-void DrawCheckBoxGlyph(HDC dc, POINT origin, CheckMark mark, GlyphState state);
-// A push button's face, border included; the caption is drawn by the caller.
-void DrawPushButtonFace(HDC dc, const RECT& rect, GlyphState state, ButtonEmphasis emphasis);
+// The side of the square check box glyph at `dpi` (13 at 96).
+int CheckBoxSize(UINT dpi);
+// The check box glyph with its top-left corner at `origin`, drawn at `dpi`.
+void DrawCheckBoxGlyph(HDC dc, POINT origin, CheckMark mark, GlyphState state, UINT dpi);
+// A push button's face, border included, at `dpi`; the caption is drawn by the caller.
+void DrawPushButtonFace(HDC dc, const RECT& rect, GlyphState state, ButtonEmphasis emphasis, UINT dpi);
 // The text colour of a push button or check box caption.
 COLORREF CaptionColor(GlyphState state);
 
-// Scroll bar parts: an arrow button (background and glyph), the track and the thumb.
-void DrawScrollArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, GlyphState state);
+// The base of an arrow glyph at `dpi`, across its direction (7 at 96); the glyph is
+// (base + 1) / 2 pixels deep.
+int ArrowGlyphBase(UINT dpi);
+// Scroll bar parts at `dpi`: an arrow button (background and glyph), the track and the thumb.
+void DrawScrollArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, GlyphState state, UINT dpi);
 void DrawScrollTrack(HDC dc, const RECT& rect);
-void DrawScrollThumb(HDC dc, const RECT& rect, ScrollAxis axis, GlyphState state);
+void DrawScrollThumb(HDC dc, const RECT& rect, ScrollAxis axis, GlyphState state, UINT dpi);
 
-// A message box icon, kMessageIconSize square, over pixels already filled with
-// `background`, its edges smoothed against that colour.
-void DrawMessageIcon(HDC dc, POINT origin, MessageIcon icon, COLORREF background);
+// A message box icon, ScaledLength(kMessageIconSize, dpi) square, over pixels already
+// filled with `background`, its edges smoothed against that colour.
+void DrawMessageIcon(HDC dc, POINT origin, MessageIcon icon, COLORREF background, UINT dpi);
 
 } // namespace plush::controls

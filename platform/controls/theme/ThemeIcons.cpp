@@ -99,12 +99,14 @@ Palette PaletteOf(MessageIcon icon, COLORREF background) {
 
 constexpr int kSamples = 4; // per axis
 
-// The pixel's colour: the average over a grid of sample points of the colour of the layer each falls in.
-COLORREF PixelColor(MessageIcon icon, int px, int py, const Palette& p) {
+// The pixel's colour: the average over a grid of sample points of the colour of the layer each
+// falls in. `toIcon` takes device pixels to the 32-pixel icon's, so the shapes are sampled at
+// the size they are drawn, never enlarged from the 32-pixel picture.
+COLORREF PixelColor(MessageIcon icon, int px, int py, const Palette& p, double toIcon) {
     std::array<int, 3> sum{};
     for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
-            double x = px + (sx + 0.5) / kSamples, y = py + (sy + 0.5) / kSamples;
+            double x = (px + (sx + 0.5) / kSamples) * toIcon, y = (py + (sy + 0.5) / kSamples) * toIcon;
             Layer l = LayerAt(icon, x, y);
             COLORREF c = l == Layer::Symbol ? p.symbol : l == Layer::Badge ? p.badge : p.background;
             sum[0] += GetRValue(c), sum[1] += GetGValue(c), sum[2] += GetBValue(c);
@@ -114,13 +116,13 @@ COLORREF PixelColor(MessageIcon icon, int px, int py, const Palette& p) {
     return RGB(avg(sum[0]), avg(sum[1]), avg(sum[2]));
 }
 
-void DrawQuestionMark(HDC dc, POINT o, COLORREF color) {
-    ScopedGdiObject<HFONT> font(
-        CreateFontA(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI"));
+void DrawQuestionMark(HDC dc, POINT o, COLORREF color, int size, UINT dpi) {
+    ScopedGdiObject<HFONT> font(CreateFontA(-ScaledLength(24, dpi), 0, 0, 0, FW_BOLD, 0, 0, 0,
+                                            DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI"));
     ScopedSelectObject selected(dc, font);
     int oldMode = SetBkMode(dc, TRANSPARENT);
     COLORREF oldColor = SetTextColor(dc, color);
-    RECT r{o.x, o.y, o.x + ThemeMetrics::kMessageIconSize, o.y + ThemeMetrics::kMessageIconSize};
+    RECT r{o.x, o.y, o.x + size, o.y + size};
     DrawTextA(dc, "?", 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SetTextColor(dc, oldColor);
     SetBkMode(dc, oldMode);
@@ -128,16 +130,18 @@ void DrawQuestionMark(HDC dc, POINT o, COLORREF color) {
 
 } // namespace
 
-void DrawMessageIcon(HDC dc, POINT o, MessageIcon icon, COLORREF background) {
+void DrawMessageIcon(HDC dc, POINT o, MessageIcon icon, COLORREF background, UINT dpi) {
     if (icon == MessageIcon::None) return;
     Palette p = PaletteOf(icon, background);
-    constexpr int n = ThemeMetrics::kMessageIconSize;
+    const int n = ScaledLength(ThemeMetrics::kMessageIconSize, dpi);
+    if (n <= 0) return;
+    const double toIcon = static_cast<double>(ThemeMetrics::kMessageIconSize) / n;
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            COLORREF c = PixelColor(icon, x, y, p);
+            COLORREF c = PixelColor(icon, x, y, p, toIcon);
             if (c != background) SetPixel(dc, o.x + x, o.y + y, c);
         }
-    if (icon == MessageIcon::Question) DrawQuestionMark(dc, o, p.symbol);
+    if (icon == MessageIcon::Question) DrawQuestionMark(dc, o, p.symbol, n, dpi);
 }
 
 } // namespace plush::controls
