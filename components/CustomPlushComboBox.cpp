@@ -10,6 +10,7 @@
 #include "platform/vcl/controls/ComboBoxProperties.h"
 #include "platform/vcl/controls/ControlProperties.h"
 #include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/SysUtils.h"
 #include "platform/win32/Controls.h"
 
 namespace {
@@ -82,7 +83,7 @@ void TCustomPlushComboBox::SetButtonBitmap(TBitmap* Value) {
 void TCustomPlushComboBox::SetEditBitmap(TBitmap* Value) {
     FEditBitmap->Assign(Value);
     FFrameHeight = plush::components::FrameHeight(FEditBitmap->Height());
-    if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight));
+    if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight, CurrentPPI()));
 }
 
 // The window is made again even for the same value, when there is one.
@@ -140,7 +141,7 @@ void TCustomPlushComboBox::SetPrototype(TCustomPlushComboBox* Value) {
     FListPoint->SetX(Value->FListPoint->X());
     FListPoint->SetY(Value->FListPoint->Y());
     // The prototype answers its frame height, or 16 before it is loaded.
-    SetItemHeight(plush::components::ItemHeightOfFrame(Value->GetItemHt()));
+    SetItemHeight(plush::components::ItemHeightOfFrame(Value->GetItemHt(), CurrentPPI()));
 }
 
 void TCustomPlushComboBox::Notification(TComponent* AComponent, TOperation Operation) {
@@ -152,7 +153,7 @@ void TCustomPlushComboBox::Loaded() {
     FFrameHeight = plush::components::FrameHeight(EffectiveEditBitmap()->Height());
     FButtonWidth = EffectiveButtonBitmap()->Width();
     TCustomComboBox::Loaded();
-    if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight));
+    if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight, CurrentPPI()));
     SubclassWindows();
     FSubclassOnCreate = true;
 }
@@ -167,6 +168,7 @@ void TCustomPlushComboBox::ChangeScale(int M, int D) {
     FEditMargin->SetCXCY(ScaleLength(FEditMargin->CX(), M, D), ScaleLength(FEditMargin->CY(), M, D));
     TCustomComboBox::ChangeScale(M, D);
     if (ComponentState().Contains(csLoading)) return;
+    ReadSkinsAt(CurrentPPI());
     RemeasureRows();
     // The window may have kept another height than the one asked for: the edit child goes
     // between the margins of the height it has.
@@ -175,6 +177,24 @@ void TCustomPlushComboBox::ChangeScale(int M, int D) {
                                                              FEditMargin->CY(), FButtonWidth, GetIconWidth());
         MoveWindow(FEditWindow, p.x, p.y, p.cx, p.cy, TRUE);
     }
+}
+
+void TCustomPlushComboBox::ReadSkinsAt(int Dpi) {
+    if (FSkinDpi == Dpi) return;
+    FSkinDpi = Dpi;
+    if (FPrototype) FPrototype->ReadSkinsAt(Dpi);
+    for (TBitmap* skin : {FEditBitmap.get(), FButtonBitmap.get(), FItemBitmap.get()}) {
+        const std::string reference = skin->Reference();
+        if (reference.empty()) continue;
+        // A skin that no longer reads (its file went) stays the one already shown.
+        try {
+            skin->LoadFromReference(reference);
+        } catch (const Exception&) {
+        }
+    }
+    FFrameHeight = plush::components::FrameHeight(EffectiveEditBitmap()->Height());
+    FButtonWidth = EffectiveButtonBitmap()->Width();
+    if (FFrameHeight != 0) SetItemHeight(plush::components::ItemHeightOfFrame(FFrameHeight, Dpi));
 }
 
 void TCustomPlushComboBox::RemeasureRows() {

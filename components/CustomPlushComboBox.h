@@ -90,6 +90,9 @@ class TCustomPlushComboBox : public TCustomComboBox {
     void ChangeScale(int M, int D) override;
     // Asks MeasurePlushItem for every row the list holds and gives the list those heights.
     void RemeasureRows();
+    // After a density change the skins read from files or resources are read again, so the
+    // set drawn for the new density is taken; a prototype's go first. Once per density.
+    void ReadSkinsAt(int Dpi);
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void AdjustDropDown() override;
@@ -149,6 +152,7 @@ class TCustomPlushComboBox : public TCustomComboBox {
     WNDPROC FOldEditProc;
     WNDPROC FNewEditProc;
     std::unique_ptr<TListPoint> FListPoint;
+    int FSkinDpi = 0; // the density the skins were last read again at; 0: as read
     TCustomPlushComboBox* FPrototype = nullptr;
     HWND FListWindow = nullptr;
 

@@ -11,8 +11,8 @@ int ButtonFrameHeight(int buttonStripHeight) {
     return buttonStripHeight / 4;
 }
 
-int ItemHeightOfFrame(int frameHeight) {
-    return frameHeight - 6;
+int ItemHeightOfFrame(int frameHeight, int dpi) {
+    return frameHeight - MulDiv(6, dpi, 96);
 }
 
 int BufferWidth(const FaceMetrics& m) {

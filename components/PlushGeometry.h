@@ -10,9 +10,9 @@ namespace plush::components {
 // The skin strips' arithmetic. An edit strip stacks three frames (normal, active,
 // disabled), a button strip four (normal, hot, dropped down, disabled); a list row is
 // a frame less the frame's border, 3 pixels above and 3 below.
-int FrameHeight(int editStripHeight);         // edit strip / 3
-int ButtonFrameHeight(int buttonStripHeight); // button strip / 4
-int ItemHeightOfFrame(int frameHeight);       // frame − 6
+int FrameHeight(int editStripHeight);            // edit strip / 3
+int ButtonFrameHeight(int buttonStripHeight);    // button strip / 4
+int ItemHeightOfFrame(int frameHeight, int dpi); // frame − 6 at 96 dpi, scaled as the combo's frame
 
 // A position and a size, as MoveWindow and WINDOWPOS take them.
 struct Placement {

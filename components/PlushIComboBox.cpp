@@ -10,6 +10,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/MetaClass.h"
+#include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/core/UpdateGuard.h"
 #include "platform/vcl/graphics/TGraphic.h"
 
@@ -53,6 +54,20 @@ void TPlushIComboBox::ChangeScale(int M, int D) {
                 item->SetHeight(ScaleLength(item->Height(), M, D));
     }
     TCustomPlushComboBox::ChangeScale(M, D);
+    if (ComponentState().Contains(csLoading)) return;
+    // The pictures are read again to take the image that fits the new density.
+    for (int i = 0; i < FPlushItems->Count(); ++i) {
+        TCPlushItem* item = FPlushItems->GetItem(i);
+        TPicture* picture = item ? item->Picture() : nullptr;
+        const std::string reference = picture ? picture->Reference() : std::string();
+        if (reference.empty()) continue;
+        try {
+            picture->LoadFromReference(reference);
+        } catch (const Exception&) {
+            // one that no longer reads stays the one already shown
+        }
+    }
+    Invalidate();
 }
 
 void TPlushIComboBox::CreateWnd() {

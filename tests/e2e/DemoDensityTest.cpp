@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/FormPictures.h"
 #include "app/Unit1.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
+#include "platform/vcl/graphics/PictureResources.h"
 #include "tests/e2e/DemoFormFixture.h"
 #include "tests/support/HeadlessFormTest.h"
+#include "tests/support/PixelAsserts.h"
 
 namespace plush::e2e::test {
 namespace {
@@ -27,11 +30,21 @@ struct Layout {
 
 class DemoDensity : public plush::test::HeadlessFormTest {
   protected:
+    // The demo's own pictures: the built-in ones, at the density of the screen.
+    void SetUp() override {
+        HeadlessFormTest::SetUp();
+        app::UseEmbeddedPictures();
+    }
+    void TearDown() override {
+        HeadlessFormTest::TearDown();
+        SetPictureResourceReader({});
+    }
     // The demo form on a fresh screen of this density.
     TForm1* Build(int dpi) {
         Adopt(nullptr); // the last form goes with the screen it was made on
         auto screen = std::make_unique<display::HeadlessDisplay>(1024, 768);
         screen->ChooseDpi(dpi);
+        m_screen = screen.get();
         user::SetDisplay(std::move(screen));
         m_form = new TForm1(nullptr);
         Adopt(m_form);
@@ -61,6 +74,7 @@ class DemoDensity : public plush::test::HeadlessFormTest {
         return l;
     }
     TForm1* m_form = nullptr;
+    display::HeadlessDisplay* m_screen = nullptr;
 };
 
 // Each edge at the scale as MulDiv rounds it, within a pixel.
@@ -75,11 +89,10 @@ void ExpectScaled(const Layout& at1, const Layout& scaled, int dpi) {
         EXPECT_NEAR(s.y, MulDiv(a.y, dpi, 96), 1);
         EXPECT_NEAR(s.cx, MulDiv(a.cx, dpi, 96), 1);
         // A closed combo is as tall as its skin's frame, which the skins of the density give.
-        const bool isCombo = i != 4;
-        if (isCombo)
+        EXPECT_NEAR(s.cy, MulDiv(a.cy, dpi, 96), 1);
+        if (i != 4) {
             EXPECT_EQ(s.cy, scaled.frameHeights[combo++]);
-        else
-            EXPECT_NEAR(s.cy, MulDiv(a.cy, dpi, 96), 1);
+        }
         EXPECT_EQ(scaled.fontHeights[i], MulDiv(at1.fontHeights[i], dpi, 96));
     }
     EXPECT_EQ(scaled.clientWidth, MulDiv(at1.clientWidth, dpi, 96));
@@ -102,6 +115,7 @@ TEST_F(DemoDensity, ScaleByScriptGivesTheWindowOfTheScaleAtStart) {
         SCOPED_TRACE(scale);
         Build(dpi);
         const Layout atStart = Measure();
+        const raster::Surface startScreen = m_screen->ComposeScreen();
         RECT startWindow{};
         GetWindowRect(m_form->Handle(), &startWindow);
         Build(96);
@@ -118,6 +132,9 @@ TEST_F(DemoDensity, ScaleByScriptGivesTheWindowOfTheScaleAtStart) {
         EXPECT_EQ(window.bottom - window.top, startWindow.bottom - startWindow.top);
         EXPECT_EQ(m_form->PixelsPerInch(), dpi);
         EXPECT_EQ(static_cast<int>(GetDpiForWindow(m_form->Handle())), dpi);
+        Pump();
+        EXPECT_TRUE(plush::test::SameSurface(m_screen->ComposeScreen(), startScreen))
+            << "the skins, pictures and glyphs are the ones of the density at start";
         EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), MulDiv(16, dpi, 96)) << "the metrics follow";
     }
 }
