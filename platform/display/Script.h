@@ -4,6 +4,7 @@
 //   click X Y [BUTTON]       dblclick X Y [BUTTON]    wheel [X Y] N
 //   key [MOD+]…NAME          type TEXT                wait MS
 //   shot FILE                clientshot FILE          waitreload
+//   waitdrives
 // With a position, down, up and wheel move the pointer there first.
 #pragma once
 
@@ -27,6 +28,7 @@ enum class ScriptActionKind {
     Type,
     Wait,
     WaitReload, // the program reads its form again after a change on disk
+    WaitDrives, // drives come or go (the mount table changes) and the windows are told
     Shot,
     ClientShot,
 };

@@ -45,6 +45,8 @@ int GetClassNameA(HWND hwnd, LPSTR buffer, int size);
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 // Every descendant, depth first; stops when the callback returns FALSE.
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam);
+// Every top-level window, topmost first; stops when the callback returns FALSE.
+BOOL EnumWindows(WNDENUMPROC callback, LPARAM lParam);
 BOOL IsIconic(HWND hwnd);
 BOOL IsZoomed(HWND hwnd);
 LONG_PTR GetWindowLongA(HWND hwnd, int index);
