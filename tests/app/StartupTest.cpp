@@ -323,16 +323,11 @@ TEST(ProgramTest, HelpPrintsEveryOptionOnALineAndExitsZero) {
         std::vector<std::string> optionLines;
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("  -")) optionLines.push_back(line);
-        const std::vector<std::string> options = {"--form FILE",
-                                                  "--watch",
-                                                  "--drives TABLE",
-                                                  "--scale F",
-                                                  "--exit-after-first-frame",
-                                                  "--headless",
-                                                  "--script FILE",
-                                                  "--screenshot PNG",
-                                                  "--clientshot PNG",
-                                                  "-h, --help"};
+        const std::vector<std::string> options = {
+            "--form FILE",      "--watch",       "--drives TABLE",
+            "--mountinfo FILE", "--scale F",     "--exit-after-first-frame",
+            "--headless",       "--script FILE", "--screenshot PNG",
+            "--clientshot PNG", "-h, --help"};
         ASSERT_EQ(optionLines.size(), options.size()) << run.out;
         for (size_t i = 0; i < options.size(); ++i) {
             EXPECT_TRUE(optionLines[i].starts_with("  " + options[i] + " ")) << optionLines[i];
@@ -397,6 +392,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "plushdemo: --drives: drive 'c=System:tape': unknown kind"},
         BadRunCase{"MissingDriveTable", "--headless --drives",
                    "plushdemo: option --drives needs a drive table"},
+        BadRunCase{"DrivesAndMountTable", "--headless --drives c=System --mountinfo /proc/self/mountinfo",
+                   "plushdemo: --drives and --mountinfo both say which drives there are"},
+        BadRunCase{"MissingMountTable", "--headless --mountinfo /nonexistent/mountinfo --clientshot x.png",
+                   "plushdemo: /nonexistent/mountinfo: cannot open the mount table"},
         BadRunCase{"ScaleOffItsSteps", "--headless --scale 1.3 --clientshot x.png",
                    "plushdemo: --scale: '1.3' is not a scale from 1 to 3 in steps of 0.25"},
         BadRunCase{"ScaleBeyondThree", "--scale 4", "plushdemo: --scale: '4' is not a scale from 1 to 3"},
