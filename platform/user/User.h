@@ -207,6 +207,10 @@ void SetMessageProcessor(MessageProcessor processor);
 using IdleProcessor = std::function<void()>;
 void SetIdleProcessor(IdleProcessor processor);
 
+// While a menu is tracked its window takes the keys and the typed text, whichever window has the
+// focus (it keeps the focus); null gives them back to the focus.
+void SetMenuKeyboard(HWND menu);
+
 // The clipboard's text, as the edit control uses it.
 std::string GetClipboardText();
 void SetClipboardText(const std::string& text);
