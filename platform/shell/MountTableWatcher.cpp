@@ -67,7 +67,8 @@ bool MountTableWatcher::Changed() {
 }
 
 bool MountTableWatcher::WaitForChange(std::chrono::milliseconds limit) {
-    if (m_polled) return PollFor(static_cast<int>(std::max<std::chrono::milliseconds::rep>(limit.count(), 0)));
+    if (m_polled)
+        return PollFor(static_cast<int>(std::max<std::chrono::milliseconds::rep>(limit.count(), 0)));
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
         if (Changed()) return true;

@@ -42,7 +42,8 @@ using plush::components::test::TMenuForm;
 using plush::components::test::TMenuPlush;
 using plush::components::test::TTestPlush;
 PLUSH_DEFINE_CLASS(TMenuPlush, TTestPlush)
-PLUSH_DEFINE_CLASS(TMenuForm, TForm, {.Methods = {PublishMethod<TMenuForm>("ItemClick", &TMenuForm::ItemClick)}})
+PLUSH_DEFINE_CLASS(TMenuForm, TForm,
+                   {.Methods = {PublishMethod<TMenuForm>("ItemClick", &TMenuForm::ItemClick)}})
 
 namespace plush::components::test {
 namespace {
@@ -189,8 +190,7 @@ TEST_P(PopupChoices, ShowTheVisibleItemsAndClickTheChosen) {
 INSTANTIATE_TEST_SUITE_P(Table, PopupChoices,
                          ::testing::Values(PopupCase{"AnItem", "s", {"Save1"}},
                                            PopupCase{"AGreyedItem", "c", {}},
-                                           PopupCase{"AHiddenItem", "h", {}},
-                                           PopupCase{"Nothing", "", {}}),
+                                           PopupCase{"AHiddenItem", "h", {}}, PopupCase{"Nothing", "", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The combo's PopupMenu comes in place of the edit's own menu; without one the edit's shows.

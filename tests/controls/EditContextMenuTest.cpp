@@ -76,14 +76,25 @@ TEST_P(EditMenuStates, GreyWhatCannotBeDone) {
 INSTANTIATE_TEST_SUITE_P(
     Table, EditMenuStates,
     ::testing::Values(
-        MenuStateCase{"NoSelectionEmptyClipboard", 0, "hello", 2, 2, "", false, {false, false, false, false, false, true}},
+        MenuStateCase{"NoSelectionEmptyClipboard",
+                      0,
+                      "hello",
+                      2,
+                      2,
+                      "",
+                      false,
+                      {false, false, false, false, false, true}},
         MenuStateCase{"ASelection", 0, "hello", 1, 3, "", false, {false, true, true, false, true, true}},
-        MenuStateCase{"ClipboardText", 0, "hello", 2, 2, "paste me", false, {false, false, false, true, false, true}},
-        MenuStateCase{"SomethingToUndo", 0, "hello", 2, 2, "", true, {true, false, false, false, false, true}},
+        MenuStateCase{
+            "ClipboardText", 0, "hello", 2, 2, "paste me", false, {false, false, false, true, false, true}},
+        MenuStateCase{
+            "SomethingToUndo", 0, "hello", 2, 2, "", true, {true, false, false, false, false, true}},
         MenuStateCase{"AllSelected", 0, "hello", 0, -1, "", false, {false, true, true, false, true, false}},
         MenuStateCase{"Empty", 0, "", 0, 0, "x", false, {false, false, false, true, false, false}},
-        MenuStateCase{"ReadOnly", ES_READONLY, "hello", 1, 3, "x", false, {false, false, true, false, false, true}},
-        MenuStateCase{"Password", ES_PASSWORD, "hello", 1, 3, "x", false, {false, false, false, true, true, true}}),
+        MenuStateCase{
+            "ReadOnly", ES_READONLY, "hello", 1, 3, "x", false, {false, false, true, false, false, true}},
+        MenuStateCase{
+            "Password", ES_PASSWORD, "hello", 1, 3, "x", false, {false, false, false, true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A right click opens it at the pointer; Shift+F10 and the menu key below the caret. Each time

@@ -137,7 +137,9 @@ class MenuTracking : public plush::test::StandardControlTest {
         StandardControlTest::TearDown();
     }
 
-    display::HeadlessDisplay& Headless() { return dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay()); }
+    display::HeadlessDisplay& Headless() {
+        return dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
+    }
     void Key(int vk) {
         Push(display::EventType::KeyDown, 0, 0, vk);
         Push(display::EventType::KeyUp, 0, 0, vk);
@@ -157,7 +159,8 @@ class MenuTracking : public plush::test::StandardControlTest {
         Push(display::EventType::MouseDown, x, y, 0, button);
         Push(display::EventType::MouseUp, x, y, 0, button);
     }
-    void Push(display::EventType type, int x, int y, int vk = 0, display::MouseButton b = display::MouseButton::Left) {
+    void Push(display::EventType type, int x, int y, int vk = 0,
+              display::MouseButton b = display::MouseButton::Left) {
         display::Event e;
         e.type = type;
         e.x = x;
@@ -211,27 +214,26 @@ TEST_P(MenuInput, ChoosesOrCancels) {
 using T = MenuTracking;
 INSTANTIATE_TEST_SUITE_P(
     Table, MenuInput,
-    ::testing::Values(TrackCase{"DownReturn", [](T& t) { t.Key(VK_DOWN), t.Key(VK_RETURN); }, kAlpha},
-                      // Greyed items are passed over by Return, not by the arrows; separators by both.
-                      TrackCase{"ReturnOnAGreyedItemDoesNothing",
-                                [](T& t) { t.Key(VK_DOWN), t.Key(VK_DOWN), t.Key(VK_RETURN), t.Key(VK_DOWN),
-                                           t.Key(VK_RETURN); },
-                                kGamma},
-                      TrackCase{"UpFromNoneIsTheLast", [](T& t) { t.Key(VK_UP), t.Key(VK_RETURN); }, kGamma},
-                      TrackCase{"DownWrapsRound",
-                                [](T& t) { t.Key(VK_END), t.Key(VK_DOWN), t.Key(VK_RETURN); }, kAlpha},
-                      TrackCase{"Escape", [](T& t) { t.Key(VK_DOWN), t.Key(VK_ESCAPE); }, 0},
-                      TrackCase{"AccessKey", [](T& t) { t.Type("g"); }, kGamma},
-                      TrackCase{"AccessKeyInCapitals", [](T& t) { t.Type("A"); }, kAlpha},
-                      TrackCase{"AccessKeyOfAGreyedItemOnlyMarksIt",
-                                [](T& t) { t.Type("b"), t.Key(VK_RETURN), t.Key(VK_ESCAPE); }, 0},
-                      TrackCase{"ClickAnItem", [](T& t) { t.ClickItem(3); }, kGamma},
-                      TrackCase{"ClickAGreyedItemOrTheSeparatorKeepsItOpen",
-                                [](T& t) { t.ClickItem(1), t.ClickItem(2), t.ClickItem(0); }, kAlpha},
-                      TrackCase{"RightButtonWithoutTheFlag",
-                                [](T& t) { t.ClickItem(0, display::MouseButton::Right), t.Key(VK_ESCAPE); }, 0},
-                      TrackCase{"PressOutside", [](T& t) { t.Click(40, 40); }, 0},
-                      TrackCase{"NoMoreInput", [](T&) {}, 0}),
+    ::testing::Values(
+        TrackCase{"DownReturn", [](T& t) { t.Key(VK_DOWN), t.Key(VK_RETURN); }, kAlpha},
+        // Greyed items are passed over by Return, not by the arrows; separators by both.
+        TrackCase{
+            "ReturnOnAGreyedItemDoesNothing",
+            [](T& t) { t.Key(VK_DOWN), t.Key(VK_DOWN), t.Key(VK_RETURN), t.Key(VK_DOWN), t.Key(VK_RETURN); },
+            kGamma},
+        TrackCase{"UpFromNoneIsTheLast", [](T& t) { t.Key(VK_UP), t.Key(VK_RETURN); }, kGamma},
+        TrackCase{"DownWrapsRound", [](T& t) { t.Key(VK_END), t.Key(VK_DOWN), t.Key(VK_RETURN); }, kAlpha},
+        TrackCase{"Escape", [](T& t) { t.Key(VK_DOWN), t.Key(VK_ESCAPE); }, 0},
+        TrackCase{"AccessKey", [](T& t) { t.Type("g"); }, kGamma},
+        TrackCase{"AccessKeyInCapitals", [](T& t) { t.Type("A"); }, kAlpha},
+        TrackCase{"AccessKeyOfAGreyedItemOnlyMarksIt",
+                  [](T& t) { t.Type("b"), t.Key(VK_RETURN), t.Key(VK_ESCAPE); }, 0},
+        TrackCase{"ClickAnItem", [](T& t) { t.ClickItem(3); }, kGamma},
+        TrackCase{"ClickAGreyedItemOrTheSeparatorKeepsItOpen",
+                  [](T& t) { t.ClickItem(1), t.ClickItem(2), t.ClickItem(0); }, kAlpha},
+        TrackCase{"RightButtonWithoutTheFlag",
+                  [](T& t) { t.ClickItem(0, display::MouseButton::Right), t.Key(VK_ESCAPE); }, 0},
+        TrackCase{"PressOutside", [](T& t) { t.Click(40, 40); }, 0}, TrackCase{"NoMoreInput", [](T&) {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTracking, TheRightButtonChoosesWithItsFlag) {
@@ -253,7 +255,8 @@ TEST_F(MenuTracking, TheOwnerIsToldFirstAndThePressOutsideIsTaken) {
     EXPECT_EQ(initMenu, menu);
     EXPECT_EQ(focusDuring, edit);
     EXPECT_EQ(GetFocus(), edit);
-    for (UINT m : seen) EXPECT_NE(m, static_cast<UINT>(WM_LBUTTONDOWN));
+    for (UINT m : seen)
+        EXPECT_NE(m, static_cast<UINT>(WM_LBUTTONDOWN));
     EXPECT_EQ(GetWindowTextLengthA(edit), 4) << "the keys went to the menu, not the edit";
 }
 

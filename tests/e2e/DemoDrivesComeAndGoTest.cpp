@@ -41,7 +41,8 @@ TEST(DrivesComeAndGo, ComeAndGoWhileTheProgramRuns) {
     const std::string after = OutputPath("drives-come-and-go-1-after.png");
     const std::string script = OutputPath("drives-come-and-go.script");
     std::ofstream(table, std::ios::trunc) << kRoot << kData << kStick;
-    std::ofstream(script) << "clientshot " << before << "\nwaitdrives\n" << kOpenPickOpen << "shot " << after << "\n";
+    std::ofstream(script) << "clientshot " << before << "\nwaitdrives\n"
+                          << kOpenPickOpen << "shot " << after << "\n";
     std::remove(before.c_str());
     std::remove(after.c_str());
 

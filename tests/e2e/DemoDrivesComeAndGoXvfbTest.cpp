@@ -52,7 +52,8 @@ class DrivesComeAndGoInXvfb : public DemoWindow {
         TPlushDComboBox* c = m_form->PlushDComboBox1;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(PumpUntil([&] { return c->Items()->Count() == rows; }, std::chrono::seconds(2)));
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     start);
     }
     static std::string Chosen(TPlushDComboBox* c) {
         return c->ItemIndex() < 0 ? "" : c->Items()->Strings(c->ItemIndex());

@@ -51,9 +51,8 @@ void EditControl::OnContextMenu(LPARAM where) {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING | Grey(!s.selectAll), kSelectAll, "Select &All");
     const HWND hwnd = m_hwnd;
-    const UINT_PTR chosen = static_cast<UINT_PTR>(
-        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, hwnd,
-                       nullptr));
+    const UINT_PTR chosen = static_cast<UINT_PTR>(TrackPopupMenu(
+        menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, hwnd, nullptr));
     DestroyMenu(menu);
     if (!chosen || !IsWindow(hwnd)) return;
     if (chosen == kSelectAll)

@@ -52,7 +52,8 @@ int PlaceAxis(int length, int at, int side, int low, int high) {
 }
 
 bool Overlaps(POINT origin, SIZE size, const RECT& r) {
-    return origin.x < r.right && origin.x + size.cx > r.left && origin.y < r.bottom && origin.y + size.cy > r.top;
+    return origin.x < r.right && origin.x + size.cx > r.left && origin.y < r.bottom &&
+           origin.y + size.cy > r.top;
 }
 
 } // namespace

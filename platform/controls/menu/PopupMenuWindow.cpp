@@ -83,7 +83,8 @@ void PopupMenuWindow::Paint() {
             continue;
         }
         const bool hot = i == m_hot;
-        if (hot) FillSolid(dc, {r.left + 1, r.top, r.right - 1, r.bottom}, ThemeColor(ThemeColorRole::Highlight));
+        if (hot)
+            FillSolid(dc, {r.left + 1, r.top, r.right - 1, r.bottom}, ThemeColor(ThemeColorRole::Highlight));
         const COLORREF color = !item.IsEnabled() ? ThemeColor(ThemeColorRole::GrayText)
                                : hot             ? ThemeColor(ThemeColorRole::HighlightText)
                                                  : ThemeColor(ThemeColorRole::WindowText);
@@ -115,7 +116,8 @@ bool PopupMenuWindow::Inside(POINT client) const {
 void PopupMenuWindow::OnMouseMove(POINT client) {
     const int item = m_setup.layout.ItemAt(client);
     const MenuObject* m = Menu();
-    const bool separator = m && item >= 0 && item < Count() && m->items[static_cast<std::size_t>(item)].IsSeparator();
+    const bool separator =
+        m && item >= 0 && item < Count() && m->items[static_cast<std::size_t>(item)].IsSeparator();
     SetHot(item >= 0 && item < Count() && !separator ? item : -1);
 }
 

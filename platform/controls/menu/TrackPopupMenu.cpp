@@ -44,7 +44,8 @@ MenuLayout Measure(const MenuObject& menu, HFONT font) {
         if (!e.separator) {
             const std::size_t tab = item.text.find('\t');
             e.textWidth = TextWidth(dc, item.text.substr(0, tab), 0);
-            if (tab != std::string::npos) e.shortcutWidth = TextWidth(dc, item.text.substr(tab + 1), DT_NOPREFIX);
+            if (tab != std::string::npos)
+                e.shortcutWidth = TextWidth(dc, item.text.substr(tab + 1), DT_NOPREFIX);
         }
         extents.push_back(e);
     }
@@ -52,8 +53,8 @@ MenuLayout Measure(const MenuObject& menu, HFONT font) {
 }
 
 bool IsKey(UINT msg) {
-    return msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP || msg == WM_CHAR ||
-           msg == WM_SYSCHAR;
+    return msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP ||
+           msg == WM_CHAR || msg == WM_SYSCHAR;
 }
 
 // Runs until the menu is done or its window is gone; false when the session is ending.
@@ -115,8 +116,8 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TP
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     const RECT* exclude = params && params->cbSize >= sizeof(TPMPARAMS) ? &params->rcExclude : nullptr;
     const POINT at = PlaceMenu(setup.layout.size, {x, y}, flags, work, exclude);
-    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupMenuClassName, "",
-                                  WS_POPUP, at.x, at.y, setup.layout.size.cx, setup.layout.size.cy,
+    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupMenuClassName,
+                                  "", WS_POPUP, at.x, at.y, setup.layout.size.cx, setup.layout.size.cy,
                                   GetAncestor(owner, GA_ROOT), nullptr, nullptr, &setup);
     if (!window) return FALSE;
     m->tracking = true;
