@@ -20,6 +20,7 @@
 #include "platform/vcl/core/Classes.h"
 #include "tests/support/MemoryLimit.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/XvfbServer.h"
 
 namespace {
 
@@ -422,6 +423,17 @@ TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {
     EXPECT_NE(run.err.find("run with --headless --screenshot FILE to get a picture instead"),
               std::string::npos)
         << run.err;
+}
+
+// A Wayland session without XWayland: the program says it needs XWayland and ends with 1.
+TEST(ProgramTest, AWaylandSessionWithoutXWaylandIsNamed) {
+    plush::test::ScopedEnv noX("DISPLAY", nullptr);
+    plush::test::ScopedEnv wayland("WAYLAND_DISPLAY", "wayland-plush-test");
+    plush::test::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    const ProgramRun run = RunProgram("");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("a Wayland session without XWayland"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("XWayland is needed"), std::string::npos) << run.err;
 }
 
 } // namespace
