@@ -26,9 +26,11 @@ int ParseScale(const std::string& text) {
 } // namespace
 
 const char* Usage() {
-    return "usage: plushdemo [--form FILE [--watch]] [--drives TABLE] [--scale F] "
+    return "usage: plushdemo [--form FILE [--watch]] [--drives TABLE | --mountinfo FILE] [--scale F] "
            "[--exit-after-first-frame]\n"
-           "       plushdemo --headless [--form FILE [--watch]] [--drives TABLE] [--scale F] [--script FILE] "
+           "       plushdemo --headless [--form FILE [--watch]] [--drives TABLE | --mountinfo FILE] [--scale "
+           "F] "
+           "[--script FILE] "
            "[--screenshot PNG] [--clientshot PNG]\n"
            "Shows the combo-box demo's main window, or a form description of your own.\n"
            "\n"
@@ -37,6 +39,8 @@ const char* Usage() {
            "changes\n"
            "  --drives TABLE            show these drives in place of the machine's, e.g. "
            "c=System,d=Data,e=USB STICK:removable (kinds: fixed, removable, optical, network)\n"
+           "  --mountinfo FILE          read the drives from FILE, in the form of /proc/self/mountinfo, and "
+           "follow its changes as drives come and go\n"
            "  --scale F                 take the screen as F times the 96 pixels per inch of a plain one "
            "(1 to 3 in steps of 0.25), whatever the system says\n"
            "  --exit-after-first-frame  end as soon as the main window's first frame is on the screen "
@@ -85,6 +89,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.watch = true;
         else if (a == "--drives")
             cl.drives = ParseDrives(value("a drive table"));
+        else if (a == "--mountinfo")
+            cl.mountTable = value();
         else if (a == "--scale")
             cl.dpi = ParseScale(value("a scale from 1 to 3"));
         else if (a == "--exit-after-first-frame")
@@ -95,6 +101,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const bool anythingToDo = !cl.scriptFile.empty() || !cl.screenshot.empty() || !cl.clientshot.empty();
     if (!cl.headless && anythingToDo)
         throw CommandLineError("--script, --screenshot and --clientshot need --headless");
+    if (cl.drives && !cl.mountTable.empty())
+        throw CommandLineError("--drives and --mountinfo both say which drives there are: give one");
     if (cl.watch && cl.formFile.empty()) throw CommandLineError("--watch needs --form FILE");
     if (cl.headless && cl.exitAfterFirstFrame)
         throw CommandLineError("--exit-after-first-frame needs a display, not --headless");

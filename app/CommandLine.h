@@ -24,6 +24,8 @@ struct CommandLine {
     int dpi = 0;
     // --drives: a drive table shown in place of the machine's drives (for pictures of known drives)
     std::optional<std::vector<plush::shell::Drive>> drives;
+    // --mountinfo: a file in the form of /proc/self/mountinfo read (and watched) in its place
+    std::string mountTable;
 };
 
 class CommandLineError : public std::runtime_error {

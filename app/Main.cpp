@@ -16,6 +16,7 @@
 #include "app/WinMain.h"
 #include "platform/display/Display.h"
 #include "platform/display/sdl/SdlDisplay.h"
+#include "platform/shell/DriveWatch.h"
 #include "platform/shell/Drives.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/Forms.h"
@@ -78,6 +79,14 @@ int main(int argc, char** argv) {
         UseEmbeddedPictures();
     }
     if (commandLine.drives) plush::shell::SetDriveTable(*commandLine.drives);
+    if (!commandLine.mountTable.empty()) {
+        if (!std::ifstream(commandLine.mountTable)) {
+            std::fprintf(stderr, "plushdemo: %s: cannot open the mount table\n",
+                         commandLine.mountTable.c_str());
+            return 2;
+        }
+        plush::shell::SetMountTableFile(commandLine.mountTable);
+    }
 
     std::optional<HeadlessSession> session;
     if (commandLine.headless) {
@@ -92,6 +101,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     UseApplicationIcon();
+    // Drives that come and go reach the windows; a table given on the command line stays as it is.
+    std::optional<plush::shell::DriveWatch> driveWatch;
+    if (!commandLine.drives) {
+        try {
+            driveWatch.emplace();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "plushdemo: drives that come and go will not show: %s\n", e.what());
+        }
+    }
 
     std::string commandText;
     for (int i = 1; i < argc; ++i)

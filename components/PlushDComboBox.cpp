@@ -11,6 +11,7 @@
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/vcl/core/MetaClass.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/Dbt.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ constexpr int kIconInset = 3;
 // The face's icon: the small system icon in a strip this wide.
 constexpr int kFaceIconWidth = 18;
 constexpr int kFaceIconHeight = 16;
+
+// The root file system's drive, c:.
+constexpr int kSystemDrive = 2;
+
+bool IsVolumeChange(WPARAM event, LPARAM record) {
+    if (event != DBT_DEVICEARRIVAL && event != DBT_DEVICEREMOVECOMPLETE) return false;
+    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(record);
+    return header && header->dbch_devicetype == DBT_DEVTYP_VOLUME;
+}
 
 // "x:\" for drive number n (0 is a); numbers past z give the characters after it.
 std::string DriveRoot(int number) {
@@ -61,6 +71,47 @@ void TPlushDComboBox::LoadDrives() {
         SHGetFileInfoA(root.c_str(), 0, &info, sizeof(info), SHGFI_DISPLAYNAME);
         Items()->AddObject(info.szDisplayName, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(i)));
     }
+}
+
+int TPlushDComboBox::DriveNumber(int Index) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(Items()->Objects(Index)));
+}
+
+int TPlushDComboBox::RowOfDrive(int Number) {
+    for (int i = 0; i < Items()->Count(); ++i)
+        if (DriveNumber(i) == Number) return i;
+    return -1;
+}
+
+// An open list would go on showing rows that are gone, at the old list's height: it closes
+// as a press outside would close it, and opens again with the new rows.
+void TPlushDComboBox::DrivesChanged() {
+    if (ComponentState().Contains(csLoading)) return; // Loaded reads the drives
+    if (HandleAllocated() && DroppedDown()) SetDroppedDown(false);
+    const int index = ItemIndex();
+    const int chosen = index >= 0 && index < Items()->Count() ? DriveNumber(index) : -1;
+    LoadDrives();
+    if (chosen < 0) {
+        Invalidate();
+        return;
+    }
+    int row = RowOfDrive(chosen);
+    const bool gone = row < 0;
+    if (gone) row = RowOfDrive(kSystemDrive);
+    if (gone && row < 0 && Items()->Count() > 0) row = 0;
+    SetItemIndex(row);
+    Invalidate();
+    if (gone) Change();
+}
+
+void TPlushDComboBox::Dispatch(void* Message) {
+    auto& m = *static_cast<TMessage*>(Message);
+    if (m.Msg == WM_DEVICECHANGE && IsVolumeChange(m.WParam, m.LParam)) {
+        DrivesChanged();
+        m.Result = TRUE;
+        return;
+    }
+    TCustomPlushComboBox::Dispatch(Message);
 }
 
 void TPlushDComboBox::Loaded() {

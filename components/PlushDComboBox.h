@@ -16,6 +16,8 @@ class TPlushDComboBox : public TCustomPlushComboBox {
 
     explicit TPlushDComboBox(TComponent* AOwner);
 
+    void Dispatch(void* Message) override;
+
     EIconStyle IconStyle() const { return FIconStyle; }
     // Re-reads the icon size and resizes the rows the list already holds.
     void SetIconStyle(EIconStyle Value);
@@ -42,6 +44,9 @@ class TPlushDComboBox : public TCustomPlushComboBox {
     // One entry per drive, in drive order, the drive number as its object value.
     void LoadDrives();
     void DrawDriveIcon(void* DC, int X, int Y, int Index, UINT Flags);
+    // A volume came or went: the rows are built again, the chosen drive kept chosen; when it
+    // went, the system drive is chosen and OnChange fires.
+    void DrivesChanged();
 
     EIconStyle FIconStyle = kDefaultIconStyle;
     int FShellIconWidth = 0;
@@ -51,6 +56,8 @@ class TPlushDComboBox : public TCustomPlushComboBox {
     // The icon's height and its inset above and below, or the item skin's height while no
     // icon size is known.
     int RowHeight() const;
+    int DriveNumber(int Index);
+    int RowOfDrive(int Number);
 };
 
 namespace Plushdcombobox {

@@ -18,8 +18,9 @@ packages=(
   # Tests: GoogleTest and GoogleMock.
   libgtest-dev libgmock-dev
   # Real-window tests: a private X server, pointer and key input, screenshots (import),
-  # window properties (xprop), the root window's colour (xsetroot), a window manager.
-  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
+  # window properties (xprop), the root window's colour (xsetroot), a window manager, another
+  # program's clipboard (xclip).
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox xclip
   # Benchmarks: Google Benchmark, and pixman as the anchor of blends and stretches.
   libbenchmark-dev libpixman-1-dev
   # The format check (scripts/check-format.sh) and the checks of .clang-tidy.

@@ -278,6 +278,9 @@ std::optional<ScriptAction> LineParser::Parse(std::string_view text) {
     } else if (m_name == "waitreload") {
         action.kind = K::WaitReload;
         ExpectCount(args, 0, 0, "nothing");
+    } else if (m_name == "waitdrives") {
+        action.kind = K::WaitDrives;
+        ExpectCount(args, 0, 0, "nothing");
     } else if (m_name == "shot" || m_name == "clientshot") {
         action.kind = m_name == "shot" ? K::Shot : K::ClientShot;
         ParseFile(action, rest);

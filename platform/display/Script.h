@@ -5,6 +5,7 @@
 //   key [MOD+]…NAME          type TEXT                wait MS
 //   shot FILE                clientshot FILE          waitreload
 //   scale F                  (the screen's density: F times 96 pixels per inch, 1 to 3 by 0.25)
+//   waitdrives
 // With a position, down, up and wheel move the pointer there first.
 #pragma once
 
@@ -28,6 +29,7 @@ enum class ScriptActionKind {
     Type,
     Wait,
     WaitReload, // the program reads its form again after a change on disk
+    WaitDrives, // drives come or go (the mount table changes) and the windows are told
     Shot,
     ClientShot,
     Scale, // the screen's density changes to n pixels per inch

@@ -134,6 +134,7 @@ std::vector<Event> EventsForAction(const ScriptAction& action, ScreenPoint clien
         break;
     case ScriptActionKind::Wait:
     case ScriptActionKind::WaitReload:
+    case ScriptActionKind::WaitDrives:
     case ScriptActionKind::Shot:
     case ScriptActionKind::ClientShot:
     case ScriptActionKind::Scale:

@@ -19,7 +19,7 @@ constexpr std::array kNamedKeys{
     NamedKey{"Space", VK_SPACE},   NamedKey{"Home", VK_HOME},     NamedKey{"End", VK_END},
     NamedKey{"PageUp", VK_PRIOR},  NamedKey{"PageDown", VK_NEXT}, NamedKey{"Backspace", VK_BACK},
     NamedKey{"Delete", VK_DELETE}, NamedKey{"Insert", VK_INSERT}, NamedKey{"Shift", VK_SHIFT},
-    NamedKey{"Ctrl", VK_CONTROL},  NamedKey{"Alt", VK_MENU},
+    NamedKey{"Ctrl", VK_CONTROL},  NamedKey{"Alt", VK_MENU},      NamedKey{"Menu", VK_APPS},
 };
 
 bool EqualNoCase(std::string_view a, std::string_view b) {

@@ -19,6 +19,7 @@ struct DriveState {
     std::vector<Drive> last;
     bool read = false;
     LetterBook letters; // the machine's letters stay with their mount points
+    std::string mountTable = kKernelMountTable;
 };
 
 DriveState& State() {
@@ -27,7 +28,7 @@ DriveState& State() {
 }
 
 std::vector<Drive> MachineDrives() {
-    std::ifstream in("/proc/self/mountinfo");
+    std::ifstream in(State().mountTable);
     std::stringstream text;
     text << in.rdbuf();
     return MapMounts(ParseMountInfo(text.str()), MachineProbe(), State().letters);
@@ -107,6 +108,18 @@ void UseMachineDrives() {
     DriveState& s = State();
     s.given.reset();
     s.read = false;
+}
+
+void SetMountTableFile(std::string path) {
+    DriveState& s = State();
+    s.mountTable = path.empty() ? std::string(kKernelMountTable) : std::move(path);
+    // Another table is another machine: its mount points owe nothing to the last one's letters.
+    s.letters = {};
+    s.read = false;
+}
+
+const std::string& MountTableFile() {
+    return State().mountTable;
 }
 
 std::vector<Drive> ParseDriveTable(std::string_view text) {

@@ -37,6 +37,12 @@ const std::vector<Drive>& LastDrives();
 void SetDriveTable(std::vector<Drive> drives);
 void UseMachineDrives();
 
+// The machine's drives are read from this mount table: /proc/self/mountinfo, or a file in
+// its form put in its place (a test's, the demo's --mountinfo); empty goes back to the kernel's.
+inline constexpr const char* kKernelMountTable = "/proc/self/mountinfo";
+void SetMountTableFile(std::string path);
+const std::string& MountTableFile();
+
 class DriveTableError : public std::invalid_argument {
   public:
     using std::invalid_argument::invalid_argument;

@@ -33,6 +33,7 @@ struct InputState {
     // The active window whose surface lost the keyboard, until the display says whether another
     // surface of ours took it (a FocusIn follows) or something else did.
     HWND focusLeft = nullptr;
+    HWND menuKeyboard = nullptr; // a tracked menu's window, which takes the keys meanwhile
 };
 
 InputState& Session::Input() {
@@ -269,6 +270,12 @@ void HandleWheel(const display::Event& e) {
     }
 }
 
+// The keys' window: a tracked menu's while there is one, else the focus.
+HWND KeyTarget() {
+    HWND menu = State().menuKeyboard;
+    return menu && FindWindow(menu) ? menu : CurrentSession().FocusWindow();
+}
+
 void HandleKey(const display::Event& e) {
     WindowManager& wm = WindowManager::Instance();
     bool down = e.type == display::EventType::KeyDown;
@@ -276,7 +283,7 @@ void HandleKey(const display::Event& e) {
     SyncModifiers(e.modifiers);
     SetKey(e.virtualKey, down);
     bool alt = IsDown(VK_MENU) || e.virtualKey == VK_MENU;
-    HWND target = wm.State().FocusWindow() ? wm.State().FocusWindow() : wm.State().ActiveWindow();
+    HWND target = KeyTarget() ? KeyTarget() : wm.State().ActiveWindow();
     if (!target) return;
     bool sys = (alt && !IsDown(VK_CONTROL)) || e.virtualKey == VK_F10 || !wm.State().FocusWindow();
     UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
@@ -286,7 +293,7 @@ void HandleKey(const display::Event& e) {
 }
 
 void HandleText(const display::Event& e) {
-    HWND target = CurrentSession().FocusWindow();
+    HWND target = KeyTarget();
     if (!target) return;
     std::size_t pos = 0;
     while (pos < e.text.size()) {
@@ -416,6 +423,10 @@ void CheckMouseLeave() {
         return;
     }
     LeaveUnlessOver(HoverWindow(nullptr));
+}
+
+void SetMenuKeyboard(HWND menu) {
+    State().menuKeyboard = menu;
 }
 
 void ForgetWindowInput(HWND hwnd) {

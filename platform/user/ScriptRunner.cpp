@@ -19,6 +19,11 @@ ReloadWatch& Watch() {
     return watch;
 }
 
+std::function<void()>& DriveWait() {
+    static std::function<void()> wait;
+    return wait;
+}
+
 class ScriptRun {
   public:
     ScriptRun(const std::vector<display::ScriptAction>& actions, HWND mainWindow, const std::string& fileName)
@@ -75,6 +80,9 @@ class ScriptRun {
             d.ChangeDpi(action.n);
             PumpUntilIdle();
             break;
+        case display::ScriptActionKind::WaitDrives:
+            WaitDrives(action.line);
+            break;
         case display::ScriptActionKind::Shot:
             Shoot(action, [&] { d.WriteScreenshot(action.text); });
             break;
@@ -121,6 +129,18 @@ class ScriptRun {
         if (m_nesting == 0) Reload();
     }
 
+    void WaitDrives(int line) {
+        if (!DriveWait())
+            throw display::ScriptError(m_file, line, "waitdrives: the program is not watching its drives");
+        PumpUntilIdle();
+        try {
+            DriveWait()();
+        } catch (const std::exception& e) {
+            throw display::ScriptError(m_file, line, std::string("waitdrives: ") + e.what());
+        }
+        PumpUntilIdle();
+    }
+
     void Reload() {
         HWND next = Watch().reload();
         if (!next) return;
@@ -160,6 +180,10 @@ class FeederScope {
 
 void SetReloadWatch(ReloadWatch watch) {
     Watch() = std::move(watch);
+}
+
+void SetDriveWait(std::function<void()> wait) {
+    DriveWait() = std::move(wait);
 }
 
 void RunScript(const std::vector<display::ScriptAction>& actions, HWND mainWindow,

@@ -33,4 +33,9 @@ struct ReloadWatch {
 };
 void SetReloadWatch(ReloadWatch watch);
 
+// What `waitdrives` does: blocks until drives have come or gone and the top-level windows have
+// been told, raising (a std::exception saying why) when none do. The shell's drive watch
+// installs it; without one, `waitdrives` is an error of the script.
+void SetDriveWait(std::function<void()> wait);
+
 } // namespace plush::user

@@ -45,6 +45,8 @@ int GetClassNameA(HWND hwnd, LPSTR buffer, int size);
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 // Every descendant, depth first; stops when the callback returns FALSE.
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam);
+// Every top-level window, topmost first; stops when the callback returns FALSE.
+BOOL EnumWindows(WNDENUMPROC callback, LPARAM lParam);
 BOOL IsIconic(HWND hwnd);
 BOOL IsZoomed(HWND hwnd);
 LONG_PTR GetWindowLongA(HWND hwnd, int index);
@@ -204,6 +206,10 @@ void SetMessageProcessor(MessageProcessor processor);
 // after each batch of display events, the pointer leaving the window among them.
 using IdleProcessor = std::function<void()>;
 void SetIdleProcessor(IdleProcessor processor);
+
+// While a menu is tracked its window takes the keys and the typed text, whichever window has the
+// focus (it keeps the focus); null gives them back to the focus.
+void SetMenuKeyboard(HWND menu);
 
 // The clipboard's text, as the edit control uses it.
 std::string GetClipboardText();

@@ -260,6 +260,16 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam) {
     return TRUE;
 }
 
+// The top-level windows in z-order, topmost first; windows made or destroyed by the callback
+// do not change the walk.
+BOOL EnumWindows(WNDENUMPROC callback, LPARAM lParam) {
+    if (!callback) return FALSE;
+    const std::vector<HWND> tops = CurrentSession().TopLevels();
+    for (HWND top : tops)
+        if (FindWindow(top) && !callback(top, lParam)) break;
+    return TRUE;
+}
+
 BOOL IsIconic(HWND hwnd) {
     WindowObject* w = FindWindow(hwnd);
     return w && (w->style & WS_MINIMIZE) ? TRUE : FALSE;

@@ -20,6 +20,7 @@
 #include "platform/vcl/core/Classes.h"
 #include "tests/support/MemoryLimit.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/XvfbServer.h"
 
 namespace {
 
@@ -323,16 +324,11 @@ TEST(ProgramTest, HelpPrintsEveryOptionOnALineAndExitsZero) {
         std::vector<std::string> optionLines;
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("  -")) optionLines.push_back(line);
-        const std::vector<std::string> options = {"--form FILE",
-                                                  "--watch",
-                                                  "--drives TABLE",
-                                                  "--scale F",
-                                                  "--exit-after-first-frame",
-                                                  "--headless",
-                                                  "--script FILE",
-                                                  "--screenshot PNG",
-                                                  "--clientshot PNG",
-                                                  "-h, --help"};
+        const std::vector<std::string> options = {
+            "--form FILE",      "--watch",       "--drives TABLE",
+            "--mountinfo FILE", "--scale F",     "--exit-after-first-frame",
+            "--headless",       "--script FILE", "--screenshot PNG",
+            "--clientshot PNG", "-h, --help"};
         ASSERT_EQ(optionLines.size(), options.size()) << run.out;
         for (size_t i = 0; i < options.size(); ++i) {
             EXPECT_TRUE(optionLines[i].starts_with("  " + options[i] + " ")) << optionLines[i];
@@ -397,6 +393,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "plushdemo: --drives: drive 'c=System:tape': unknown kind"},
         BadRunCase{"MissingDriveTable", "--headless --drives",
                    "plushdemo: option --drives needs a drive table"},
+        BadRunCase{"DrivesAndMountTable", "--headless --drives c=System --mountinfo /proc/self/mountinfo",
+                   "plushdemo: --drives and --mountinfo both say which drives there are"},
+        BadRunCase{"MissingMountTable", "--headless --mountinfo /nonexistent/mountinfo --clientshot x.png",
+                   "plushdemo: /nonexistent/mountinfo: cannot open the mount table"},
         BadRunCase{"ScaleOffItsSteps", "--headless --scale 1.3 --clientshot x.png",
                    "plushdemo: --scale: '1.3' is not a scale from 1 to 3 in steps of 0.25"},
         BadRunCase{"ScaleBeyondThree", "--scale 4", "plushdemo: --scale: '4' is not a scale from 1 to 3"},
@@ -423,6 +423,17 @@ TEST(ProgramTest, WithoutADisplayTheProgramSaysHowToGetAPicture) {
     EXPECT_NE(run.err.find("run with --headless --screenshot FILE to get a picture instead"),
               std::string::npos)
         << run.err;
+}
+
+// A Wayland session without XWayland: the program says it needs XWayland and ends with 1.
+TEST(ProgramTest, AWaylandSessionWithoutXWaylandIsNamed) {
+    plush::test::ScopedEnv noX("DISPLAY", nullptr);
+    plush::test::ScopedEnv wayland("WAYLAND_DISPLAY", "wayland-plush-test");
+    plush::test::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    const ProgramRun run = RunProgram("");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("a Wayland session without XWayland"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("XWayland is needed"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/vcl/controls/ControlMessages.h"
 #include "platform/vcl/core/ClassRegistry.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/Dbt.h"
 #include "tests/components/PlushControlSupport.h"
 #include "tests/components/RowSupport.h"
 
@@ -364,6 +365,127 @@ TEST_F(PlushDrives, ASelectionRepaintsTheFace) {
     ASSERT_FALSE(GetUpdateRect(c->Handle(), &update, FALSE));
     c->Select();
     EXPECT_TRUE(GetUpdateRect(c->Handle(), &update, FALSE));
+}
+
+// Drives come and go while the form runs: the system tells the form, the form its controls.
+struct VolumeChangeCase {
+    const char* name;
+    std::vector<Drive> before;
+    int chosen; // row chosen before, -1 for none
+    std::vector<Drive> after;
+    std::vector<std::string> rows;
+    int chosenAfter;
+    int changes; // OnChange calls
+};
+
+void PrintTo(const VolumeChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DriveChanges : public PlushDrives, public ::testing::WithParamInterface<VolumeChangeCase> {};
+
+TEST_P(DriveChanges, RebuildTheRowsKeepingTheChosenDrive) {
+    const VolumeChangeCase& t = GetParam();
+    shell::SetDriveTable(t.before);
+    auto* c = MakeLoaded();
+    c->SetItemIndex(t.chosen);
+    int changes = 0;
+    c->FOnChange = [&](TObject*) { ++changes; };
+    shell::SetDriveTable(t.after);
+    DEV_BROADCAST_VOLUME volume{sizeof volume, DBT_DEVTYP_VOLUME, 0, 0x3FFFFFF, 0};
+    SendMessageA(Form()->Handle(), WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&volume));
+    Pump();
+    std::vector<std::string> rows;
+    for (int i = 0; i < c->Items()->Count(); ++i)
+        rows.push_back(c->Items()->Strings(i));
+    EXPECT_EQ(rows, t.rows);
+    EXPECT_EQ(c->ItemIndex(), t.chosenAfter);
+    EXPECT_EQ(changes, t.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriveChanges,
+    ::testing::Values(VolumeChangeCase{"ArrivalBeforeTheChosen",
+                                       {D('c', "System"), D('e', "Stick")},
+                                       1,
+                                       {D('c', "System"), D('d', "Data"), D('e', "Stick")},
+                                       {"System (C:)", "Data (D:)", "Stick (E:)"},
+                                       2,
+                                       0},
+                      VolumeChangeCase{"AnotherGoes",
+                                       {D('c', "System"), D('d', "Data"), D('e', "Stick")},
+                                       2,
+                                       {D('c', "System"), D('e', "Stick")},
+                                       {"System (C:)", "Stick (E:)"},
+                                       1,
+                                       0},
+                      VolumeChangeCase{"TheChosenGoes",
+                                       {D('c', "System"), D('d', "Data"), D('e', "Stick")},
+                                       2,
+                                       {D('c', "System"), D('d', "Data")},
+                                       {"System (C:)", "Data (D:)"},
+                                       0,
+                                       1},
+                      VolumeChangeCase{"TheChosenGoesAndTheSystemDriveIsNotFirst",
+                                       {D('a', "Floppy"), D('c', "System"), D('e', "Stick")},
+                                       2,
+                                       {D('a', "Floppy"), D('c', "System")},
+                                       {"Floppy (A:)", "System (C:)"},
+                                       1,
+                                       1},
+                      VolumeChangeCase{"TheChosenGoesWithNoSystemDrive",
+                                       {D('d', "Data"), D('e', "Stick")},
+                                       0,
+                                       {D('e', "Stick")},
+                                       {"Stick (E:)"},
+                                       0,
+                                       1},
+                      VolumeChangeCase{"TheLastGoes", {D('d', "Data")}, 0, {}, {}, -1, 1},
+                      VolumeChangeCase{"NothingChosenStaysSo",
+                                       {D('c', "System")},
+                                       -1,
+                                       {D('c', "System"), D('d', "Data")},
+                                       {"System (C:)", "Data (D:)"},
+                                       -1,
+                                       0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Other devices (a device interface, here) and other events leave the rows alone.
+TEST_F(PlushDrives, OnlyVolumesArrivingOrGoneRebuildTheRows) {
+    auto* c = MakeLoaded();
+    shell::SetDriveTable({D('c', "System")});
+    DEV_BROADCAST_VOLUME device{sizeof device, 5, 0, 0, 0};
+    DEV_BROADCAST_VOLUME volume{sizeof volume, DBT_DEVTYP_VOLUME, 0, 4, 0};
+    SendMessageA(Form()->Handle(), WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&device));
+    SendMessageA(Form()->Handle(), WM_DEVICECHANGE, 0x0007, reinterpret_cast<LPARAM>(&volume));
+    SendMessageA(Form()->Handle(), WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
+    EXPECT_EQ(c->Items()->Count(), 4);
+    SendMessageA(Form()->Handle(), WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE,
+                 reinterpret_cast<LPARAM>(&volume));
+    EXPECT_EQ(c->Items()->Count(), 1);
+}
+
+// An open list closes (as a press outside closes it, keeping the choice) and opens again with
+// the new rows at their height.
+TEST_F(PlushDrives, AnOpenListClosesAndOpensAgainWithTheNewRows) {
+    auto* c = MakeLoaded();
+    c->SetItemIndex(1); // c:
+    c->Perform(CB_SHOWDROPDOWN, 1, 0);
+    Pump();
+    ASSERT_TRUE(c->DroppedDown());
+    shell::SetDriveTable({D('c', "System"), D('e', "Stick", DriveKind::Removable)});
+    DEV_BROADCAST_VOLUME volume{sizeof volume, DBT_DEVTYP_VOLUME, 0, 0x10, 0};
+    SendMessageA(Form()->Handle(), WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE,
+                 reinterpret_cast<LPARAM>(&volume));
+    Pump();
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_EQ(c->ItemIndex(), 0);
+    c->Perform(CB_SHOWDROPDOWN, 1, 0);
+    Pump();
+    RECT list{};
+    GetWindowRect(ListOf(c), &list);
+    EXPECT_EQ(list.bottom - list.top, 2 * 22 + 2);
+    EXPECT_EQ(RowHeights(c), (std::vector<int>{22, 22}));
 }
 
 TEST(PlushDriveCombo, PublishesIconStyleNotTheListAndRegistersOnSamples) {

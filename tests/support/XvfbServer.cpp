@@ -145,7 +145,11 @@ std::string MissingDesktopTools() {
     static const struct {
         const char* program;
         const char* package;
-    } tools[] = {{"Xvfb", "xvfb"}, {"xdotool", "xdotool"}, {"import", "imagemagick"}, {"xprop", "x11-utils"}};
+    } tools[] = {{"Xvfb", "xvfb"},
+                 {"xdotool", "xdotool"},
+                 {"import", "imagemagick"},
+                 {"xprop", "x11-utils"},
+                 {"xclip", "xclip"}};
     std::string missing;
     for (const auto& t : tools) {
         if (HaveProgram(t.program)) continue;

@@ -12,6 +12,12 @@
 
 namespace plush::controls {
 
+// Which items of the edit menu can be chosen now.
+struct EditMenuState {
+    bool undo = false, cut = false, copy = false, paste = false, clear = false, selectAll = false;
+    friend bool operator==(const EditMenuState&, const EditMenuState&) = default;
+};
+
 class EditControl {
   public:
     EditControl(HWND hwnd, const CREATESTRUCTA* cs);
@@ -59,6 +65,11 @@ class EditControl {
     void OnDoubleClick(POINT pt);
     void OnCaptureLost();
     void OnTimer(UINT_PTR id);
+
+    // The edit menu (EditContextMenu.cpp): shown at a screen point, or below the caret for
+    // (−1, −1); the item chosen is done as its message.
+    void OnContextMenu(LPARAM where);
+    EditMenuState MenuState() const;
 
     // Painting (EditPaint.cpp).
     void Paint();

@@ -64,7 +64,12 @@ LRESULT Dispatch(EditControl& e, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_KEYDOWN:
+        // The menu key asks for the context menu, as Shift+F10 (a system key) does.
+        if (wParam == static_cast<WPARAM>(VK_APPS)) return DefWindowProcA(hwnd, msg, wParam, lParam);
         e.OnKeyDown(static_cast<int>(wParam));
+        return 0;
+    case WM_CONTEXTMENU:
+        e.OnContextMenu(lParam);
         return 0;
     case WM_CHAR:
         e.OnChar(static_cast<char32_t>(wParam));

@@ -40,13 +40,27 @@ raster::Rect FromSdl(const SDL_Rect& r) {
 
 } // namespace
 
+VideoDriverChoice ChooseVideoDriver(const char* display, const char* waylandDisplay,
+                                    const char* sdlVideoDriver) {
+    const auto set = [](const char* v) { return v && *v; };
+    if (set(sdlVideoDriver)) return {};
+    if (set(display)) return {"x11", ""};
+    if (set(waylandDisplay))
+        return {"",
+                "a Wayland session without XWayland (WAYLAND_DISPLAY is set, DISPLAY is not): windows are "
+                "placed through X11, so XWayland is needed; start it (most Wayland desktops do), or set "
+                "SDL_VIDEODRIVER=wayland to try without it (lists and menus may open elsewhere)"};
+    return {"", "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set"};
+}
+
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
-        error = "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    const VideoDriverChoice choice = ChooseVideoDriver(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                                       std::getenv("SDL_VIDEODRIVER"));
+    if (!choice.error.empty()) {
+        error = choice.error;
         return nullptr;
     }
+    if (!choice.driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.driver.c_str());
     // Pixels are ours: a plain shared-memory put, no GL stack to load.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The window system closes windows itself and decides when the session ends.

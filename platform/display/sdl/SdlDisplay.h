@@ -20,6 +20,18 @@ union SDL_Event;
 
 namespace plush::display {
 
+// Which of SDL's video drivers to ask for, from DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER (null
+// or empty when unset). Windows are placed in screen coordinates (a list below its combo, a menu
+// at the pointer), which X11 allows and Wayland does not, so the choice is x11, in a Wayland
+// session through XWayland; a driver the user named is left to SDL. `error` says why there is
+// nothing to open: no display at all, or a Wayland session without XWayland.
+struct VideoDriverChoice {
+    std::string driver; // the hint to give SDL; empty: SDL_VIDEODRIVER's own
+    std::string error;
+};
+VideoDriverChoice ChooseVideoDriver(const char* display, const char* waylandDisplay,
+                                    const char* sdlVideoDriver);
+
 class SdlDisplay : public Display {
   public:
     // Null, with `error` saying why, when no display can be opened.

@@ -8,5 +8,5 @@
 void RegisterStandardControlClasses() {
     plush::controls::RegisterStandardClasses();
     RegisterClasses({&TForm::StaticClass(), &TComboBox::StaticClass(), &TCheckBox::StaticClass(),
-                     &TPopupMenu::StaticClass()});
+                     &TPopupMenu::StaticClass(), &TMenuItem::StaticClass()});
 }

@@ -167,6 +167,9 @@ class TControl : public TComponent {
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // OnContextPopup; a handler that sets Handled keeps the menu from opening.
     virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+    // A context request (WM_CONTEXTMENU) taken by OnContextPopup or the PopupMenu; false when
+    // neither took it, and the window's own handling is to have it.
+    bool TakeContextMenu(TMessage& Message);
     // The size the constraints allow for the one asked for.
     void ConstrainSize(int& Width, int& Height) const;
     // After the bounds changed by any hand but the parent's placing: the anchored

@@ -145,13 +145,19 @@ bool TControl::HandleTextMessage(TMessage& m) {
 // no one takes goes on to the window's own handling, which hands it to the parent.
 void TControl::HandleContextMenu(TMessage& m) {
     if (m.Result != 0) return;
+    if (TakeContextMenu(m)) return;
+    TComponent::Dispatch(&m);
+}
+
+// OnContextPopup, then the PopupMenu; false when neither took the request.
+bool TControl::TakeContextMenu(TMessage& m) {
     const bool fromKeyboard = MouseX(m) == -1 && MouseY(m) == -1;
     const TPoint client = fromKeyboard ? TPoint(-1, -1) : ContextMenuClientPoint(m.LParam);
     bool handled = false;
     DoContextPopup(client, handled);
     if (handled) {
         m.Result = 1;
-        return;
+        return true;
     }
     if (FPopupMenu && FPopupMenu->AutoPopup()) {
         TPoint at(MouseX(m), MouseY(m));
@@ -159,9 +165,9 @@ void TControl::HandleContextMenu(TMessage& m) {
         FPopupMenu->SetPopupComponent(this);
         FPopupMenu->Popup(at.x, at.y);
         m.Result = 1;
-        return;
+        return true;
     }
-    TComponent::Dispatch(&m);
+    return false;
 }
 
 void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {

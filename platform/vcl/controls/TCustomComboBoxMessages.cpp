@@ -217,6 +217,10 @@ void TCustomComboBox::EditWndProc(TMessage& m) {
             m.WParam = key;
             break;
         }
+        case WM_CONTEXTMENU:
+            // The combo's OnContextPopup and PopupMenu come before the edit's own menu.
+            if (TakeContextMenu(m)) return;
+            break;
         case WM_CHAR: {
             if (m.WParam == 0 || m.WParam >= 0x80) break;
             char key = static_cast<char>(m.WParam);

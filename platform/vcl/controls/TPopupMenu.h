@@ -1,6 +1,11 @@
-// TPopupMenu: the menu a control names for its context requests. Non-visual: it holds
-// no items and draws nothing; Popup records where it was asked to open and raises OnPopup.
+// TPopupMenu: the menu a control names for its context requests. Its Items (TMenuItem, read
+// from the form as child objects of the menu) are shown by Popup through the platform's popup
+// menu; choosing one calls its OnClick.
 #pragma once
+
+#include <memory>
+
+#include "platform/vcl/controls/TMenuItem.h"
 
 #include "platform/vcl/core/Event.h"
 #include "platform/vcl/core/TComponent.h"
@@ -10,8 +15,11 @@ class TPopupMenu : public TComponent {
     PLUSH_CLASS(TPopupMenu)
 
   public:
-    explicit TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
+    explicit TPopupMenu(TComponent* AOwner);
     ~TPopupMenu() override;
+
+    // The menu's items; the root itself is never shown.
+    TMenuItem* Items() const { return FItems.get(); }
 
     // Whether a control's context request opens the menu by itself.
     bool AutoPopup() const { return FAutoPopup; }
@@ -22,7 +30,8 @@ class TPopupMenu : public TComponent {
     // Where the menu was last asked to open, in screen coordinates.
     TPoint PopupPoint() const { return FPopupPoint; }
 
-    // FIXME: there are no menu items or menu windows yet; nothing appears on screen.
+    // Raises OnPopup, then shows the visible items at (X, Y), screen coordinates, and returns
+    // once the menu has closed, after the chosen item's Click.
     virtual void Popup(int X, int Y);
 
     TNotifyEvent FOnPopup;
@@ -34,4 +43,5 @@ class TPopupMenu : public TComponent {
     bool FAutoPopup = true;
     TComponent* FPopupComponent = nullptr;
     TPoint FPopupPoint{};
+    std::unique_ptr<TMenuItem> FItems;
 };

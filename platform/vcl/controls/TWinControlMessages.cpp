@@ -88,6 +88,14 @@ void TWinControl::Dispatch(void* Message) {
         if (FHandle) Perform(WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 1);
         NotifyControls(CM_PARENTFONTCHANGED);
         break;
+    case WM_DEVICECHANGE: {
+        // The system tells top-level windows only; the controls that show drives hear it from
+        // their parents.
+        const std::vector<TControl*> children = FControls;
+        for (TControl* c : children)
+            c->Perform(m.Msg, m.WParam, m.LParam);
+        break;
+    }
     case CM_BORDERCHANGED:
         if (FHandle) {
             SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
