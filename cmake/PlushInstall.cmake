@@ -22,6 +22,7 @@ set(PLUSH_LAYERS
     plush_controls_imagelist
     plush_controls_scrollbar
     plush_controls_button
+    plush_controls_menu
     plush_controls_edit
     plush_controls_listbox
     plush_controls_combo
