@@ -33,6 +33,19 @@ export DISPLAY=":$display"
 # milliseconds from run to run, and the machine drifts over a minute: the three are timed in
 # ten blocks of 20 runs each, the order turned from block to block, and the medians are taken
 # over all 200 runs of each program.
+# A desktop program runs as a user, not as root, and libX11 keeps a compiled compose table only
+# for a user: as root the three run as PLUSH_BENCH_USER (nobody), with a cache folder of its own
+# that the warm-up runs fill, as a user's starts after the first find it.
+as_user=()
+startup_out=$out
+if [ "$(id -u)" -eq 0 ]; then
+  user=${PLUSH_BENCH_USER:-nobody}
+  startup_out=$(mktemp -d)
+  mkdir -p "$startup_out/cache"
+  chown -R "$user" "$startup_out"
+  as_user=(runuser -u "$user" -- env HOME="$startup_out" XDG_CACHE_HOME="$startup_out/cache")
+  trap 'kill $xvfb 2> /dev/null || true; rm -rf "$startup_out"' EXIT
+fi
 bare="$build/bin/bare_sdl_plain"
 fonts="$build/bin/bare_sdl"
 demo="$build/bin/plushdemo --exit-after-first-frame"
@@ -44,8 +57,9 @@ for block in $(seq "$blocks"); do
   2) order=(-n demo "$demo" -n bare "$bare" -n fonts "$fonts") ;;
   *) order=(-n fonts "$fonts" -n demo "$demo" -n bare "$bare") ;;
   esac
-  hyperfine --style basic -N --warmup 3 --runs "${STARTUP_RUNS:-20}" --export-json "$out/startup-$block.json" \
-    "${order[@]}" >> "$out/startup.txt"
+  "${as_user[@]}" hyperfine --style basic -N --warmup 3 --runs "${STARTUP_RUNS:-20}" \
+    --export-json "$startup_out/startup-$block.json" "${order[@]}" >> "$out/startup.txt"
+  [ "$startup_out" = "$out" ] || cp "$startup_out/startup-$block.json" "$out/"
 done
 python3 - "$out" "$blocks" << 'PY'
 import json, statistics, sys
@@ -62,7 +76,7 @@ PY
 
 # Peak resident memory in KiB: the median of five runs of each.
 peak() {
-  for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -1; done | sort -n | sed -n 3p
+  for _ in 1 2 3 4 5; do "${as_user[@]}" /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -1; done | sort -n | sed -n 3p
 }
 {
   echo "bare $(peak $bare)"
