@@ -127,8 +127,16 @@ std::string FormatMatchStore(const MatchAnswers& answers, std::string_view stamp
         if (file == "-" || !Storable(face->path) || !Storable(face->family) || face->path.empty() ||
             face->path[0] != '/')
             continue;
-        text += line + "1\t" + face->path + "\t" + std::to_string(face->index) + "\t" + face->family + "\t" +
-                file + "\n";
+        text += line;
+        text += "1\t";
+        text += face->path;
+        text += "\t";
+        text += std::to_string(face->index);
+        text += "\t";
+        text += face->family;
+        text += "\t";
+        text += file;
+        text += "\n";
     }
     return text;
 }

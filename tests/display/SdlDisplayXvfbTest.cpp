@@ -557,7 +557,7 @@ class SdlOnXvfbWithComposeCache : public SdlOnXvfb {
     ScopedEnv m_named{"XCOMPOSECACHE", nullptr};
 
     static std::string FreshFolder(const char* name) {
-        const std::string folder = plush::test::ScratchPath(name);
+        std::string folder = plush::test::ScratchPath(name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;

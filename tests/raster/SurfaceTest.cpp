@@ -57,8 +57,10 @@ TEST(Surface, NewAndReusedPixelsReadZero) {
         { Surface dirty = Numbered(100 + round, 90); }
         const Surface fresh(100 + round, 90);
         ASSERT_TRUE(AllZero(fresh)) << round;
-        const Surface copy = fresh;
+        Surface copy = fresh;
         ASSERT_TRUE(AllZero(copy)) << round;
+        copy.Set(0, 0, 1); // a copy has pixels of its own
+        ASSERT_TRUE(AllZero(fresh)) << round;
     }
 }
 

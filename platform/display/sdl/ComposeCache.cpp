@@ -17,7 +17,7 @@ std::string ComposeCacheFolder(const char* xdgCacheHome, const char* home) {
 
 std::string PrepareComposeCache() {
     if (const char* named = std::getenv("XCOMPOSECACHE"); named && *named) return {};
-    const std::string folder = ComposeCacheFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+    std::string folder = ComposeCacheFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
     if (folder.empty()) return {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
