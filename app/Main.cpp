@@ -18,6 +18,7 @@
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/shell/DriveWatch.h"
 #include "platform/shell/Drives.h"
+#include "platform/text/FontMatchStore.h"
 #include "platform/user/User.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/core/SysUtils.h"
@@ -37,6 +38,9 @@ bool OpenDisplay(bool exitAfterFirstFrame, int dpi) {
     }
     if (exitAfterFirstFrame) display->ExitAfterFirstFrame();
     display->ChooseDpi(dpi); // --scale, over what the system says
+    // A start in a window asks the font requests of the one before: their answers are kept, and
+    // fontconfig is loaded only for a request not yet answered or when its set-up changed.
+    plush::text::KeepFontMatchesIn(plush::text::DefaultFontMatchFile());
     plush::user::SetDisplay(std::move(display));
     return true;
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "bench/CacheState.h"
 #include "components/PlushComboBox.h"
@@ -70,11 +72,20 @@ template <class Combo> struct ComboForm {
     ComboForm& operator=(const ComboForm&) = delete;
 };
 
+// "Row 1", "Row 2", ...: the distinct strings a real list holds, made once and untimed.
+const std::vector<std::string>& RowNames(long rows) {
+    static std::vector<std::string> names;
+    for (auto i = static_cast<long>(names.size()); i < rows; ++i)
+        names.push_back("Row " + std::to_string(i + 1));
+    return names;
+}
+
 // Text rows as a program adds them, one string at a time.
 void Fill(TBenchText& combo, long rows) {
+    const std::vector<std::string>& names = RowNames(rows);
     TStrings& items = *combo.Items();
     for (long i = 0; i < rows; ++i)
-        items.Add("Row");
+        items.Add(names[static_cast<std::size_t>(i)]);
 }
 
 // Every row has a height of its own (18 to 25) and every 64th a 16 x 16 picture, added in one
@@ -118,6 +129,7 @@ template <class Combo> void ComboFill(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         {
+            if constexpr (std::is_same_v<Combo, TBenchText>) RowNames(rows);
             ComboForm<Combo> f;
             state.ResumeTiming();
             Fill(*f.combo, rows);

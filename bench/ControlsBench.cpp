@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/CacheState.h"
 #include "platform/controls/StandardClasses.h"
@@ -74,10 +75,19 @@ benchmark::Counter PerRow(long rows) {
                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// "Row 1", "Row 2", ...: the distinct strings a real list holds, made once and untimed.
+const std::vector<std::string>& RowNames(long rows) {
+    static std::vector<std::string> names;
+    for (auto i = static_cast<long>(names.size()); i < rows; ++i)
+        names.push_back("Row " + std::to_string(i + 1));
+    return names;
+}
+
 // The measured step of a fill, for a profiler to count alone (--toggle-collect='*AddRows*').
-[[gnu::noinline]] void AddRows(HWND combo, long rows) {
+[[gnu::noinline]] void AddRows(HWND combo, const std::vector<std::string>& names, long rows) {
     for (long i = 0; i < rows; ++i)
-        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Row"));
+        SendMessageA(combo, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(names[static_cast<std::size_t>(i)].c_str()));
 }
 
 // Filling a new combo from empty to N rows; the combo's making and its teardown are not timed.
@@ -86,9 +96,10 @@ void ComboFill(benchmark::State& state, DWORD kind) {
     for (auto _ : state) {
         state.PauseTiming();
         {
+            const std::vector<std::string>& names = RowNames(rows);
             Form form(0, kind);
             state.ResumeTiming();
-            AddRows(form.combo, rows);
+            AddRows(form.combo, names, rows);
             state.PauseTiming();
         }
         state.ResumeTiming();

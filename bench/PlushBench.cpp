@@ -1,12 +1,17 @@
-// The skinned combo's own paths beside the pixels they move: one paint of the demo's
-// 145 × 27 face beside a fill plus a copy of its pixels; one list row of the text combo
-// beside a fill of the row; a pointer move that lights the button, from the display event
-// to the presented pixels, beside a fill of the button's pixels plus their present.
+// The skinned combo's own paths beside the pixels they move, anchored on the C library (never
+// on our own kernels): one paint of the demo's 145 × 27 face beside a wmemset plus a memcpy of
+// its pixels; one list row of the text combo beside a wmemset of the row; a pointer move that
+// lights the button, from the display event to the presented pixels, beside a wmemset of the
+// face's rows in the window plus a memcpy of them to the screen (the present).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "components/PlushComboBox.h"
 #include "components/PlushFace.h"
@@ -68,16 +73,27 @@ void BM_PaintBorder_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintBorder_Ours)->Name("PaintBorder/ours/145x27");
 
+// Pixels as the C library sees them: wchar_t is 32 bits here, so wmemset fills pixels.
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+
+// Rows of 32-bit pixels the anchors write, away from our surfaces and kernels.
+struct Pixels {
+    int width, height;
+    std::vector<wchar_t> data;
+    Pixels(int w, int h) : width(w), height(h), data(static_cast<std::size_t>(w) * h) {}
+    wchar_t* Row(int y) { return data.data() + static_cast<std::size_t>(y) * width; }
+};
+
 // The least a paint of the face can do: fill its pixels and copy them once.
-void BM_PaintBorder_FillCopy(benchmark::State& state) {
-    plush::raster::Surface buffer(kW, kH), window(kW, kH);
+void BM_PaintBorder_Libc(benchmark::State& state) {
+    Pixels buffer(kW, kH), window(kW, kH);
     for (auto _ : state) {
-        plush::raster::Fill(buffer, buffer.Bounds(), 0x00F0F0F0, buffer.Bounds());
-        plush::raster::Copy(window, 0, 0, buffer, buffer.Bounds(), window.Bounds());
+        std::wmemset(buffer.data.data(), static_cast<wchar_t>(0x00F0F0F0), buffer.data.size());
+        std::memcpy(window.data.data(), buffer.data.data(), buffer.data.size() * sizeof(wchar_t));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PaintBorder_FillCopy)->Name("PaintBorder/fill+copy/145x27");
+BENCHMARK(BM_PaintBorder_Libc)->Name("PaintBorder/wmemset+memcpy/145x27");
 
 class TBenchText : public TPlushComboBox {
   public:
@@ -161,14 +177,14 @@ void BM_ListRow_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_ListRow_Ours)->Name("ListRow/ours/101x20");
 
-void BM_ListRow_Fill(benchmark::State& state) {
-    plush::raster::Surface row(kRowW, kRowH);
+void BM_ListRow_Libc(benchmark::State& state) {
+    Pixels row(kRowW, kRowH);
     for (auto _ : state) {
-        plush::raster::Fill(row, row.Bounds(), 0x00FFFFFF, row.Bounds());
+        std::wmemset(row.data.data(), static_cast<wchar_t>(0x00FFFFFF), row.data.size());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ListRow_Fill)->Name("ListRow/fill/101x20");
+BENCHMARK(BM_ListRow_Libc)->Name("ListRow/wmemset/101x20");
 
 constexpr int kButtonW = 24;
 
@@ -199,16 +215,19 @@ void BM_Hover_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_Hover_Ours)->Name("Hover/ours/button");
 
-void BM_Hover_FillPresent(benchmark::State& state) {
-    plush::raster::Surface window(400, 300), screen(400, 300);
-    const plush::raster::Rect button{10 + kW - kButtonW, 10, 10 + kW, 10 + kH};
+// The face's rows filled in a 400 × 300 window and copied to the screen, row by row.
+void BM_Hover_Libc(benchmark::State& state) {
+    Pixels window(400, 300), screen(400, 300);
     int i = 0;
     for (auto _ : state) {
-        plush::raster::Fill(window, button, (i++ & 1) ? 0xFFF0F0F0u : 0xFFFFDCC8u, window.Bounds());
-        plush::raster::Copy(screen, button.left, button.top, window, button, screen.Bounds());
+        const auto pixel = static_cast<wchar_t>((i++ & 1) ? 0xFFF0F0F0u : 0xFFFFDCC8u);
+        for (int y = 10; y < 10 + kH; ++y)
+            std::wmemset(window.Row(y) + 10, pixel, kW);
+        for (int y = 10; y < 10 + kH; ++y)
+            std::memcpy(screen.Row(y) + 10, window.Row(y) + 10, kW * sizeof(wchar_t));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Hover_FillPresent)->Name("Hover/fill+present/button");
+BENCHMARK(BM_Hover_Libc)->Name("Hover/wmemset+present/button");
 
 } // namespace

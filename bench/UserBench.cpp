@@ -1,10 +1,12 @@
 // One pointer move that changes a child's state and repaints it, from the
-// display event to the pixels presented (headless), beside filling the same pixels.
+// display event to the pixels presented (headless), beside a wmemset of the same pixels.
 #include <benchmark/benchmark.h>
+
+#include <cwchar>
+#include <vector>
 
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/raster/Kernels.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -76,15 +78,16 @@ void BM_PointerMove_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerMove_Ours)->Name("PointerMove/ours/145x27");
 
-void BM_PointerMove_Fill(benchmark::State& state) {
-    plush::raster::Surface s(400, 300);
+void BM_PointerMove_Libc(benchmark::State& state) {
+    std::vector<wchar_t> window(400 * 300);
     int i = 0;
     for (auto _ : state) {
-        plush::raster::Pixel p = (i++ & 1) ? 0xFFF0F0F0u : 0xFFFFDCC8u;
-        plush::raster::Fill(s, {10, 10, 10 + kW, 10 + kH}, p, s.Bounds());
-        benchmark::DoNotOptimize(s.Data());
+        const auto pixel = static_cast<wchar_t>((i++ & 1) ? 0xFFF0F0F0u : 0xFFFFDCC8u);
+        for (int y = 10; y < 10 + kH; ++y)
+            std::wmemset(window.data() + y * 400 + 10, pixel, kW);
+        benchmark::DoNotOptimize(window.data());
     }
 }
-BENCHMARK(BM_PointerMove_Fill)->Name("PointerMove/fill/145x27");
+BENCHMARK(BM_PointerMove_Libc)->Name("PointerMove/wmemset/145x27");
 
 } // namespace

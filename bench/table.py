@@ -98,12 +98,16 @@ def main():
     with open(startup_json) as f:
         startup = {r["command"]: r for r in json.load(f)["results"]}
     mem = dict(line.split() for line in open(memory) if line.strip())
-    if "demo" in startup and "bare" in startup:
-        d, b = startup["demo"], startup["bare"]
-        rows.append(("Start-up to first frame (Xvfb) demo vs bare SDL2", fmt_time(d["median"] * 1e9),
+    # The bare floor (SDL2 alone) and the same with one word through fontconfig and FreeType.
+    for anchor, label in (("bare", "bare SDL2"), ("fonts", "bare SDL2 + fonts")):
+        if "demo" not in startup or anchor not in startup:
+            continue
+        d, b = startup["demo"], startup[anchor]
+        rows.append((f"Start-up to first frame (Xvfb) demo vs {label}", fmt_time(d["median"] * 1e9),
                      fmt_time(b["median"] * 1e9), f"{d['median'] / b['median']:.3f}", len(d["times"])))
-        rows.append(("Peak memory (max RSS) demo vs bare SDL2", f"{int(mem['demo']) / 1024:.1f} MiB",
-                     f"{int(mem['bare']) / 1024:.1f} MiB", f"{int(mem['demo']) / int(mem['bare']):.3f}", 5))
+        if anchor in mem:
+            rows.append((f"Peak memory (max RSS) demo vs {label}", f"{int(mem['demo']) / 1024:.1f} MiB",
+                         f"{int(mem[anchor]) / 1024:.1f} MiB", f"{int(mem['demo']) / int(mem[anchor]):.3f}", 5))
     rows.sort(key=lambda r: r[0])
     widths = [max(len(str(r[i])) for r in rows + [("measure", "ours", "anchor", "ratio", "runs")])
               for i in range(5)]

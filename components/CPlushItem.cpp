@@ -27,8 +27,7 @@ TCollection* Quietly(TCollection* Collection) {
 
 PLUSH_DEFINE_CLASS(TCPlushItem, TCollectionItem, {.Properties = ItemProperties()})
 
-TCPlushItem::TCPlushItem(TCollection* Collection)
-    : TCollectionItem(Quietly(Collection)), FPicture(std::make_unique<TPicture>()) {
+TCPlushItem::TCPlushItem(TCollection* Collection) : TCollectionItem(Quietly(Collection)) {
     // The item has just been appended: its position is the last one (Index would search).
     const int index = Collection ? Collection->Count() - 1 : -1;
     FText = "PlushItem " + std::to_string(index + 1);
@@ -41,14 +40,27 @@ void TCPlushItem::Assign(TPersistent* Source) {
     auto* source = dynamic_cast<TCPlushItem*>(Source);
     if (!source) return TCollectionItem::Assign(Source);
     if (source == this) return;
-    FPicture->Assign(source->FPicture.get());
+    if (source->FPicture) {
+        Picture()->Assign(source->FPicture.get());
+    } else if (FPicture) {
+        FPicture->Assign(nullptr);
+    }
     FText = source->FText;
     FHeight = source->FHeight;
     Changed(true);
 }
 
+TPicture* TCPlushItem::Picture() const {
+    if (!FPicture) FPicture = std::make_unique<TPicture>();
+    return FPicture.get();
+}
+
+bool TCPlushItem::HasGraphic() const {
+    return FPicture && FPicture->Graphic();
+}
+
 void TCPlushItem::SetPicture(TPicture* Value) {
-    FPicture->Assign(Value);
+    Picture()->Assign(Value);
     Changed(true);
 }
 

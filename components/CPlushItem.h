@@ -23,7 +23,10 @@ class TCPlushItem : public TCollectionItem {
     // Copies another item's picture, text and height, announced as one change.
     void Assign(TPersistent* Source) override;
 
-    TPicture* Picture() const { return FPicture.get(); }
+    // Made on first use: most rows of a long list never have a picture.
+    TPicture* Picture() const;
+    // Whether the row has a picture to draw, without making one.
+    bool HasGraphic() const;
     void SetPicture(TPicture* Value);
     const std::string& Text() const { return FText; }
     void SetText(const std::string& Value);
@@ -33,6 +36,6 @@ class TCPlushItem : public TCollectionItem {
 
   private:
     int FHeight = kDefaultHeight;
-    std::unique_ptr<TPicture> FPicture;
+    mutable std::unique_ptr<TPicture> FPicture;
     std::string FText;
 };

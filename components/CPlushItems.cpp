@@ -2,8 +2,10 @@
 #include "components/CPlushItems.h"
 
 #include "components/PlushIComboBox.h"
+#include "platform/user/User.h"
 #include "platform/user/UserGuards.h"
 #include "platform/vcl/core/MetaClass.h"
+#include "platform/win32/Controls.h"
 
 PLUSH_DEFINE_CLASS(TCPlushItems, TCollection,
                    {.Properties = {PublishEvent<TCPlushItems>("OnItemChange", &TCPlushItems::FOnItemChange)}})
@@ -34,6 +36,8 @@ void TCPlushItems::Update(TCollectionItem* Item) {
     plush::ScopedRedrawOff<TPlushIComboBox*> redrawOff(&combo);
     TStrings& strings = *combo.Items();
     strings.Clear();
+    // The list learns the count first and makes room for the rows at once.
+    SendMessageA(combo.Handle(), CB_INITSTORAGE, static_cast<WPARAM>(Count()), 0);
     for (int i = 0; i < Count(); ++i) {
         const TCPlushItem* item = GetItem(i);
         strings.Add(item ? item->Text() : std::string());

@@ -2,6 +2,7 @@
 // drawn onto the whole combo window.
 #include "components/CustomPlushComboBox.h"
 #include "components/PlushFace.h"
+#include "platform/controls/combo/ComboBox.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiGuards.h"
 #include "platform/user/User.h"
@@ -87,6 +88,9 @@ void TCustomPlushComboBox::PaintRowBackground(HDC DC, const RECT& Rect, UINT Ite
 void TCustomPlushComboBox::DrawRowText(HDC DC, RECT Rect, int ItemIndex) {
     SetBkMode(DC, TRANSPARENT);
     SetTextColor(DC, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
-    const std::string s = Items()->Strings(ItemIndex);
-    DrawTextA(DC, s.c_str(), -1, &Rect, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+    // Straight from the list: a row drawn asks for its text only once.
+    std::string asked;
+    const std::string* text = plush::controls::ComboRowText(Handle(), ItemIndex);
+    if (!text) text = &(asked = Items()->Strings(ItemIndex));
+    DrawTextA(DC, text->c_str(), -1, &Rect, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
 }

@@ -93,7 +93,8 @@ void TPlushIComboBox::DrawPlushRow(const TPlushItemDraw& Row) {
     // The canvas stays on the row's DC until the text is drawn: the text takes its font.
     std::optional<ScopedCanvasHandle> attached;
     const TCPlushItem* plushItem = row < FPlushItems->Count() ? FPlushItems->GetItem(row) : nullptr;
-    if (TPicture* picture = plushItem ? plushItem->Picture() : nullptr; picture && picture->Graphic()) {
+    if (plushItem && plushItem->HasGraphic()) {
+        TPicture* picture = plushItem->Picture();
         attached.emplace(*FPictureCanvas, dc);
         FPictureCanvas->Font()->Assign(Font());
         FPictureCanvas->Draw(r.left, r.top + ScaleValue(kPictureTop), picture->Graphic());

@@ -25,8 +25,9 @@ packages=(
   libbenchmark-dev libpixman-1-dev
   # The format check (scripts/check-format.sh) and the checks of .clang-tidy.
   clang-format clang-tidy
-  # Benchmarks: whole-process timings (start-up to the first frame).
-  hyperfine
+  # Benchmarks: whole-process timings (start-up to the first frame), and instruction counts
+  # (valgrind's callgrind; perf where the machine exposes its counters).
+  hyperfine valgrind linux-perf
 )
 if [ "${1:-}" = fuzz ]; then
   # Fuzzing: clang with its libFuzzer and sanitizer runtimes; dpkg-dev unpacks the libpng

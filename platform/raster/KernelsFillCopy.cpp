@@ -1,6 +1,7 @@
 // Fill and unscaled Copy: one row operation per scan line, whole-surface spans in one go.
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/raster/KernelTable.h"
 #include "platform/raster/KernelsInternal.h"
@@ -16,7 +17,16 @@ namespace detail {
 
 namespace {
 
+// wchar_t is 32 bits here: the C library's wmemset (tuned stores for the machine it runs on)
+// fills pixels, faster than our loop past a few dozen of them.
+static_assert(sizeof(wchar_t) == sizeof(Pixel));
+constexpr std::size_t kLibraryFillFrom = 64;
+
 void FillRow(Pixel* p, std::size_t n, Pixel value) {
+    if (n >= kLibraryFillFrom) {
+        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), n);
+        return;
+    }
     std::size_t i = 0;
 #if defined(PLUSH_RASTER_SIMD)
     const __m128i four = _mm_set1_epi32(static_cast<int>(value));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plush::raster {
@@ -65,6 +66,23 @@ class NotEnoughMemory : public std::bad_alloc {
     std::string m_message;
 };
 
+// Pixel memory that comes zeroed from the allocator (calloc): fresh pages from the system are
+// zero already, so a new surface costs no clearing pass, and elements the vector adds are left
+// as that memory holds them (Surface zeroes what it reuses itself).
+template <class T> struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U> ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n);
+    void deallocate(T* p, std::size_t) noexcept;
+    // Default-initialised: no write for pixels (the memory reads zero, or is cleared by Surface).
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+
 class Surface {
   public:
     Surface() = default;
@@ -108,7 +126,7 @@ class Surface {
   private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<Pixel> m_pixels;
+    std::vector<Pixel, ZeroedAllocator<Pixel>> m_pixels;
 };
 
 } // namespace plush::raster

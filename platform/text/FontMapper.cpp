@@ -2,14 +2,19 @@
 #include "platform/text/FontMapper.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <tuple>
+
+#include "platform/text/FontMatchStore.h"
 
 namespace plush::text {
 namespace {
@@ -168,20 +173,63 @@ std::optional<MappedFace> MatchUncached(const FontRequest& request) {
 
 // fontconfig's answer depends only on what the pattern asks (not on the height, underline
 // or strike-out), and a match costs a walk over every installed font, so each request is
-// matched once and its answer kept for the process.
+// matched once and its answer kept for the process; with a file named, also between runs.
 struct MatchCache {
-    using Key = std::tuple<std::string, int, bool, std::uint8_t>;
+    using Key = MatchKey;
     // Forms name few faces; a flood of names only costs the matches again.
     static constexpr std::size_t kMaxAnswers = 1024;
 
     std::mutex mutex;
     std::map<Key, std::optional<MappedFace>> answers;
     std::size_t matched = 0;
+    std::string storeFile;
+    bool storeRead = false;
+    MatchAnswers stored;
 };
 
 MatchCache& Matches() {
     static MatchCache cache;
     return cache;
+}
+
+namespace {
+
+std::string ReadWhole(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    // Larger than any file of answers we write: not ours, and not read.
+    constexpr std::streamoff kMaxBytes = 1 << 20;
+    in.seekg(0, std::ios::end);
+    if (!in || in.tellg() > kMaxBytes) return {};
+    in.seekg(0);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Written whole beside the file and renamed over it, so a reader never sees half a file.
+void WriteWhole(const std::string& file, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+    const std::string partial = file + "." + std::to_string(getpid());
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::filesystem::remove(partial, error);
+            return;
+        }
+    }
+    std::filesystem::rename(partial, file, error);
+    if (error) std::filesystem::remove(partial, error);
+}
+
+} // namespace
+
+void KeepFontMatchesIn(const std::string& file) {
+    MatchCache& cache = Matches();
+    std::lock_guard lock(cache.mutex);
+    cache.storeFile = file;
+    cache.storeRead = false;
+    cache.stored.clear();
+    cache.answers.clear(); // asked again, from the file first
 }
 
 std::optional<MappedFace> MatchInstalledFont(const FontRequest& request) {
@@ -195,8 +243,24 @@ std::optional<MappedFace> MatchInstalledFont(const FontRequest& request) {
     if (cache.answers.size() >= MatchCache::kMaxAnswers) {
         cache.answers.clear();
     }
+    if (!cache.storeFile.empty()) {
+        if (!cache.storeRead) {
+            cache.stored = ParseMatchStore(ReadWhole(cache.storeFile), FontconfigStamp());
+            cache.storeRead = true;
+        }
+        if (const auto found = cache.stored.find(key); found != cache.stored.end()) {
+            return cache.answers.emplace(key, found->second).first->second;
+        }
+    }
     ++cache.matched;
-    return cache.answers.emplace(key, MatchUncached(request)).first->second;
+    const std::optional<MappedFace>& answer =
+        cache.answers.emplace(key, MatchUncached(request)).first->second;
+    if (!cache.storeFile.empty() && cache.stored.size() < MatchCache::kMaxAnswers) {
+        cache.stored[key] = answer;
+        // Stamped after fontconfig ran: loading it may have brought its own caches up to date.
+        WriteWhole(cache.storeFile, FormatMatchStore(cache.stored, FontconfigStamp()));
+    }
+    return answer;
 }
 
 std::size_t MatchedRequestCount() {

@@ -18,6 +18,13 @@ class TRowText : public TPlushComboBox {
   public:
     using TPlushComboBox::DrawPlushItem;
     using TPlushComboBox::TPlushComboBox;
+
+    int TextRequests = 0; // CB_GETLBTEXTLEN and CB_GETLBTEXT that reached the combo
+    void Dispatch(void* Message) override {
+        const UINT msg = static_cast<TMessage*>(Message)->Msg;
+        if (msg == CB_GETLBTEXTLEN || msg == CB_GETLBTEXT) ++TextRequests;
+        TPlushComboBox::Dispatch(Message);
+    }
 };
 
 class ListRowAllocations : public PlushControlTest {};
@@ -43,6 +50,26 @@ TEST_F(ListRowAllocations, RowsDrawnAgainAllocateNothing) {
         for (int row = 0; row < 3; ++row)
             DrawRow(*combo, canvas.dc(), row);
     EXPECT_EQ(plush::test::AllocationsSoFar() - before, 0) << "heap allocations in 15 rows";
+}
+
+// A drawn row reads its text from the list in one call, asking nothing by message.
+TEST_F(ListRowAllocations, ARowsTextIsReadWithoutMessages) {
+    auto* combo = new TRowText(Form());
+    combo->SetParent(Form());
+    combo->SetBounds(10, 10, 145, 21);
+    combo->EditBitmap()->Assign(&m_edit);
+    combo->ButtonBitmap()->Assign(&m_button);
+    for (const char* text : {"Row 0", "A row longer than a short string"})
+        combo->Items()->Add(text);
+    MemoryCanvas canvas(101, 20, 0xFF000000);
+    DrawRow(*combo, canvas.dc(), 1);
+    combo->TextRequests = 0;
+    for (int row = 0; row < 2; ++row)
+        DrawRow(*combo, canvas.dc(), row);
+    EXPECT_EQ(combo->TextRequests, 0);
+    // The list's own text, as the messages give it.
+    EXPECT_EQ(combo->Items()->Strings(1), "A row longer than a short string");
+    EXPECT_EQ(combo->TextRequests, 2);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/win32/Controls.h"
 #include "tests/components/PlushControlSupport.h"
 #include "tests/components/RowSupport.h"
+#include "tests/support/AllocationCount.h"
 
 namespace plush::components::test {
 namespace {
@@ -132,6 +133,25 @@ TEST_F(PlushPictureCombo, NewItemsAreNamedByTheirPosition) {
     c->PlushItems()->Delete(0);
     EXPECT_EQ(Add(c)->Text(), "PlushItem 3");
     EXPECT_EQ(Strings(c), (std::vector<std::string>{"PlushItem 2", "PlushItem 3", "PlushItem 3"}));
+}
+
+// A long list's rows mostly have no picture: an item is one allocation, its picture made only
+// when asked for, and a row without one paints without making it.
+TEST_F(PlushPictureCombo, AnItemWithoutAPictureIsOneAllocation) {
+    auto* c = MakePicture();
+    constexpr int kItems = 1000;
+    {
+        TUpdateGuard guard(*c->PlushItems());
+        for (int i = 0; i < kItems; ++i)
+            Add(c); // named "PlushItem 1" ... "PlushItem 1000", short enough to need no memory
+        const long before = plush::test::AllocationsSoFar();
+        for (int i = 0; i < kItems; ++i)
+            Add(c);
+        // The item, and now and then the collection's list growing.
+        EXPECT_LT(plush::test::AllocationsSoFar() - before, kItems + kItems / 4);
+    }
+    EXPECT_FALSE(Item(c, 0)->HasGraphic());
+    EXPECT_EQ(Item(c, 0)->Picture()->Graphic(), nullptr) << "made on first use, empty";
 }
 
 // The item joins its collection quietly and is announced once its defaults are set, so

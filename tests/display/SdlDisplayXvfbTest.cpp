@@ -6,16 +6,20 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "platform/display/VirtualKeys.h"
+#include "platform/display/sdl/ComposeCache.h"
 #include "platform/display/sdl/SdlDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "tests/support/BackgroundProgram.h"
@@ -542,6 +546,71 @@ TEST(SdlDisplayOpen, SaysWhyWhenTheServerIsNotThere) {
     std::string error;
     EXPECT_EQ(SdlDisplay::Open(error), nullptr);
     EXPECT_EQ(error.rfind("cannot open the display: ", 0), 0u) << error;
+}
+
+// The compose table's compiled copy goes to a folder of the user's cache, made private, unless
+// the user named one; composed input (a dead key, then a letter) still arrives as one letter.
+class SdlOnXvfbWithComposeCache : public SdlOnXvfb {
+  protected:
+    const std::string m_cache = FreshFolder("compose-cache-home");
+    ScopedEnv m_cacheHome{"XDG_CACHE_HOME", m_cache.c_str()};
+    ScopedEnv m_named{"XCOMPOSECACHE", nullptr};
+
+    static std::string FreshFolder(const char* name) {
+        std::string folder = plush::test::ScratchPath(name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+};
+
+TEST_F(SdlOnXvfbWithComposeCache, TheCompiledComposeTableHasAPrivateFolderAndDeadKeysStillCompose) {
+    const std::string folder = m_cache + "/plush/compose";
+    const char* named = std::getenv("XCOMPOSECACHE");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(std::string(named), folder);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // libX11 writes the copy for every user but root.
+    if (geteuid() != 0) {
+        EXPECT_FALSE(std::filesystem::is_empty(folder));
+    }
+
+    const SurfaceId id = Show(SurfaceKind::Framed, kFramedRect, kFramedClient, FramedPixels());
+    Xdotool("mousemove 150 170");
+    Xdotool("search --name plush-xvfb-framed windowfocus --sync");
+    Pump(std::chrono::milliseconds(100));
+    // A key of its own for the dead key, mapped before the window reads the keyboard map.
+    int status = 0;
+    plush::test::RunCommand("xmodmap -e 'keycode 200 = dead_acute'", status);
+    ASSERT_EQ(status, 0) << "xmodmap (x11-xserver-utils)";
+    Pump(std::chrono::milliseconds(200));
+    Xdotool("key dead_acute e");
+    const std::optional<Event> text = WaitFor(Is(EventType::Text));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "\xC3\xA9"); // e with acute
+    EXPECT_EQ(text->surface, id);
+}
+
+TEST(ComposeCacheFolder, FollowsTheCacheHomeThenTheHomeFolder) {
+    struct Case {
+        const char* xdgCacheHome;
+        const char* home;
+        std::string folder;
+    };
+    for (const Case& c :
+         {Case{"/c", "/h", "/c/plush/compose"}, Case{nullptr, "/h", "/h/.cache/plush/compose"},
+          Case{"", "/h", "/h/.cache/plush/compose"}, Case{"relative", "/h", "/h/.cache/plush/compose"},
+          Case{nullptr, nullptr, ""}, Case{"relative", "also/relative", ""}})
+        EXPECT_EQ(ComposeCacheFolder(c.xdgCacheHome, c.home), c.folder)
+            << (c.xdgCacheHome ? c.xdgCacheHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+TEST(ComposeCacheFolder, AFolderTheUserNamedIsLeftAlone) {
+    ScopedEnv named("XCOMPOSECACHE", "/somewhere/of/mine");
+    EXPECT_EQ(PrepareComposeCache(), "");
+    EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/somewhere/of/mine");
 }
 
 } // namespace

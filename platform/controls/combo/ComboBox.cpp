@@ -78,6 +78,12 @@ void ComboBox::Notify(WORD code) {
                  reinterpret_cast<LPARAM>(m_hwnd));
 }
 
+const std::string* ComboRowText(HWND combo, int row) {
+    const std::shared_ptr<ComboBox> self = ComboBox::From(combo);
+    const std::shared_ptr<ListBox> list = self ? ListBox::From(self->List()) : nullptr;
+    return list && list->KeepsStrings() ? list->TextOf(row) : nullptr;
+}
+
 LRESULT ComboBox::Forward(UINT msg, WPARAM wParam, LPARAM lParam) const {
     return IsWindow(m_list) ? SendMessageA(m_list, msg, wParam, lParam) : CB_ERR;
 }

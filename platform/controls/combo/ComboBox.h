@@ -24,6 +24,7 @@ enum class CloseReason { Accept, Cancel };
 class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboBox> {
   public:
     static std::shared_ptr<ComboBox> From(HWND hwnd);
+    HWND List() const { return m_list; }
 
     ComboBox(HWND hwnd, const CREATESTRUCTA& cs);
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -174,5 +175,11 @@ class ComboBox : public DropDownHost, public std::enable_shared_from_this<ComboB
     bool m_closing = false;
     bool m_destroyed = false;
 };
+
+// A row's text as CB_GETLBTEXT copies it, read from the combo's list in one call: for drawing a
+// row, which through messages asks for the length and then the text. It stays valid until the
+// list changes. Null when `combo` is no combo box, the row is not there or the list keeps no
+// strings (CB_GETLBTEXT then gives the row's data).
+const std::string* ComboRowText(HWND combo, int row);
 
 } // namespace plush::controls

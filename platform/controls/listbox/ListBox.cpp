@@ -3,6 +3,7 @@
 #include "platform/controls/core/ControlClass.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/controls/core/WindowStateRegistry.h"
 #include "platform/controls/theme/ControlFont.h"
@@ -131,9 +132,17 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (m_rows.empty() ? wParam != 0 : !IsRow(wParam)) return LB_ERR;
         SetTop(static_cast<int>(wParam));
         return LB_OKAY;
-    case LB_INITSTORAGE:
-        m_rows.reserve(m_rows.size() + static_cast<std::size_t>(std::min<WPARAM>(wParam, 1u << 24)));
+    case LB_INITSTORAGE: {
+        // The rows and their heights both, so a long fill grows neither array as it goes.
+        const std::size_t rows = m_rows.size() + static_cast<std::size_t>(std::min<WPARAM>(wParam, 1u << 24));
+        try {
+            m_rows.reserve(rows);
+            m_heights.Reserve(rows);
+        } catch (const std::bad_alloc&) {
+            return LB_ERRSPACE; // the rows then grow as they come
+        }
         return static_cast<LRESULT>(m_rows.capacity());
+    }
     case WM_SETFONT:
         m_font = reinterpret_cast<HFONT>(wParam);
         if (LOWORD(static_cast<std::uintptr_t>(lParam))) InvalidateRect(m_hwnd, nullptr, TRUE);

@@ -57,6 +57,8 @@ class ListBox {
     LRESULT SetCaret(int row);
     int Count() const { return static_cast<int>(m_rows.size()); }
     const std::string* TextOf(int row) const;
+    // Whether rows keep strings (else LB_GETTEXT gives each row's data).
+    bool KeepsStrings() const { return m_hasStrings; }
     // The length of the longest row's text: no row begins with anything longer.
     std::size_t LongestText() const;
     // The height the first `rows` rows take.

@@ -37,6 +37,11 @@ void RowHeights::Erase(std::size_t row) {
     Rebuild();
 }
 
+void RowHeights::Reserve(std::size_t rows) {
+    m_heights.reserve(rows);
+    m_tree.reserve(rows + 1); // node 0 is unused
+}
+
 void RowHeights::Clear() {
     m_heights.clear();
     m_tree.clear();

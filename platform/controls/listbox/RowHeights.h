@@ -20,6 +20,8 @@ class RowHeights {
     void Insert(std::size_t row, int height);
     void Erase(std::size_t row);
     void Clear();
+    // Room for `rows` rows in all, so that appending up to them moves nothing.
+    void Reserve(std::size_t rows);
     // O(log n).
     void SetHeight(std::size_t row, int height);
 

@@ -1,6 +1,8 @@
 // The SDL display: opening, windows for surfaces, presenting, clipboard and icon.
 #include "platform/display/sdl/SdlDisplay.h"
 
+#include "platform/display/sdl/ComposeCache.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -71,6 +73,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // A desktop program leaves the screen saver alone.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL opens the input method as the video system starts: its compose table comes compiled.
+    PrepareComposeCache();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
