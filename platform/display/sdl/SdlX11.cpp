@@ -15,6 +15,7 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -76,6 +77,18 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
     _exit(1);
 }
 
+// Requests reach the server after the program sent them, so a window may be gone by then (a
+// wake-up SDL sends to a window just destroyed, one of another program's): that error is
+// dropped. Any other error is reported and the program goes on; Xlib's own handler would end it.
+int ReportError(::Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    char text[160] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "%s: X error: %s (request %d)\n", program_invocation_short_name, text,
+                 static_cast<int>(error->request_code));
+    return 0;
+}
+
 // The Motif hints' bits.
 constexpr long kHintFunctions = 1, kHintDecorations = 2;
 constexpr long kFuncResize = 2, kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
@@ -112,6 +125,7 @@ void SdlX11::Open() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
     XSetIOErrorHandler(LostConnection);
+    XSetErrorHandler(ReportError);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     // SDL names its connection only through a window: a hidden one, never mapped, is made for
     // that and goes at once.
