@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
@@ -135,7 +136,9 @@ void OneCall(Input& in, HDC dc, HDC source) {
     }
     case 12: {
         RECT r = in.Rectangle();
-        DrawTextA(dc, text, in.Byte() & 1 ? -1 : static_cast<int>(std::strlen(text)), &r,
+        // DT_MODIFYSTRING writes into the text: a buffer of the caller's, as the flag asks.
+        std::string buffer(text);
+        DrawTextA(dc, buffer.data(), in.Byte() & 1 ? -1 : static_cast<int>(buffer.size()), &r,
                   in.Byte() | (in.Byte() << 8) | (in.Byte() << 16));
         break;
     }
