@@ -12,7 +12,7 @@ build=${FUZZ_BUILD:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-$(nproc)}
 targets=(${FUZZ_TARGETS:-form_text_fuzz form_values_fuzz script_fuzz dialog_script_fuzz png_fuzz bmp_fuzz ico_fuzz
-    gdi_calls_fuzz mount_table_fuzz drive_table_fuzz icon_theme_fuzz})
+    gdi_calls_fuzz mount_table_fuzz drive_table_fuzz icon_theme_fuzz font_match_store_fuzz})
 
 mkdir -p "$build"
 if png=$(JOBS=$jobs scripts/fuzz-libpng.sh "$build/libpng"); then

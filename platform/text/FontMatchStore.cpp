@@ -93,8 +93,9 @@ MatchAnswers ParseMatchStore(std::string_view text, std::string_view stamp) {
         int weight = 0, italic = 0, charset = 0, found = 0;
         if (f.size() < 5 || !ParseInt(f[1], weight) || !ParseInt(f[2], italic) || !ParseInt(f[3], charset) ||
             !ParseInt(f[4], found) || weight < 100 || weight > 900 || italic < 0 || italic > 1 ||
-            charset < 0 || charset > 255 || found < 0 || found > 1)
-            return {}; // a damaged file answers nothing
+            charset < 0 || charset > 255 || found < 0 || found > 1 ||
+            lines[i].find('\r') != std::string_view::npos)
+            return {}; // a damaged file answers nothing (a carriage return is never written)
         MatchKey key{std::string(f[0]), weight, italic == 1, static_cast<std::uint8_t>(charset)};
         if (found == 0) {
             if (f.size() != 5) return {};
@@ -106,7 +107,9 @@ MatchAnswers ParseMatchStore(std::string_view text, std::string_view stamp) {
             return {};
         face.path = std::string(f[5]);
         face.family = std::string(f[7]);
-        if (FileStamp(face.path) != f[8]) continue; // the font file changed: ask fontconfig again
+        // The font file changed or is gone (a stored "-" is no file either): ask fontconfig again.
+        const std::string file = FileStamp(face.path);
+        if (file == "-" || file != f[8]) continue;
         answers[key] = std::move(face);
     }
     return answers;

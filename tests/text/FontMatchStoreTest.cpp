@@ -66,6 +66,8 @@ TEST(FontMatchStore, AnotherStampOrADamagedFileIsAMiss) {
              Case{"a negative index", replaced("\t0\tDejaVu Sans\t", "\t-1\tDejaVu Sans\t")},
              Case{"an index that is no number", replaced("\t0\tDejaVu Sans\t", "\tzero\tDejaVu Sans\t")},
              Case{"a field too many", replaced("\t204\t0\n", "\t204\t0\textra\n")},
+             Case{"a carriage return, which is never written",
+                  "plush-font-matches 1\nstamp 2\nX\r\t400\t0\t1\t0\n"},
          }) {
         EXPECT_TRUE(ParseMatchStore(c.text, "stamp 2").empty()) << c.name;
     }
@@ -85,6 +87,11 @@ TEST(FontMatchStore, AnAnswerWhoseFileChangedIsAskedAgain) {
     EXPECT_EQ(read.count({"Copied", 400, false, 1}), 0u);
     std::filesystem::remove(font);
     EXPECT_EQ(ParseMatchStore(text, "s").size(), 2u);
+    // A missing file has no stamp to match, not even one written as "-".
+    EXPECT_EQ(
+        ParseMatchStore("plush-font-matches 1\ns\nGone\t400\t0\t1\t1\t/no/such/font.ttf\t0\tGone\t-\n", "s")
+            .size(),
+        0u);
     // A face that cannot be kept in a line of the file is not written.
     MatchAnswers odd;
     odd[{"Two\tfields", 400, false, 1}] = std::nullopt;
