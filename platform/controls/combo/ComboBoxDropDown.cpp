@@ -41,6 +41,7 @@ void ComboBox::DropDown(OpenedBy by) {
     SetCapture(m_faceTracking ? m_hwnd : m_list);
     InvalidateFace();
     UpdateWindow(m_list);
+    if (Alive() && m_dropped) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 // The selection opens as the list's first row. An editable combo with nothing
@@ -146,6 +147,7 @@ void ComboBox::CloseUp(CloseReason reason) {
         SetWindowPos(m_list, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     InvalidateFace();
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
     if (reason == CloseReason::Cancel) {
         // What the pointer highlighted was never chosen.
         if (list) list->SetSelection(m_reported, Notify::No);
