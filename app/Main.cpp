@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Accessibility.h"
 #include "app/CommandLine.h"
 #include "app/EmbeddedResources.h"
 #include "app/FormPictures.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
         session->Install();
     } else if (!OpenDisplay(commandLine.exitAfterFirstFrame, commandLine.dpi)) {
         return 1;
+    } else {
+        StartAccessibility(); // on a screen only: a scripted run has no one to tell
     }
     UseApplicationIcon();
 

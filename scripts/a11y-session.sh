@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Runs a command beside the demo on a private desktop with assistive technology enabled: a
+# session bus of its own (dbus-run-session), an X server (Xvfb) with a window manager, the
+# accessibility bus and its registry (at-spi2-core), and plushdemo with a fixed drive table.
+#   scripts/a11y-session.sh BUILD_DIR COMMAND [ARGS...]
+# The command finds the demo's process id in PLUSH_DEMO_PID. Every wait has a limit; the
+# whole session is killed after A11Y_SESSION_SECONDS (120 by default).
+set -euo pipefail
+
+build=${1:?usage: a11y-session.sh BUILD_DIR COMMAND [ARGS...]}
+shift
+[ $# -gt 0 ] || { echo "a11y-session: no command given" >&2; exit 2; }
+
+need() {
+    command -v "$1" >/dev/null 2>&1 || [ -x "$1" ] || { echo "a11y-session: $1 is missing (install $2; scripts/deps.sh does)" >&2; exit 1; }
+}
+
+if [ -z "${PLUSH_A11Y_INNER:-}" ]; then
+    need dbus-run-session dbus-bin
+    export PLUSH_A11Y_INNER=1
+    exec timeout -s KILL "${A11Y_SESSION_SECONDS:-120}" dbus-run-session -- "$0" "$build" "$@"
+fi
+
+launcher=""
+registry=""
+for dir in /usr/libexec /usr/lib/at-spi2-core /usr/lib/x86_64-linux-gnu/at-spi2-core; do
+    [ -z "$launcher" ] && [ -x "$dir/at-spi-bus-launcher" ] && launcher="$dir/at-spi-bus-launcher"
+    [ -z "$registry" ] && [ -x "$dir/at-spi2-registryd" ] && registry="$dir/at-spi2-registryd"
+done
+[ -n "$launcher" ] || { echo "a11y-session: at-spi-bus-launcher is missing (install at-spi2-core)" >&2; exit 1; }
+[ -n "$registry" ] || { echo "a11y-session: at-spi2-registryd is missing (install at-spi2-core)" >&2; exit 1; }
+need Xvfb xvfb
+need openbox openbox
+need dbus-send dbus-bin
+demo="$build/bin/plushdemo"
+[ -x "$demo" ] || { echo "a11y-session: $demo is not built" >&2; exit 1; }
+
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+has_owner() { # BUS-ARGS NAME
+    dbus-send "$1" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q 'boolean true'
+}
+
+log=$(mktemp -d)
+exec 3>"$log/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for 100 test -s "$log/display" || { echo "a11y-session: Xvfb did not start" >&2; cat "$log/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$log/display")"
+openbox --sm-disable >"$log/openbox.log" 2>&1 &
+pids+=($!)
+
+"$launcher" --launch-immediately >"$log/launcher.log" 2>&1 &
+pids+=($!)
+wait_for 100 has_owner --session org.a11y.Bus || { echo "a11y-session: the accessibility bus did not start" >&2; cat "$log/launcher.log" >&2; exit 1; }
+address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+"$registry" >"$log/registry.log" 2>&1 &
+pids+=($!)
+wait_for 100 has_owner "--bus=$address" org.a11y.atspi.Registry || { echo "a11y-session: the registry did not start" >&2; cat "$log/registry.log" >&2; exit 1; }
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+
+"$demo" --drives 'c=System,d=Data,e=USB STICK:removable,f=DVD:optical,n=Share:network' >"$log/demo.log" 2>&1 &
+demo_pid=$!
+pids+=($demo_pid)
+export PLUSH_DEMO_PID=$demo_pid
+
+status=0
+"$@" || status=$?
+if ! kill -0 "$demo_pid" 2>/dev/null; then
+    echo "a11y-session: plushdemo ended early:" >&2
+    cat "$log/demo.log" >&2
+    status=1
+fi
+rm -rf "$log"
+exit $status
