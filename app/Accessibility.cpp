@@ -34,8 +34,12 @@ access::NameParts NamesOf(HWND hwnd) {
 
 } // namespace
 
-void StartAccessibility() {
+void NameControlsForAccessibility() {
     access::SetNameSource(NamesOf);
+}
+
+void StartAccessibility() {
+    NameControlsForAccessibility();
     access::StartBridge();
 }
 

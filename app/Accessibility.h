@@ -4,8 +4,11 @@
 
 namespace plush::app {
 
-// Names controls by the class library (label, hint, component name) and starts watching
-// for assistive technology; nothing more happens until it is enabled.
+// Names controls for assistive technology by the class library: a label's caption, the hint,
+// the component name.
+void NameControlsForAccessibility();
+// Names them so and starts watching for assistive technology; nothing more happens until it
+// is enabled.
 void StartAccessibility();
 
 } // namespace plush::app

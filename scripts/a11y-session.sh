@@ -18,8 +18,14 @@ need() {
 if [ -z "${PLUSH_A11Y_INNER:-}" ]; then
     need dbus-run-session dbus-bin
     export PLUSH_A11Y_INNER=1
-    exec timeout -s KILL "${A11Y_SESSION_SECONDS:-120}" dbus-run-session -- "$0" "$build" "$@"
+    # The bus daemon and what it starts get no standard output of ours (a service that
+    # outlives the session would hold a reader of it open); the command gets it back.
+    exec 4>&1 5>&2
+    exec timeout -s KILL "${A11Y_SESSION_SECONDS:-120}" dbus-run-session -- "$0" "$build" "$@" >/dev/null 2>&1
 fi
+exec 1>&4 2>&5 4>&- 5>&-
+# No settings service: the bus launcher reads its defaults.
+export GSETTINGS_BACKEND=memory
 
 launcher=""
 registry=""
@@ -68,15 +74,22 @@ export DISPLAY=":$(head -n1 "$log/display")"
 openbox --sm-disable >"$log/openbox.log" 2>&1 &
 pids+=($!)
 
-"$launcher" --launch-immediately >"$log/launcher.log" 2>&1 &
+"$launcher" >"$log/launcher.log" 2>&1 &
 pids+=($!)
 wait_for 100 has_owner --session org.a11y.Bus || { echo "a11y-session: the accessibility bus did not start" >&2; cat "$log/launcher.log" >&2; exit 1; }
 address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
 "$registry" >"$log/registry.log" 2>&1 &
 pids+=($!)
 wait_for 100 has_owner "--bus=$address" org.a11y.atspi.Registry || { echo "a11y-session: the registry did not start" >&2; cat "$log/registry.log" >&2; exit 1; }
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+# Assistive technology on; PLUSH_A11Y_ENABLE=0 turns it off, for a command that turns it on itself
+# (the launcher may start with it on).
+enabled=true
+[ "${PLUSH_A11Y_ENABLE:-1}" = 0 ] && enabled=false
+for property in IsEnabled ScreenReaderEnabled; do
+    [ "$property" = ScreenReaderEnabled ] && [ "$enabled" = true ] && continue
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status "string:$property" "variant:boolean:$enabled" >/dev/null
+done
 
 "$demo" --drives 'c=System,d=Data,e=USB STICK:removable,f=DVD:optical,n=Share:network' >"$log/demo.log" 2>&1 &
 demo_pid=$!

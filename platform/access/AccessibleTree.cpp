@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/controls/StandardClasses.h"
 #include "platform/controls/combo/ComboBox.h"
@@ -529,17 +530,24 @@ RECT ExtentsOf(Node node) {
     return r;
 }
 
+namespace {
+
+// The deepest shown node at the point, `node` itself included; a drop-down list lies outside
+// its combo, so every shown descendant is looked at, the last (topmost) first.
+std::optional<Node> HitIn(Node node, POINT screen, int depth) {
+    if (depth > 64) return std::nullopt;
+    std::vector<Node> children = ChildrenOf(node);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (StatesOf(*it).Has(State::Showing))
+            if (std::optional<Node> hit = HitIn(*it, screen, depth + 1)) return hit;
+    if (!node.IsRoot() && Contains(ExtentsOf(node), screen)) return node;
+    return std::nullopt;
+}
+
+} // namespace
+
 Node NodeAtPoint(Node node, POINT screen) {
-    if (!node.IsRoot() && !Contains(ExtentsOf(node), screen)) return Node{};
-    Node at = node;
-    for (int depth = 0; depth < 64; ++depth) {
-        Node next{};
-        for (Node c : ChildrenOf(at))
-            if (StatesOf(c).Has(State::Showing) && Contains(ExtentsOf(c), screen)) next = c;
-        if (next.IsRoot()) break;
-        at = next;
-    }
-    return at;
+    return HitIn(node, screen, 0).value_or(Node{});
 }
 
 bool GrabFocus(Node node) {

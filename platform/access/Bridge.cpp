@@ -711,8 +711,9 @@ DBusMessage* AnswerComponent(DBusMessage* call, Node node, std::string_view m) {
         RECT r = ExtentsOf(node);
         bool inside = p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
         if (m == "Contains") return ReplyBool(call, inside);
+        // A drop-down list lies outside its combo: its rows are found from the combo too.
         Node at = NodeAtPoint(node, p);
-        return ReplyRef(call, inside && !at.IsRoot() ? std::optional(at) : std::nullopt);
+        return ReplyRef(call, !at.IsRoot() ? std::optional(at) : std::nullopt);
     }
     if (m == "GetExtents" || m == "GetPosition") {
         if (!args.Read(DBUS_TYPE_UINT32, &type))
