@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build demo screenshots test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
+.PHONY: all deps configure build demo screenshots a11y-tree test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
 
 all: build
 
@@ -25,6 +25,11 @@ demo: build
 # The README's pictures of the demo window, taken headless with a fixed drive table.
 screenshots: build
 	$(BUILD)/bin/plush_docshots $(BUILD)/bin/plushdemo docs
+
+# The accessible tree a screen reader reads after start-up: the demo on a private desktop with
+# assistive technology enabled (scripts/a11y-session.sh), printed by a pyatspi client.
+a11y-tree: build
+	@scripts/a11y-session.sh $(BUILD) /usr/bin/python3 scripts/a11y-tree.py
 
 # The layer rule over every include, the format check, clang-tidy, every suite through CTest, then the same suites built
 # and run again under AddressSanitizer and UndefinedBehaviorSanitizer.

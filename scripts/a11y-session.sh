@@ -42,7 +42,14 @@ demo="$build/bin/plushdemo"
 [ -x "$demo" ] || { echo "a11y-session: $demo is not built" >&2; exit 1; }
 
 pids=()
+demo_pid=""
 cleanup() {
+    # The demo first, while its X server is still there (it cannot end cleanly without one).
+    if [ -n "$demo_pid" ]; then
+        kill "$demo_pid" 2>/dev/null || true
+        for ((i = 0; i < 30; i++)); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$demo_pid" 2>/dev/null || true
+    fi
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
     wait 2>/dev/null || true
 }
@@ -66,19 +73,21 @@ has_owner() { # BUS-ARGS NAME
 
 log=$(mktemp -d)
 exec 3>"$log/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb.log" 2>&1 &
+# Each process of the session has the session's limit too, so none outlives a session killed.
+limit="timeout -s KILL ${A11Y_SESSION_SECONDS:-120}"
+$limit Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 wait_for 100 test -s "$log/display" || { echo "a11y-session: Xvfb did not start" >&2; cat "$log/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$log/display")"
-openbox --sm-disable >"$log/openbox.log" 2>&1 &
+$limit openbox --sm-disable >"$log/openbox.log" 2>&1 &
 pids+=($!)
 
-"$launcher" >"$log/launcher.log" 2>&1 &
+$limit "$launcher" >"$log/launcher.log" 2>&1 &
 pids+=($!)
 wait_for 100 has_owner --session org.a11y.Bus || { echo "a11y-session: the accessibility bus did not start" >&2; cat "$log/launcher.log" >&2; exit 1; }
 address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
-"$registry" >"$log/registry.log" 2>&1 &
+$limit "$registry" >"$log/registry.log" 2>&1 &
 pids+=($!)
 wait_for 100 has_owner "--bus=$address" org.a11y.atspi.Registry || { echo "a11y-session: the registry did not start" >&2; cat "$log/registry.log" >&2; exit 1; }
 # Assistive technology on; PLUSH_A11Y_ENABLE=0 turns it off, for a command that turns it on itself
@@ -93,8 +102,10 @@ done
 
 "$demo" --drives 'c=System,d=Data,e=USB STICK:removable,f=DVD:optical,n=Share:network' >"$log/demo.log" 2>&1 &
 demo_pid=$!
-pids+=($demo_pid)
 export PLUSH_DEMO_PID=$demo_pid
+# Should the session be killed, the demo still ends by the session's limit.
+(sleep "${A11Y_SESSION_SECONDS:-120}"; kill -KILL "$demo_pid" 2>/dev/null) >/dev/null 2>&1 &
+pids+=($!)
 
 status=0
 "$@" || status=$?
