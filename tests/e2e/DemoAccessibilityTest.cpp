@@ -319,7 +319,7 @@ TEST_F(DemoAccessibility, KeysRaiseFocusExpandSelectionAndValueEventsInOrder) {
     EXPECT_EQ(access::ValueOf(Node{combo}), "PlushItem 4");
 }
 
-TEST_F(DemoAccessibility, WindowEventsForTheDialogAndCaptions) {
+TEST_F(DemoAccessibility, CaptionsWindowsAndRowsRaiseTheirEvents) {
     std::vector<Seen> seen;
     g_seen = &seen;
     HWINEVENTHOOK hook =
@@ -330,6 +330,8 @@ TEST_F(DemoAccessibility, WindowEventsForTheDialogAndCaptions) {
     checkBox->SetParent(Form());
     HWND made = checkBox->Handle();
     checkBox.reset();
+    HWND list = access::ListOf(Node{Form()->PlushComboBox1->Handle()});
+    Form()->PlushComboBox1->Items()->Add("Item 8");
     UnhookWinEvent(hook);
     g_seen = nullptr;
     auto has = [&](DWORD event, HWND hwnd) {
@@ -339,6 +341,8 @@ TEST_F(DemoAccessibility, WindowEventsForTheDialogAndCaptions) {
     EXPECT_TRUE(has(EVENT_OBJECT_NAMECHANGE, form));
     EXPECT_TRUE(has(EVENT_OBJECT_CREATE, made));
     EXPECT_TRUE(has(EVENT_OBJECT_DESTROY, made));
+    EXPECT_TRUE(has(EVENT_OBJECT_REORDER, list)); // the list's children changed
+    EXPECT_EQ(access::ChildCount(Node{list}), 8);
     EXPECT_FALSE(has(EVENT_SYSTEM_FOREGROUND, form)); // out of the hook's range
 }
 
