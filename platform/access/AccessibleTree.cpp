@@ -8,6 +8,7 @@
 
 #include "platform/controls/StandardClasses.h"
 #include "platform/controls/combo/ComboBox.h"
+#include "platform/controls/core/ControlLabels.h"
 #include "platform/user/User.h"
 #include "platform/win32/Controls.h"
 
@@ -428,6 +429,7 @@ std::string NameOf(Node node) {
     if (HWND combo = ComboOfEdit(hwnd)) hwnd = combo;
     const Role role = RoleOf(Node{hwnd});
     NameParts parts = Source() ? Source()(hwnd) : NameParts{};
+    if (parts.label.empty()) parts.label = controls::ControlLabel(hwnd);
     return ChooseName(HasCaption(role) ? WindowText(hwnd) : std::string(), parts);
 }
 

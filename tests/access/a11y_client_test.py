@@ -292,7 +292,7 @@ class ScreenReaderTest(unittest.TestCase):
         buttons = [dialog.getChildAtIndex(i) for i in range(dialog.childCount)]
         self.assertIn("OK", [b.name for b in buttons if b.getRole() == pyatspi.ROLE_PUSH_BUTTON])
         fields = [b for b in buttons if b.getRole() == pyatspi.ROLE_TEXT]
-        self.assertGreaterEqual(len(fields), 6)
+        self.assertEqual([f.name for f in fields], ["Hue", "Sat", "Lum", "Red", "Green", "Blue", "HTML"])
         cancel = by_name(dialog, "Cancel", pyatspi.ROLE_PUSH_BUTTON)
         self.assertTrue(cancel.queryAction().doAction(0))
         self.events.expect([("window:activate", "TPlushComboBox Example", None)])
