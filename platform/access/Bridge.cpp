@@ -352,8 +352,8 @@ void OnSelection(HWND list, LONG child) {
     if (!Exists(listNode)) return;
     Told& t = TellOf(listNode);
     int before = t.selected;
+    (void)child; // the list's own answer is read: the event may come before a later change
     int now = SelectedRow(listNode);
-    if (child > 0 && child - 1 != now) now = SelectedRow(listNode); // the list's own answer wins
     if (before == now) return;
     t.selected = now;
     if (before >= 0 && Exists(Node{list, before})) EmitState(Node{list, before}, State::Selected, false);
