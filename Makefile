@@ -5,7 +5,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build install package package-check demo screenshots test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
+.PHONY: all deps configure build install package package-check demo screenshots a11y-tree test test-fast test-asan asan-build check-layers format-check tidy-check bench fuzz clean
 
 all: build
 
@@ -42,6 +42,11 @@ demo: build
 # The README's pictures of the demo window, taken headless with a fixed drive table.
 screenshots: build
 	$(BUILD)/bin/plush_docshots $(BUILD)/bin/plushdemo docs
+
+# The accessible tree a screen reader reads after start-up: the demo on a private desktop with
+# assistive technology enabled (scripts/a11y-session.sh), printed by a pyatspi client.
+a11y-tree: build
+	@scripts/a11y-session.sh $(BUILD) /usr/bin/python3 scripts/a11y-tree.py
 
 # The layer rule over every include, the format check, clang-tidy, every suite through CTest, then the same suites built
 # and run again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Accessibility.h"
 #include "app/CommandLine.h"
 #include "app/EmbeddedResources.h"
 #include "app/FormPictures.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
         session->Install();
     } else if (!OpenDisplay(commandLine.exitAfterFirstFrame, commandLine.dpi)) {
         return 1;
+    } else {
+        StartAccessibility(); // on a screen only: a scripted run has no one to tell
     }
     UseApplicationIcon();
     // Drives that come and go reach the windows; a table given on the command line stays as it is.

@@ -28,6 +28,9 @@ packages=(
   # Benchmarks: whole-process timings (start-up to the first frame), and instruction counts
   # (valgrind's callgrind; perf where the machine exposes its counters).
   hyperfine valgrind linux-perf
+  # Screen readers: the D-Bus library the program links, a private session bus
+  # (dbus-run-session), the accessibility bus and registry, and the client the tests use.
+  libdbus-1-dev dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 if [ "${1:-}" = fuzz ]; then
   # Fuzzing: clang with its libFuzzer and sanitizer runtimes; dpkg-dev unpacks the libpng

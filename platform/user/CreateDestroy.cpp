@@ -198,6 +198,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!FindWindow(hwnd)) return nullptr;
     // The surface was made before WM_NCCREATE stored the name, so it takes its title now.
     if (!child) SetSurfaceTitle(hwnd);
+    NotifyWinEvent(EVENT_OBJECT_CREATE, hwnd, OBJID_WINDOW, CHILDID_SELF);
+    if (!FindWindow(hwnd)) return nullptr;
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
     return FindWindow(hwnd) ? hwnd : nullptr;
 }
@@ -221,6 +223,8 @@ BOOL DestroyWindow(HWND hwnd) {
     for (HWND o : owned)
         DestroyWindow(o);
 
+    if (!FindWindow(hwnd)) return TRUE;
+    NotifyWinEvent(EVENT_OBJECT_DESTROY, hwnd, OBJID_WINDOW, CHILDID_SELF);
     if (!FindWindow(hwnd)) return TRUE;
     NotifyParent(hwnd, WM_DESTROY);
     if (!FindWindow(hwnd)) return TRUE;

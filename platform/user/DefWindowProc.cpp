@@ -190,8 +190,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETREDRAW:
         SetRedrawFlag(hwnd, wParam != 0);
         return 0;
-    case WM_SETTEXT:
-        return OnSetText(hwnd, *w, reinterpret_cast<LPCSTR>(lParam));
+    case WM_SETTEXT: {
+        LRESULT set = OnSetText(hwnd, *w, reinterpret_cast<LPCSTR>(lParam));
+        if (set) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_WINDOW, CHILDID_SELF);
+        return set;
+    }
     case WM_GETTEXT:
         return OnGetText(*w, wParam, reinterpret_cast<LPSTR>(lParam));
     case WM_GETTEXTLENGTH:

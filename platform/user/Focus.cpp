@@ -19,7 +19,10 @@ HWND Activate(HWND hwnd, WORD how) {
         SendToWindow(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(hwnd));
     }
     wm.State().SetActiveWindow(hwnd);
-    if (!hwnd) return old;
+    if (!hwnd) {
+        NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, nullptr, OBJID_WINDOW, CHILDID_SELF);
+        return old;
+    }
     // Raised without a placement of its own: the activation is part of whatever showed or clicked it.
     if (WindowObject* w = FindWindow(hwnd)) {
         LinkWindow(*w, HWND_TOP);
@@ -27,6 +30,8 @@ HWND Activate(HWND hwnd, WORD how) {
     }
     SendToWindow(hwnd, WM_NCACTIVATE, TRUE, 0);
     SendToWindow(hwnd, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(old));
+    if (wm.State().ActiveWindow() == hwnd)
+        NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, hwnd, OBJID_WINDOW, CHILDID_SELF);
     return old;
 }
 
@@ -111,6 +116,8 @@ HWND SetFocus(HWND hwnd) {
     if (hwnd && !FindWindow(hwnd)) return old;
     wm.State().SetFocusWindow(hwnd);
     if (hwnd) SendToWindow(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    if (hwnd && wm.State().FocusWindow() == hwnd)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd, OBJID_CLIENT, CHILDID_SELF);
     return old;
 }
 

@@ -148,6 +148,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     wp.flags = flags | ClientChangeFlags(*w, oldRect, oldClient);
     const bool topLevel = !w->IsChild();
     SendToWindow(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+    if (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
+        NotifyWinEvent(flags & SWP_SHOWWINDOW ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, hwnd, OBJID_WINDOW,
+                       CHILDID_SELF);
     // A top-level window that moves ends the modes of what it placed (an open list stays behind).
     if (moved && topLevel && FindWindow(hwnd)) CancelModeForMove(hwnd);
     // A hidden window gives up the focus, the capture and the activation once it is hidden.

@@ -10,6 +10,7 @@
 #include "platform/win32/Messages.h"
 #include "platform/win32/Types.h"
 #include "platform/win32/VirtualKeys.h"
+#include "platform/win32/WinEvents.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowProc.h"
 
@@ -156,6 +157,13 @@ BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();
 BOOL EmptyClipboard();
 BOOL IsClipboardFormatAvailable(UINT format);
+
+// Accessibility events: hooks run in context, at once, in the order they were set; a hook set
+// or removed while an event is delivered takes effect from the next event.
+HWINEVENTHOOK SetWinEventHook(DWORD eventMin, DWORD eventMax, HINSTANCE module, WINEVENTPROC proc,
+                              DWORD process, DWORD thread, DWORD flags);
+BOOL UnhookWinEvent(HWINEVENTHOOK hook);
+void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);
 
 // Metrics. GetSystemMetrics answers at the screen's density, GetSystemMetricsForDpi at any
 // (0 for a density of 0); both give the classic values at 96 pixels per inch.

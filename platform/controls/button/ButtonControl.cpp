@@ -58,6 +58,7 @@ void ButtonControl::SetCheck(WPARAM check) {
     if (value == m_check) return;
     m_check = value;
     Redraw();
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT ButtonControl::GetState() const {

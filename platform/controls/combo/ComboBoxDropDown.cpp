@@ -43,6 +43,7 @@ void ComboBox::DropDown(OpenedBy by) {
     RefreshFace();
     if (!Alive() || !m_dropped) return;
     UpdateWindow(m_list);
+    if (Alive() && m_dropped) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 // The selection opens as the list's first row. An editable combo with nothing
@@ -153,6 +154,7 @@ void ComboBox::CloseUp(CloseReason reason) {
     }
     HideList();
     RefreshFace();
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
     Notify(CBN_CLOSEUP);
     if (changed) {
         Notify(CBN_SELCHANGE);

@@ -85,6 +85,8 @@ LRESULT ComboBox::SetItemHeight(WPARAM index, LPARAM height) {
 // The field shows the selection: an edit child gets its text, a selection field is repainted.
 void ComboBox::SelectionShown() {
     if (!Alive()) return;
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
+    if (!Alive()) return;
     if (IsEditable()) {
         SetEditText(SelectedText());
         return;

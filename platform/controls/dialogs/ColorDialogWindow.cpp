@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/controls/button/Button.h"
+#include "platform/controls/core/ControlLabels.h"
 #include "platform/controls/dialogs/DialogFrame.h"
 #include "platform/controls/edit/Edit.h"
 #include "platform/controls/theme/Theme.h"
@@ -133,10 +134,14 @@ void ColorDialogWindow::CreateChildren() {
     m_stops.push_back({ColorDialogPart::None, m_add});
     m_stops.push_back({ColorDialogPart::Spectrum, nullptr});
     m_stops.push_back({ColorDialogPart::LumBar, nullptr});
+    // The painted labels name the fields for assistive technology.
+    static constexpr const char* labels[kColorFieldCount] = {"Hue",   "Sat",  "Lum", "Red",
+                                                             "Green", "Blue", "HTML"};
     for (int f = 0; f < kColorFieldCount; ++f) {
         FieldPlace place = FieldPlaceOf(f);
         m_fields[static_cast<std::size_t>(f)] =
             MakeChild(kEditClassName, "", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, place.rect, place.id);
+        SetControlLabel(m_fields[static_cast<std::size_t>(f)], labels[f]);
         m_stops.push_back({ColorDialogPart::None, m_fields[static_cast<std::size_t>(f)]});
     }
     m_pick = MakeChild(kButtonClassName, "Pick", BS_PUSHBUTTON, 0, L::kPickButton, kColorPickId);

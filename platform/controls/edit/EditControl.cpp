@@ -138,6 +138,8 @@ void EditControl::TextChanged(int widthBefore) {
     Redraw();
     UpdateWindow(m_hwnd);
     UpdateCaret();
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
+    if (!IsWindow(m_hwnd)) return;
     Notify(EN_CHANGE);
 }
 

@@ -128,6 +128,7 @@ void ListBox::RowsChanged() {
         UpdateScrollBar();
         InvalidateRect(m_hwnd, nullptr, TRUE);
     }
+    NotifyWinEvent(EVENT_OBJECT_REORDER, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 const std::string* ListBox::TextOf(int row) const {
@@ -212,6 +213,7 @@ void ListBox::SetSelection(int row, Notify notify) {
     if (row >= 0) m_caret = row;
     if (old >= 0) RedrawRow(old);
     if (row >= 0) RedrawRow(row);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, m_hwnd, OBJID_CLIENT, row + 1);
     if (notify == Notify::Yes && (m_style & LBS_NOTIFY)) SendCommand(LBN_SELCHANGE);
 }
 
