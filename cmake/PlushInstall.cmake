@@ -28,6 +28,7 @@ set(PLUSH_LAYERS
     plush_controls_combo
     plush_controls_dialogs
     plush_controls
+    plush_access
     plush_shell
     plush_vcl
     plush_skin
@@ -168,6 +169,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-dev, libfreetype-dev, libfontconfig-dev, libpng-dev, libx11-dev")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-dev, libfreetype-dev, libfontconfig-dev, libpng-dev, libx11-dev, libdbus-1-dev")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
