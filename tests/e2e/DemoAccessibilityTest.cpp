@@ -41,18 +41,6 @@ class DemoAccessibility : public DemoForm {
         shell::UseMachineDrives();
     }
 
-    // Script lines through the application's own loop, as the program runs them.
-    void Keys(const std::string& script) {
-        auto& screen = dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
-        const POINT o = Origin();
-        display::ScreenPoint pointer{o.x, o.y};
-        for (const display::ScriptAction& action : display::ParseScript(script, "keys.script")) {
-            for (const display::Event& e : display::EventsForAction(action, {o.x, o.y}, pointer))
-                screen.PushEvent(e);
-            Application->ProcessMessages();
-        }
-    }
-
     Node Frame() { return Node{Form()->Handle()}; }
     Node ListOfCombo(TWinControl* combo) { return Node{access::ListOf(Node{combo->Handle()})}; }
 };

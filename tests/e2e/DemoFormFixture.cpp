@@ -4,9 +4,13 @@
 #include <memory>
 #include <ostream>
 
+#include "platform/display/Script.h"
+#include "platform/display/ScriptEvents.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/raster/Codecs.h"
 #include "platform/user/ScriptRunner.h"
 #include "platform/user/User.h"
+#include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/StdCtrls.h"
 #include "platform/vcl/graphics/PictureResources.h"
 #include "platform/vcl/graphics/TBitmap.h"
@@ -24,6 +28,17 @@ void DemoForm::SetUp() {
 
 void DemoForm::Run(const std::string& script) {
     user::RunScript(display::ParseScript(script, "demo.script"), m_form->Handle(), "demo.script");
+}
+
+void DemoForm::Keys(const std::string& script) {
+    auto& screen = dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
+    const POINT o = Origin();
+    display::ScreenPoint pointer{o.x, o.y};
+    for (const display::ScriptAction& action : display::ParseScript(script, "keys.script")) {
+        for (const display::Event& e : display::EventsForAction(action, {o.x, o.y}, pointer))
+            screen.PushEvent(e);
+        Application->ProcessMessages();
+    }
 }
 
 raster::Surface DemoForm::Shot(const std::string& name) {

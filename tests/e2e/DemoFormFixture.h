@@ -19,6 +19,9 @@ class DemoForm : public plush::test::HeadlessFormTest {
     TForm1* Form() { return m_form; }
     // Replays script lines against the main window.
     void Run(const std::string& script);
+    // Replays script lines as input through the application's own message loop, as the
+    // program does: Tab and Shift+Tab move between the form's controls there.
+    void Keys(const std::string& script);
     // The whole virtual screen after a `shot` into the test-out folder under `name`.
     raster::Surface Shot(const std::string& name);
     // The main window's client origin on the screen.

@@ -33,19 +33,6 @@ class WholeForm : public DemoForm {
         shell::UseMachineDrives();
     }
 
-    // Replays script lines through the application's own message loop, as the program
-    // does: tab and shift-tab move between the form's controls there.
-    void Keys(const std::string& script) {
-        auto& screen = dynamic_cast<display::HeadlessDisplay&>(user::CurrentDisplay());
-        const POINT o = Origin();
-        display::ScreenPoint pointer{o.x, o.y};
-        for (const display::ScriptAction& action : display::ParseScript(script, "keys.script")) {
-            for (const display::Event& e : display::EventsForAction(action, {o.x, o.y}, pointer))
-                screen.PushEvent(e);
-            Application->ProcessMessages();
-        }
-    }
-
     // The control that holds the focus, itself or through its edit child.
     static bool HasFocus(TWinControl* control) {
         HWND focus = GetFocus();
