@@ -121,7 +121,8 @@ TEST(MountTableWatcher, AFileThatCannotBeOpenedIsNamed) {
 }
 
 // The kernel's table in a mount namespace of a child process: a mount and an unmount each
-// raise POLLPRI once. Needs the right to make a namespace (root here).
+// raise POLLPRI once. Needs the right to make a namespace (root here) whose mounts stay in it:
+// in a chroot "/" is no mount point, cannot be made private, and a mount would reach the host.
 TEST(MountTableWatcher, TheKernelsTableReportsMountsByPoll) {
     const std::string folder = ScratchPath("poll-mount-point");
     std::filesystem::create_directories(folder);
@@ -129,7 +130,7 @@ TEST(MountTableWatcher, TheKernelsTableReportsMountsByPoll) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (unshare(CLONE_NEWNS) != 0) _exit(errno == EPERM ? 77 : 10);
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(11);
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(errno == EINVAL ? 78 : 11);
         MountTableWatcher w(kKernelMountTable);
         if (!w.Polled()) _exit(12);
         if (w.Changed()) _exit(13);
@@ -144,6 +145,8 @@ TEST(MountTableWatcher, TheKernelsTableReportsMountsByPoll) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no right to make a mount namespace";
+    if (WEXITSTATUS(status) == 78)
+        GTEST_SKIP() << "the root is no mount point (a chroot): mounts would leave the namespace";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's step that failed (see the exit codes above)";
 }
 
