@@ -118,7 +118,8 @@ bool MessageBoxDialog::Create(HWND owner) {
 void MessageBoxDialog::LayOut(UINT dpi) {
     HFONT font = CreateFontA(-ScaledLength(12, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
                              "Segoe UI");
-    if (!font) return; // the box stays as it was laid out
+    // Without a new font an open box stays as it was; a new one is laid out with the stock font.
+    if (!font && m_font) return;
     {
         ScopedMemoryDC dc(nullptr);
         ScopedSelectObject selected(dc, font);
