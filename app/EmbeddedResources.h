@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vcl/graphics/PictureScaling.h"
+
 namespace plush::app {
 
 struct EmbeddedResource {
@@ -23,20 +25,11 @@ const std::vector<EmbeddedResource>& EmbeddedResources();
 const EmbeddedResource* FindEmbeddedResource(std::string_view path);
 std::string_view EmbeddedText(std::string_view path); // empty when there is none
 
-// The built-in skins and pictures come drawn at 1×, 1.5×, 2× and 3×; a denser set's
-// files sit beside the 1× ones with the scale in the name (skins/button@2x.bmp).
-struct ResourceSet {
-    double Scale;
-    const char* Suffix; // "" for 1×, then "@1.5x", "@2x", "@3x"
-};
-// Every set, 1× first.
-std::span<const ResourceSet> ResourceSets();
-// The set for a display scale: the exact one where there is one, else the nearest
-// denser set (which is shrunk to fit, never enlarged); the densest above 3, and 1× below
-// 1 or for a scale that is no number.
-const ResourceSet& ResourceSetFor(double scale);
-// `path`'s twin in `set`: the suffix before the file's extension.
-std::string ResourcePathInSet(std::string_view path, const ResourceSet& set);
+// The built-in skins and pictures come drawn at every set of pictures (PictureScaling.h).
+using vcl::ResourcePathInSet;
+using vcl::ResourceSet;
+using vcl::ResourceSetFor;
+using vcl::ResourceSets;
 // `path` from the set for `scale`; null when that set has no such file (only the skins
 // and pictures have denser twins).
 const EmbeddedResource* FindEmbeddedResource(std::string_view path, double scale);

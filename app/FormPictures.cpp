@@ -5,26 +5,17 @@
 #include <utility>
 
 #include "app/EmbeddedResources.h"
-#include "app/PictureScaling.h"
 #include "platform/user/User.h"
 #include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/graphics/PictureResources.h"
+#include "platform/vcl/graphics/PictureScaling.h"
 
 namespace plush::app {
-
-namespace {
-
-// The screen's scale, which the pictures are chosen for as the form is read.
-double ScreenScale() {
-    return static_cast<double>(GetDpiForSystem()) / 96.0;
-}
-
-} // namespace
 
 void UseEmbeddedPictures() {
     SetPictureResourceReader(
         [](const std::string& reference) {
-            auto bytes = EmbeddedPictureAtScale(reference, ScreenScale());
+            auto bytes = EmbeddedPictureAtScale(reference, vcl::ScreenPictureScale());
             if (!bytes) throw EInvalidGraphic("No picture resource '%s'", reference);
             return std::move(*bytes);
         },
@@ -50,19 +41,13 @@ std::vector<std::string> FormFolderPictures::TakeAskedFor() {
 
 std::vector<std::uint8_t> FormFolderPictures::Read(const std::string& reference) {
     m_asked.push_back(m_folder + "/" + reference);
-    const double scale = ScreenScale();
-    if (auto bytes = ReadPictureUnderFolder(m_folder, reference, m_place)) {
-        if (ResourceSetFor(scale).Scale == 1) return std::move(*bytes);
-        // Denser twins beside the file, under the same rules as the file itself.
-        PictureFiles files{reference, std::move(*bytes), {}};
-        for (const ResourceSet& set : ResourceSets().subspan(1)) {
-            const std::string twin = ResourcePathInSet(reference, set);
-            m_asked.push_back(m_folder + "/" + twin);
-            if (auto twinBytes = ReadPictureUnderFolder(m_folder, twin, m_place))
-                files.twins.push_back({set.Scale, twin, std::move(*twinBytes)});
-        }
-        return PictureAtScale(files, scale);
-    }
+    const double scale = vcl::ScreenPictureScale();
+    // Denser twins beside the file, under the same rules as the file itself.
+    const auto read = [this, &reference](const std::string& name) {
+        if (name != reference) m_asked.push_back(m_folder + "/" + name);
+        return ReadPictureUnderFolder(m_folder, name, m_place);
+    };
+    if (auto bytes = vcl::ReadPictureAtScale(reference, scale, read)) return std::move(*bytes);
     if (auto bytes = EmbeddedPictureAtScale(reference, scale)) return std::move(*bytes);
     throw EInvalidGraphic("Cannot read picture '%s': no such file in %s nor among the program's resources",
                           reference, m_place);

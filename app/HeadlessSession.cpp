@@ -17,9 +17,8 @@ HeadlessSession::HeadlessSession(const CommandLine& commandLine) : m_commandLine
 }
 
 void HeadlessSession::Install() {
-    auto screen = std::make_unique<display::HeadlessDisplay>();
-    screen->ChooseDpi(m_commandLine.dpi);
-    user::SetDisplay(std::move(screen));
+    // A denser screen has more pixels, so what fits on a plain one fits on it too.
+    user::SetDisplay(display::HeadlessDisplay::AtDpi(m_commandLine.dpi));
     Application->FOnIdle = [this](TObject* Sender, bool& Done) { OnIdle(Sender, Done); };
     Application->FOnException = [this](TObject* Sender, Exception* E) { OnException(Sender, E); };
 }

@@ -10,21 +10,21 @@
 
 #include "app/EmbeddedResources.h"
 #include "app/FormPictures.h"
-#include "app/PictureScaling.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
 #include "platform/raster/Kernels.h"
 #include "platform/vcl/core/SysUtils.h"
 #include "platform/vcl/graphics/PictureResources.h"
+#include "platform/vcl/graphics/PictureScaling.h"
 #include "tests/support/TestOutput.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using plush::app::PictureAtScale;
-using plush::app::PictureFiles;
-using plush::app::ScaledLength;
 using plush::raster::Surface;
+using plush::vcl::PictureAtScale;
+using plush::vcl::PictureFiles;
+using plush::vcl::ScaledLength;
 
 Surface Solid(int width, int height, std::uint32_t pixel) {
     Surface s(width, height);
@@ -176,7 +176,7 @@ TEST(PictureScaling, AnIconGivesItsSmallestImageAtLeastTheSizeElseItsLargest) {
         int wanted, got;
     } cases[] = {{16, 16}, {17, 32}, {32, 32}, {40, 48}, {64, 64}, {65, 64}, {200, 64}, {1, 16}};
     for (const Case& c : cases)
-        EXPECT_EQ(plush::app::BestIconImage(images, c.wanted, c.wanted).surface.Width(), c.got) << c.wanted;
+        EXPECT_EQ(plush::vcl::BestIconImage(images, c.wanted, c.wanted).surface.Width(), c.got) << c.wanted;
 }
 
 // A multi-image icon at 1.5×: the 1× file shows its largest image (32), so 48 is wanted,

@@ -4,6 +4,8 @@
 // in place, its spectrum and bar computed at that size, clicks landing where
 // they are drawn. Expectations worked out by hand.
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "platform/controls/dialogs/ColorDialogGeometry.h"
 #include "platform/controls/theme/Theme.h"
@@ -193,6 +195,91 @@ TEST_F(ColorDialogAt2xTest, ClicksLandWhereThingsAreDrawn) {
                              EXPECT_EQ(d.CurrentHsl().sat, 240);
                              PushKey(VK_RETURN);
                          }}));
+}
+
+// What the dialog shows of its layout: the client size, a field, a button and the font.
+struct DialogLayout {
+    SIZE client{0, 0};
+    RECT html{}, red{}, ok{};
+    LONG fontHeight = 0;
+};
+
+DialogLayout MeasureDialog(HWND dialog) {
+    DialogLayout l;
+    RECT client{};
+    GetClientRect(dialog, &client);
+    l.client = {client.right, client.bottom};
+    l.html = ColorDialogAt2xTest::ChildRect(dialog, controls::kColorHtmlId);
+    l.red = ColorDialogAt2xTest::ChildRect(dialog, controls::kColorRedId);
+    l.ok = ColorDialogAt2xTest::ChildRect(dialog, IDOK);
+    LOGFONTA lf{};
+    auto font =
+        reinterpret_cast<HFONT>(SendMessageA(GetDlgItem(dialog, controls::kColorHtmlId), WM_GETFONT, 0, 0));
+    if (GetObjectA(font, sizeof lf, &lf) == static_cast<int>(sizeof lf)) l.fontHeight = lf.lfHeight;
+    return l;
+}
+
+void ExpectSameLayout(const DialogLayout& changed, const DialogLayout& opened) {
+    EXPECT_NEAR(changed.client.cx, opened.client.cx, 1);
+    EXPECT_NEAR(changed.client.cy, opened.client.cy, 1);
+    for (auto [a, b, what] :
+         {std::tuple{changed.html, opened.html, "HTML field"},
+          std::tuple{changed.red, opened.red, "Red field"}, std::tuple{changed.ok, opened.ok, "OK"}}) {
+        EXPECT_NEAR(a.left, b.left, 1) << what;
+        EXPECT_NEAR(a.top, b.top, 1) << what;
+        EXPECT_NEAR(a.right, b.right, 1) << what;
+        EXPECT_NEAR(a.bottom, b.bottom, 1) << what;
+    }
+    EXPECT_EQ(changed.fontHeight, opened.fontHeight);
+}
+
+// The density changes while the dialog is open (to 2x, then 1.5x): each time it lays itself out
+// again as a dialog opened at that density is, where it stood, and a click lands on what is drawn.
+TEST_F(ColorDialogTest, ADensityChangeLaysTheOpenDialogOutAgain) {
+    const UINT densities[] = {192, 144};
+    std::vector<DialogLayout> changed;
+    std::vector<POINT> corners;
+    CHOOSECOLORA cc = Record(parent, RGB(200, 100, 50));
+    std::vector<Step> steps;
+    const auto corner = [&](const Dialog& d) {
+        RECT r{};
+        GetWindowRect(d.Window(), &r);
+        corners.push_back({r.left, r.top});
+    };
+    for (UINT dpi : densities) {
+        // What the script's `scale` does.
+        steps.push_back([&, dpi](const Dialog& d) {
+            corner(d);
+            Headless().ChangeDpi(static_cast<int>(dpi));
+        });
+        steps.push_back([&](const Dialog& d) {
+            corner(d);
+            changed.push_back(MeasureDialog(d.Window()));
+        });
+    }
+    steps.push_back([&](const Dialog& d) { PushClickCentre(d.Geometry().Cell(ColorGrid::Basic, 13)); });
+    steps.push_back([&](const Dialog& d) {
+        EXPECT_EQ(d.Color(), controls::BasicColors()[13]) << "hit-testing at the new density";
+        PushKey(VK_ESCAPE);
+    });
+    Run(cc, steps);
+    ASSERT_EQ(changed.size(), 2u);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        EXPECT_EQ(corners[i], corners[0]) << "the dialog stays where it stood";
+    // Dialogs opened at those densities, the screen at each in turn.
+    for (std::size_t i = 0; i < std::size(densities); ++i) {
+        SCOPED_TRACE(densities[i]);
+        Headless().ChangeDpi(static_cast<int>(densities[i]));
+        user::PumpUntilIdle();
+        DialogLayout opened;
+        CHOOSECOLORA again = Record(parent, RGB(200, 100, 50));
+        Run(again, {[&](const Dialog& d) {
+                opened = MeasureDialog(d.Window());
+                PushKey(VK_ESCAPE);
+            }});
+        EXPECT_EQ(opened.fontHeight, -ColorDialogGeometry::FontHeight(densities[i]));
+        ExpectSameLayout(changed[i], opened);
+    }
 }
 
 } // namespace

@@ -298,5 +298,76 @@ TEST_F(MessageBoxAtDensityTest, OpensAtItsOwnersDensity) {
     EXPECT_GE(icon.bottom, 48 + 60);
 }
 
+// What a box shows of its layout: its client size, its buttons in client coordinates, their font.
+struct BoxLayout {
+    SIZE client{0, 0};
+    std::vector<RECT> buttons;
+    LONG fontHeight = 0;
+};
+
+BoxLayout MeasureBox(HWND box) {
+    BoxLayout l;
+    RECT client{};
+    GetClientRect(box, &client);
+    l.client = {client.right, client.bottom};
+    for (int id : {IDOK, IDCANCEL}) {
+        RECT r{};
+        GetWindowRect(GetDlgItem(box, id), &r);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+        l.buttons.push_back(r);
+    }
+    LOGFONTA lf{};
+    auto font = reinterpret_cast<HFONT>(SendMessageA(GetDlgItem(box, IDOK), WM_GETFONT, 0, 0));
+    if (GetObjectA(font, sizeof lf, &lf) == static_cast<int>(sizeof lf)) l.fontHeight = lf.lfHeight;
+    return l;
+}
+
+// The density changes while the box is open: it lays itself out again, new font and all, as a box
+// opened at the new density is, and stays where it stood.
+TEST_F(MessageBoxTest, ADensityChangeLaysTheOpenBoxOutAgain) {
+    const char* text = "The file could not be saved because the folder it was in has gone away meanwhile.";
+    BoxLayout changed, opened;
+    RECT before{}, after{};
+    int step = 0;
+    user::SetIdleFeeder([&]() {
+        HWND box = GetActiveWindow();
+        switch (step++) {
+        case 0:
+            GetWindowRect(box, &before);
+            Headless().ChangeDpi(192); // what the script's `scale 2` does
+            return true;
+        case 1:
+            GetWindowRect(box, &after);
+            changed = MeasureBox(box);
+            PushKey(VK_ESCAPE);
+            return true;
+        case 2:
+            opened = MeasureBox(box); // the screen is at 192 now
+            PushKey(VK_ESCAPE);
+            return true;
+        default:
+            return false;
+        }
+    });
+    EXPECT_EQ(Show(MB_OKCANCEL | MB_ICONWARNING, text), IDCANCEL);
+    EXPECT_EQ(Show(MB_OKCANCEL | MB_ICONWARNING, text), IDCANCEL);
+    ASSERT_EQ(step, 3) << "both boxes measured";
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_NEAR(changed.client.cx, opened.client.cx, 1);
+    EXPECT_NEAR(changed.client.cy, opened.client.cy, 1);
+    EXPECT_GE(opened.client.cx, 2 * 180) << "laid out at 2x";
+    EXPECT_EQ(changed.fontHeight, opened.fontHeight);
+    EXPECT_EQ(opened.fontHeight, -24);
+    ASSERT_EQ(changed.buttons.size(), opened.buttons.size());
+    for (std::size_t i = 0; i < opened.buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(changed.buttons[i].left, opened.buttons[i].left, 1);
+        EXPECT_NEAR(changed.buttons[i].top, opened.buttons[i].top, 1);
+        EXPECT_NEAR(changed.buttons[i].right, opened.buttons[i].right, 1);
+        EXPECT_NEAR(changed.buttons[i].bottom, opened.buttons[i].bottom, 1);
+    }
+}
+
 } // namespace
 } // namespace plush::test

@@ -3,6 +3,7 @@
 // "custom" chosen in the colour combo, its dialog answered by typing and by Escape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -123,6 +124,37 @@ TEST(DemoProgram, ScriptChoosesACustomColorInTheDialogAndCancelsIt) {
     EXPECT_EQ(FaceSwatch(chosen), 0x996633u) << "the typed colour on the face";
     EXPECT_EQ(FaceSwatch(after), 0x996633u) << "cancelled: the face keeps it";
     EXPECT_EQ(FaceTextChanges(chosen, after, 24, 145, 96), 0) << "cancelled: the face still reads custom";
+}
+
+// At 2x the virtual screen has twice the pixels of a plain one, as a real 2x screen has, so the
+// colour dialog (over 1058 pixels wide there) opened by script lies wholly on it: everything drawn
+// fits in the screen's pixels.
+TEST(DemoProgram, At2xTheColourDialogLiesWhollyOnTheScreen) {
+    const std::string shot = OutputPath("demo-program-2x-dialog.png");
+    const std::string scriptFile = OutputPath("demo-program-2x-dialog.script");
+    // "Black", then "custom", at the main window's client points doubled.
+    std::ofstream(scriptFile) << "click 314 218\nwheel 152 280 1\nclick 152 302\n"
+                              << "click 314 218\nwheel 152 280 1\nclick 152 262\nshot " << shot << "\n";
+    std::remove(shot.c_str());
+    const std::string command = "LSAN_OPTIONS=print_suppressions=0 " + std::string(PLUSHDEMO_PATH) +
+                                " --headless --scale 2 --script " + scriptFile;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const auto screen = plush::raster::DecodePng(plush::raster::ReadFileBytes(shot));
+    ASSERT_EQ(screen.Width(), 2048);
+    ASSERT_EQ(screen.Height(), 1536);
+    const plush::raster::Pixel desktop = screen.At(0, 0);
+    int left = screen.Width(), top = screen.Height(), right = 0, bottom = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x)
+            if (screen.At(x, y) != desktop) {
+                left = std::min(left, x), top = std::min(top, y);
+                right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+            }
+    // The dialog's client area alone is 1058 x 718 at 2x; its frame and caption come on top.
+    EXPECT_GT(right - left, 1058) << "the dialog is cut at the side";
+    EXPECT_GT(bottom - top, 718) << "the dialog is cut at the bottom";
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/FormPictures.h"
-#include "app/PictureScaling.h"
 #include "app/Unit1.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/raster/Kernels.h"
 #include "platform/user/User.h"
 #include "platform/vcl/graphics/PictureResources.h"
+#include "platform/vcl/graphics/PictureScaling.h"
 #include "platform/vcl/graphics/TPicture.h"
 #include "tests/support/HeadlessFormTest.h"
 
@@ -48,8 +48,8 @@ class DemoAtScale : public plush::test::HeadlessFormTest, public ::testing::With
     // A strip's expected size: the generators' rounding of its 1× width and frame height.
     void ExpectStrip(TBitmap* bitmap, int width, int frameHeight, int frames, const char* what) {
         const double scale = GetParam();
-        EXPECT_EQ(bitmap->Width(), app::ScaledLength(width, scale)) << what;
-        EXPECT_EQ(bitmap->Height(), frames * app::ScaledLength(frameHeight, scale)) << what;
+        EXPECT_EQ(bitmap->Width(), vcl::ScaledLength(width, scale)) << what;
+        EXPECT_EQ(bitmap->Height(), frames * vcl::ScaledLength(frameHeight, scale)) << what;
     }
 
     TForm1* form = nullptr;
@@ -64,7 +64,7 @@ TEST_P(DemoAtScale, ShowsItsSkinsAndPicturesAtTheScaleAndEnlargesNoneOfThem) {
     const int pictures[] = {0, 32, 0, 16, 0, 64}; // the 1× sizes of the picture rows' icons
     for (int i = 0; i < form->PlushIComboBox1->PlushItems()->Count(); ++i) {
         TPicture* picture = form->PlushIComboBox1->PlushItems()->GetItem(i)->Picture();
-        EXPECT_EQ(picture->Width(), app::ScaledLength(pictures[i], GetParam())) << "row " << i;
+        EXPECT_EQ(picture->Width(), vcl::ScaledLength(pictures[i], GetParam())) << "row " << i;
     }
     TCustomComboBox* combos[] = {form->PlushComboBox1, form->PlushComboBox2, form->PlushIComboBox1,
                                  form->PlushDComboBox1, form->PlushCComboBox1};

@@ -87,7 +87,8 @@ grep -qxF "${expected[codecombos]}" <<<"$out" || fail "codecombos built from plu
 # With no folder set, the library reads the resources installed beside it, moved or not.
 c++ -std=c++20 -o "$work/default-resources" "$source/tests/install/DefaultResources.cpp" $(pkg-config --cflags --libs plush) ||
     fail "DefaultResources.cpp does not build from plush.pc"
-folder=$(LD_LIBRARY_PATH=$moved/lib "$work/default-resources") || fail "the moved install reads no built-in skin by default"
+folder=$(LD_LIBRARY_PATH=$moved/lib "$work/default-resources") ||
+    fail "the moved install reads no built-in skin by default, or not its 2x twin at 2x"
 [ "$(realpath -m "$folder")" = "$(realpath -m "$moved/share/plush/resources")" ] ||
     fail "the moved library reads its pictures from $folder, not from its own prefix's share/plush/resources"
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/raster/Codecs.h"
 #include "platform/vcl/core/Classes.h"
 #include "platform/vcl/graphics/Graphics.h"
 #include "platform/vcl/graphics/PictureResources.h"
+#include "platform/vcl/graphics/PictureScaling.h"
 #include "tests/support/TestOutput.h"
 #include "tests/vcl/GraphicsTestSupport.h"
 
@@ -93,6 +96,49 @@ TEST_F(GraphicsStreamingTest, FileReferencesUnderTheResources) {
     EXPECT_EQ(holder->Glyph()->Reference(), "skins/item.bmp");
     ASSERT_NE(dynamic_cast<TIcon*>(holder->Picture()->Graphic()), nullptr);
     EXPECT_EQ(holder->Picture()->Reference(), "folder.ico");
+}
+
+// The default reader at a denser screen takes the twin of its density beside the file, as a
+// form of one's own is read with the installed library; the stored reference stays the 1x name.
+TEST_F(GraphicsStreamingTest, FileReferencesTakeTheTwinOfTheScreensDensity) {
+    plush::raster::WriteFileBytes(m_root + "/skins/item@2x.bmp",
+                                  BmpFile(4, 2, std::vector<std::uint32_t>(8, 0x00A0B0C0), 24));
+    struct ScreenAt {
+        explicit ScreenAt(int dpi) { plush::gdi::SetScreenDpi(dpi); }
+        ~ScreenAt() { plush::gdi::SetScreenDpi(96); }
+    };
+    for (auto [dpi, width, pixel] :
+         {std::tuple{96, 2, 0xFF405060u}, std::tuple{192, 4, 0xFFA0B0C0u}, std::tuple{144, 3, 0xFFA0B0C0u}}) {
+        SCOPED_TRACE(dpi);
+        ScreenAt screen(dpi);
+        auto holder = Read(Form("  Glyph.File = 'skins/item.bmp'\n"));
+        EXPECT_EQ(holder->Glyph()->Width(), width) << "1.5x: the 2x twin shrunk";
+        EXPECT_EQ(holder->Glyph()->ScanLine(0)[width - 1], pixel);
+        EXPECT_EQ(holder->Glyph()->Reference(), "skins/item.bmp");
+    }
+}
+
+// The built-in skins as the installed library reads them, with no reader of the program's own:
+// each density's own set, and between sets the denser one shrunk frame by frame.
+TEST(DefaultPictureReader, TakesTheBuiltInSkinsTwinOfTheScreensDensity) {
+    SetPictureResourceReader(nullptr);
+    SetPictureResourceDirectory("");
+    const std::string skins = PictureResourceDirectory() + "/skins/";
+    const auto base = plush::raster::DecodeBmp(plush::raster::ReadFileBytes(skins + "button.bmp"));
+    for (auto [dpi, file] :
+         {std::tuple{96, "button.bmp"}, std::tuple{144, "button@1.5x.bmp"}, std::tuple{192, "button@2x.bmp"},
+          std::tuple{288, "button@3x.bmp"}, std::tuple{120, ""}}) {
+        SCOPED_TRACE(dpi);
+        plush::gdi::SetScreenDpi(dpi);
+        const std::vector<std::uint8_t> bytes = ReadPictureResource("skins/button.bmp");
+        plush::gdi::SetScreenDpi(96);
+        if (*file) {
+            EXPECT_EQ(bytes, plush::raster::ReadFileBytes(skins + file));
+        } else {
+            const auto s = plush::raster::DecodeBmp(bytes);
+            EXPECT_EQ(s.Width(), plush::vcl::ScaledLength(base.Width(), 1.25));
+        }
+    }
 }
 
 TEST_F(GraphicsStreamingTest, ReferencesAreWrittenBackAsReferences) {

@@ -122,8 +122,36 @@ HWND ColorDialogWindow::MakeChild(const char* cls, const char* text, DWORD style
     if (!h) return nullptr;
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     m_children.push_back(h);
+    m_childPlaces.push_back(at96);
     m_childProcs.push_back(WNDPROC(SetWindowLongA(h, GWL_WNDPROC, static_cast<LONG_PTR>(m_filter))));
     return h;
+}
+
+// Laid out afresh at the new density, as a dialog opened there is, where the suggestion puts it.
+void ColorDialogWindow::OnDpiChanged(UINT dpi, const RECT* suggested) {
+    if (dpi == 0 || dpi == m_geometry.Dpi()) return;
+    HFONT font = CreateFontA(-ColorDialogGeometry::FontHeight(dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, "Segoe UI");
+    if (!font) return; // the dialog stays as it was laid out
+    m_geometry = ColorDialogGeometry(dpi);
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        const RECT r = m_geometry.Scaled(m_childPlaces[i]);
+        SendMessageA(m_children[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetWindowPos(m_children[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (m_font) DeleteObject(m_font);
+    m_font = font;
+    const SIZE client = m_geometry.Client();
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_EXSTYLE)));
+    RECT window{};
+    GetWindowRect(m_hwnd, &window);
+    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{window.left, window.top};
+    SetWindowPos(m_hwnd, nullptr, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 // Tab order: the basic and custom colours, Add, the spectrum and the bar, the fields, Pick, OK, Cancel.
@@ -254,6 +282,9 @@ LRESULT ColorDialogWindow::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_CAPTURECHANGED:
         m_drag = Drag::None;
         if (m_picking && reinterpret_cast<HWND>(lParam) != m_hwnd) StopPicking();
+        return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_CTLCOLORBTN:
         SetBkColor(reinterpret_cast<HDC>(wParam), ThemeColor(ThemeColorRole::Face));

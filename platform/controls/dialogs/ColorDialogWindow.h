@@ -52,7 +52,7 @@ class ColorDialogWindow {
     int CustomTarget() const { return m_customCursor; }
     bool Picking() const { return m_picking; }
     HWND Field(int field) const { return m_fields[static_cast<std::size_t>(field)]; }
-    // Where everything lies at the density the dialog opened at.
+    // Where everything lies at the dialog's density: the one it opened at, or the last change.
     const ColorDialogGeometry& Geometry() const { return m_geometry; }
 
   private:
@@ -68,6 +68,7 @@ class ColorDialogWindow {
     // A child at its 96-dpi place, moved and sized to the dialog's density.
     HWND MakeChild(const char* cls, const char* text, DWORD style, DWORD exStyle, const RECT& at96, int id);
     LRESULT Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(UINT dpi, const RECT* suggested);
     LRESULT HandleChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, WORD code);
     void End(bool confirmed);
@@ -112,7 +113,7 @@ class ColorDialogWindow {
     void PaintLabels(HDC dc) const;
 
     CHOOSECOLORA m_cc;
-    ColorDialogGeometry m_geometry; // at the owner's density, set as the window is made
+    ColorDialogGeometry m_geometry; // at the owner's density as the window is made, then the screen's
     COLORREF m_rgb = 0;
     Hsl m_hsl;
     std::array<COLORREF, ColorDialogLayout::kCustomCount> m_custom{};
@@ -128,6 +129,7 @@ class ColorDialogWindow {
     std::array<std::string, kColorFieldCount> m_fieldText; // the last text not refused
     HWND m_add = nullptr, m_pick = nullptr, m_ok = nullptr, m_cancel = nullptr;
     std::vector<HWND> m_children;
+    std::vector<RECT> m_childPlaces;   // each child's 96-dpi rectangle, for a new density
     std::vector<WNDPROC> m_childProcs; // the children's own procedures, behind our key filter
     std::vector<Stop> m_stops;         // tab order
     std::size_t m_focusStop = 0;       // the stop that has (or gets back) the focus

@@ -99,22 +99,12 @@ bool MessageBoxDialog::Create(HWND owner) {
     if (!RegisterDialogClass() || !RegisterButtonClass()) return false;
     // The box opens at its owner's density (the screen's without one): the message font is 12
     // pixels at 96 pixels per inch, and it and every length grow in proportion on denser screens.
-    m_dpi = owner ? GetDpiForWindow(owner) : GetDpiForSystem();
-    if (m_dpi == 0) m_dpi = GetDpiForSystem();
-    m_font = CreateFontA(-ScaledLength(12, m_dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                         "Segoe UI");
-    {
-        ScopedMemoryDC dc(nullptr);
-        ScopedSelectObject font(dc, m_font);
-        HasIcon icon = IconOf(m_type) == MessageIcon::None ? HasIcon::No : HasIcon::Yes;
-        m_layout = LayOutMessageBox(dc, m_text, icon, static_cast<int>(m_buttonSpecs.size()), m_dpi);
-    }
+    UINT dpi = owner ? GetDpiForWindow(owner) : GetDpiForSystem();
+    LayOut(dpi ? dpi : GetDpiForSystem());
 
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_DLGMODALFRAME | ((m_type & (MB_TOPMOST | MB_SYSTEMMODAL)) ? WS_EX_TOPMOST : 0);
-    RECT frame{0, 0, m_layout.client.cx, m_layout.client.cy};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    const SIZE size = FrameSize(style, exStyle);
     POINT at = CentreDialogOn(owner, size);
     m_hwnd = CreateWindowExA(exStyle, kDialogClassName, m_caption.c_str(), style, at.x, at.y, size.cx,
                              size.cy, owner, nullptr, nullptr, nullptr);
@@ -122,6 +112,51 @@ bool MessageBoxDialog::Create(HWND owner) {
     SetWindowLongA(m_hwnd, GWL_WNDPROC, static_cast<LONG_PTR>(m_proc));
     CreateButtons();
     return true;
+}
+
+// The font and the layout at `dpi`; the old font goes once the new one is made.
+void MessageBoxDialog::LayOut(UINT dpi) {
+    HFONT font = CreateFontA(-ScaledLength(12, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                             "Segoe UI");
+    // Without a new font an open box stays as it was; a new one is laid out with the stock font.
+    if (!font && m_font) return;
+    {
+        ScopedMemoryDC dc(nullptr);
+        ScopedSelectObject selected(dc, font);
+        HasIcon icon = IconOf(m_type) == MessageIcon::None ? HasIcon::No : HasIcon::Yes;
+        m_layout = LayOutMessageBox(dc, m_text, icon, static_cast<int>(m_buttonSpecs.size()), dpi);
+    }
+    m_dpi = dpi;
+    if (m_font) DeleteObject(m_font);
+    m_font = font;
+}
+
+SIZE MessageBoxDialog::FrameSize(DWORD style, DWORD exStyle) const {
+    RECT frame{0, 0, m_layout.client.cx, m_layout.client.cy};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Laid out afresh at the new density, as a box opened there is, where the suggestion puts it.
+void MessageBoxDialog::OnDpiChanged(UINT dpi, const RECT* suggested) {
+    if (dpi == 0 || dpi == m_dpi) return;
+    for (HWND b : m_buttons)
+        SendMessageA(b, WM_SETFONT, 0, FALSE); // nothing keeps the old font while it goes
+    LayOut(dpi);
+    for (std::size_t i = 0; i < m_buttons.size() && i < m_layout.buttons.size(); ++i) {
+        const RECT& r = m_layout.buttons[i];
+        SendMessageA(m_buttons[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        SetWindowPos(m_buttons[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT window{};
+    GetWindowRect(m_hwnd, &window);
+    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{window.left, window.top};
+    const SIZE size = FrameSize(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)),
+                                static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_EXSTYLE)));
+    SetWindowPos(m_hwnd, nullptr, at.x, at.y, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void MessageBoxDialog::CreateButtons() {
@@ -209,6 +244,9 @@ LRESULT MessageBoxDialog::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         default:
             return 0;
         }
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_CTLCOLORBTN:
         // The buttons stand on the footer.
         SetBkColor(reinterpret_cast<HDC>(wParam), ThemeColor(ThemeColorRole::DialogFooter));

@@ -37,6 +37,9 @@ class MessageBoxDialog {
     LRESULT HandleButtonKey(HWND button, UINT msg, WPARAM wParam, LPARAM lParam);
     bool Create(HWND owner);
     void CreateButtons();
+    void LayOut(UINT dpi);
+    SIZE FrameSize(DWORD style, DWORD exStyle) const;
+    void OnDpiChanged(UINT dpi, const RECT* suggested);
     void Paint();
     void End(int answer);
     void MoveFocus(int step);

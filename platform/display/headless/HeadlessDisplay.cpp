@@ -228,6 +228,19 @@ std::optional<raster::Pixel> HeadlessDisplay::ScreenPixel(int x, int y) const {
     return state->pixels.At(px, py) | raster::MakePixel(0, 0, 0, 255);
 }
 
+std::unique_ptr<HeadlessDisplay> HeadlessDisplay::AtDpi(int dpi) {
+    const std::int64_t density = dpi > 0 ? dpi : kDefaultDpi;
+    // Rounded halves up, as MulDiv rounds positive lengths; no side beyond what a window may be.
+    const auto scaled = [density](int length) {
+        return static_cast<int>(
+            std::min<std::int64_t>((length * density + kDefaultDpi / 2) / kDefaultDpi, kMaxSurfaceSide));
+    };
+    auto screen = std::make_unique<HeadlessDisplay>(scaled(kPlainWidth), scaled(kPlainHeight));
+    screen->ChooseDpi(dpi);
+    return screen;
+}
+
+// The pixels stay: a monitor whose scale setting changes keeps its resolution.
 void HeadlessDisplay::ChangeDpi(int dpi) {
     ChooseDpi(dpi);
     Event e;

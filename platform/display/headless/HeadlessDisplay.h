@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,13 @@ inline constexpr raster::Pixel kDesktopColor = raster::MakePixel(177, 99, 0, 255
 
 class HeadlessDisplay : public Display, public ScriptedInput {
   public:
-    explicit HeadlessDisplay(int screenWidth = 1024, int screenHeight = 768);
+    // A plain screen's pixels; a denser one has as many more as its density says.
+    static constexpr int kPlainWidth = 1024, kPlainHeight = 768;
+
+    explicit HeadlessDisplay(int screenWidth = kPlainWidth, int screenHeight = kPlainHeight);
+    // A screen of `dpi` (kDefaultDpi when not above 0) as a monitor of that density is made:
+    // the plain screen's size times dpi / kDefaultDpi, rounded, so the same windows fit on it.
+    static std::unique_ptr<HeadlessDisplay> AtDpi(int dpi);
 
     bool HasPerson() const override { return false; }
     ScriptedInput* Scripting() override { return this; }

@@ -7,6 +7,7 @@
 
 #include "platform/raster/Codecs.h"
 #include "platform/vcl/core/SysUtils.h"
+#include "platform/vcl/graphics/PictureScaling.h"
 
 namespace fs = std::filesystem;
 
@@ -49,8 +50,13 @@ std::string& Place() {
     return place;
 }
 
+// The file, or its twin for the screen's density, as the program's own readers choose.
 std::vector<std::uint8_t> ReadFromDirectory(const std::string& reference) {
-    if (auto bytes = ReadPictureUnderFolder(Directory(), reference, Place())) return *bytes;
+    const auto read = [](const std::string& name) {
+        return ReadPictureUnderFolder(Directory(), name, Place());
+    };
+    if (auto bytes = plush::vcl::ReadPictureAtScale(reference, plush::vcl::ScreenPictureScale(), read))
+        return std::move(*bytes);
     throw EInvalidGraphic("Cannot read picture '%s': no such file in %s", reference, Place());
 }
 

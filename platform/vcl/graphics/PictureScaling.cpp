@@ -1,18 +1,22 @@
 // Choosing and resampling a picture's twin for the screen's density.
-#include "app/PictureScaling.h"
+#include "platform/vcl/graphics/PictureScaling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "platform/raster/Kernels.h"
+#include "platform/user/User.h"
 #include "platform/vcl/core/SysUtils.h"
 
-namespace plush::app {
+namespace plush::vcl {
 
 namespace {
 
 constexpr double kSameScale = 1e-6;
+
+constexpr std::array<ResourceSet, 4> kSets = {{{1, ""}, {1.5, "@1.5x"}, {2, "@2x"}, {3, "@3x"}}};
 // Strips of more frames than this are not looked for.
 constexpr int kMostFrames = 64;
 
@@ -141,6 +145,45 @@ std::vector<std::uint8_t> IconAtScale(const PictureFiles& files, double scale) {
 
 } // namespace
 
+std::span<const ResourceSet> ResourceSets() {
+    return kSets;
+}
+
+const ResourceSet& ResourceSetFor(double scale) {
+    if (!(scale > kSets.front().Scale)) return kSets.front(); // NaN lands here too
+    for (const ResourceSet& set : kSets)
+        if (scale <= set.Scale) return set;
+    return kSets.back();
+}
+
+std::string ResourcePathInSet(std::string_view path, const ResourceSet& set) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension =
+        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    const std::size_t at = hasExtension ? dot : path.size();
+    std::string result(path.substr(0, at));
+    result += set.Suffix;
+    result += path.substr(at);
+    return result;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadPictureAtScale(const std::string& name, double scale,
+                                                            const PictureFileReader& read) {
+    std::optional<std::vector<std::uint8_t>> base = read(name);
+    if (!base || ResourceSetFor(scale).Scale == 1) return base;
+    PictureFiles files{name, std::move(*base), {}};
+    for (const ResourceSet& set : ResourceSets().subspan(1)) {
+        const std::string twin = ResourcePathInSet(name, set);
+        if (auto bytes = read(twin)) files.twins.push_back({set.Scale, twin, std::move(*bytes)});
+    }
+    return PictureAtScale(files, scale);
+}
+
+double ScreenPictureScale() {
+    return static_cast<double>(GetDpiForSystem()) / 96.0;
+}
+
 int ScaledLength(int length, double scale) {
     const double scaled = std::floor(static_cast<double>(length) * scale + 0.5);
     return static_cast<int>(std::clamp(scaled, 0.0, 16384.0));
@@ -186,4 +229,4 @@ std::vector<std::uint8_t> PictureAtScale(const PictureFiles& files, double scale
     return BitmapAtScale(files, *base, scale);
 }
 
-} // namespace plush::app
+} // namespace plush::vcl
