@@ -66,8 +66,9 @@ void BM_PaintBorder_Ours(benchmark::State& state) {
     s.marginY = 6;
     s.width = kW;
     s.height = kH;
+    plush::components::FaceScratch scratch; // as the control keeps its buffer between paints
     for (auto _ : state) {
-        plush::components::PaintFace(window.dc, s);
+        plush::components::PaintFace(window.dc, s, scratch);
         benchmark::ClobberMemory();
     }
 }
