@@ -95,13 +95,11 @@ HDC FaceScratch::Prepare(HDC windowDC, int width, int height, COLORREF back) {
 
 namespace {
 
-// The button frame over the back colour in the buffer's button columns. The frame keeps its
-// own height: a shorter one leaves the back colour below it, a taller one is cut at the
-// buffer's bottom.
-void ComposeButton(HDC buffer, HBRUSH back, const FaceState& s, const FaceMetrics& m) {
+// The button frame over the back colour in the buffer's button columns, which hold the back
+// colour already. The frame keeps its own height: a shorter one leaves the back colour below
+// it, a taller one is cut at the buffer's bottom.
+void ComposeButton(HDC buffer, const FaceState& s, const FaceMetrics& m) {
     const int bufferWidth = BufferWidth(m);
-    RECT part{bufferWidth - s.button.width, 0, bufferWidth, m.frameHeight};
-    FillRect(buffer, &part, back);
     const int buttonFrame = ButtonFrameHeight(s.button.height);
     GdiAlphaBlend(buffer, bufferWidth - s.button.width, 0, s.button.width, buttonFrame, s.button.dc, 0,
                   ButtonSourceRow(s), s.button.width, buttonFrame, kFrameBlend);
@@ -119,11 +117,12 @@ void PaintFace(HDC windowDC, const FaceState& s, FaceScratch& scratch) {
     const int bufferWidth = BufferWidth(m);
     HDC buffer = scratch.Prepare(windowDC, bufferWidth, m.frameHeight, s.backColor);
 
-    RECT edit{0, 0, bufferWidth - s.button.width, m.frameHeight};
-    FillRect(buffer, &edit, scratch.Brush());
+    // One fill of the whole buffer: its rows are one run of pixels.
+    RECT all{0, 0, bufferWidth, m.frameHeight};
+    FillRect(buffer, &all, scratch.Brush());
     GdiAlphaBlend(buffer, 0, 0, s.edit.width, m.frameHeight, s.edit.dc, 0, EditSourceRow(s), s.edit.width,
                   m.frameHeight, kFrameBlend);
-    ComposeButton(buffer, scratch.Brush(), s, m);
+    ComposeButton(buffer, s, m);
 
     Blit(windowDC, buffer, LeftBand(m));
     PaintMiddle(windowDC, buffer, s);
@@ -133,8 +132,11 @@ void PaintFace(HDC windowDC, const FaceState& s, FaceScratch& scratch) {
 
 void PaintFaceButton(HDC windowDC, const FaceState& s, FaceScratch& scratch) {
     const FaceMetrics m = MetricsOf(s);
-    HDC buffer = scratch.Prepare(windowDC, BufferWidth(m), m.frameHeight, s.backColor);
-    ComposeButton(buffer, scratch.Brush(), s, m);
+    const int bufferWidth = BufferWidth(m);
+    HDC buffer = scratch.Prepare(windowDC, bufferWidth, m.frameHeight, s.backColor);
+    RECT part{bufferWidth - s.button.width, 0, bufferWidth, m.frameHeight};
+    FillRect(buffer, &part, scratch.Brush());
+    ComposeButton(buffer, s, m);
     Blit(windowDC, buffer, Button(m));
 }
 
