@@ -66,8 +66,9 @@ void BM_PaintBorder_Ours(benchmark::State& state) {
     s.marginY = 6;
     s.width = kW;
     s.height = kH;
+    plush::components::FaceScratch scratch; // as the control keeps its buffer between paints
     for (auto _ : state) {
-        plush::components::PaintFace(window.dc, s);
+        plush::components::PaintFace(window.dc, s, scratch);
         benchmark::ClobberMemory();
     }
 }
@@ -101,11 +102,16 @@ class TBenchText : public TPlushComboBox {
     using TPlushComboBox::Loaded;
     using TPlushComboBox::TPlushComboBox;
     long facePaints = 0;
+    long buttonPaints = 0;
 
   protected:
     bool PaintIcon(HDC) override { // runs once in every face paint
         ++facePaints;
         return false;
+    }
+    void PaintButtonPart() override {
+        ++buttonPaints;
+        TPlushComboBox::PaintButtonPart();
     }
 };
 
@@ -205,9 +211,12 @@ void BM_Hover_Ours(benchmark::State& state) {
         headless.PushEvent(e);
         plush::user::PumpUntilIdle();
     }
-    // A move that does not repaint the face measures nothing: the count shows it did.
+    // A move that does not repaint measures nothing: the counts show what it painted, the
+    // button alone (the control's own change) and the whole face (asked by the native combo).
     state.counters["face_paints_per_move"] =
         static_cast<double>(f.combo->facePaints) / static_cast<double>(state.iterations());
+    state.counters["button_paints_per_move"] =
+        static_cast<double>(f.combo->buttonPaints) / static_cast<double>(state.iterations());
     // The face repaints whole, so a move presents its 145 × 27 pixels and no more.
     state.counters["presented_px_per_move"] =
         static_cast<double>(headless.presentedPixels - presentedBefore) /

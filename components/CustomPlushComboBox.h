@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "components/PlushComboTypes.h"
+#include "components/PlushFace.h"
 #include "components/PlushInteraction.h"
 #include "components/TListPoint.h"
 #include "components/TMargin.h"
@@ -109,6 +110,8 @@ class TCustomPlushComboBox : public TCustomComboBox {
     virtual int GetListHeight() = 0;
     virtual int GetIconWidth();
     virtual bool PaintIcon(HDC DC);
+    // Only the button's part of the face: for a change of the button's look alone.
+    virtual void PaintButtonPart();
 
     void ChangeBorder(TObject* Sender);
     void SetEditState(EEditState Value);
@@ -167,8 +170,12 @@ class TCustomPlushComboBox : public TCustomComboBox {
     // Replaces the procedures of the current window and its edit child and places the child.
     void SubclassWindows();
     LRESULT CallOldComboProc(const TMessage& Message);
+    // The face's state as a paint reads it: the skins, the states, the colours and sizes, and
+    // with withText, for the selection-only style the text and its font, and the icon.
+    plush::components::FaceState FaceNow(bool withText);
 
     bool FSubclassOnCreate = false; // set by Loaded: every later window is subclassed too
     HWND FComboWindow = nullptr;    // the windows whose procedures were replaced
     HWND FEditWindow = nullptr;
+    plush::components::FaceScratch FFaceScratch; // the face's buffer, kept between paints
 };

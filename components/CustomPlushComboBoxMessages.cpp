@@ -87,7 +87,7 @@ void TCustomPlushComboBox::SetEditState(EEditState Value) {
 void TCustomPlushComboBox::SetButtonState(EButtonState Value) {
     if (FInteraction.buttonState == Value) return;
     FInteraction.buttonState = Value;
-    PaintBorder();
+    PaintButtonPart();
 }
 
 // The table says which of the face's states change; each goes through its setter, which

@@ -17,9 +17,8 @@ plush::components::SkinStrip StripOf(TBitmap* bitmap) {
 
 } // namespace
 
-void TCustomPlushComboBox::PaintBorder() {
+plush::components::FaceState TCustomPlushComboBox::FaceNow(bool withText) {
     using namespace plush::components;
-    plush::ScopedWindowDC window(Handle());
     FaceState s;
     s.edit = StripOf(EffectiveEditBitmap());
     s.button = StripOf(EffectiveButtonBitmap());
@@ -33,6 +32,7 @@ void TCustomPlushComboBox::PaintBorder() {
     s.marginY = FEditMargin->CY();
     s.width = Width();
     s.height = Height();
+    if (!withText) return s;
     if (FComboStyle == ccsDropDownList) {
         // The face text goes onto the control's canvas in the control's font.
         Canvas()->SetFont(Font());
@@ -42,7 +42,19 @@ void TCustomPlushComboBox::PaintBorder() {
         s.iconWidth = GetIconWidth();
     }
     s.paintIcon = [this](HDC dc) { PaintIcon(dc); };
-    PaintFace(window, s);
+    return s;
+}
+
+void TCustomPlushComboBox::PaintBorder() {
+    plush::ScopedWindowDC window(Handle());
+    plush::components::PaintFace(window, FaceNow(true), FFaceScratch);
+}
+
+// The button's pixels depend on its strip, its frame and the back colour alone, and the full
+// face draws them last: painting them alone leaves what the full paint would.
+void TCustomPlushComboBox::PaintButtonPart() {
+    plush::ScopedWindowDC window(Handle());
+    plush::components::PaintFaceButton(window, FaceNow(false), FFaceScratch);
 }
 
 // Validates the update region; the paint DC itself is not drawn on.

@@ -9,20 +9,6 @@ namespace plush::components {
 
 namespace {
 
-// The drawing objects of one paint, deleted whatever the drawing between does: the
-// brush, then the DC, then the buffer, which goes with its DC and so is not deselected.
-struct FaceBuffer {
-    FaceBuffer(HDC windowDC, int width, int height, COLORREF back)
-        : bitmap(CreateCompatibleBitmap(windowDC, width, height)), dc(nullptr),
-          brush(CreateSolidBrush(back)) {
-        SelectObject(dc, bitmap.Get());
-    }
-
-    ScopedGdiObject<HBITMAP> bitmap;
-    ScopedMemoryDC dc;
-    ScopedGdiObject<HBRUSH> brush;
-};
-
 // Per-pixel alpha of premultiplied frames, at full constant alpha.
 constexpr BLENDFUNCTION kFrameBlend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
 
@@ -76,26 +62,82 @@ FaceMetrics MetricsOf(const FaceState& s) {
             s.height};
 }
 
-void PaintFace(HDC windowDC, const FaceState& s) {
-    const FaceMetrics m = MetricsOf(s);
-    const int editRow = EditSourceRow(s);
+FaceScratch::~FaceScratch() {
+    if (m_brush) DeleteObject(m_brush);
+    // The buffer goes with its DC and so is not deselected first.
+    if (m_dc) DeleteDC(m_dc);
+    if (m_bitmap) DeleteObject(m_bitmap);
+}
+
+HDC FaceScratch::Prepare(HDC windowDC, int width, int height, COLORREF back) {
+    // Handles that went with a reset of the object table are forgotten, not deleted.
+    if (m_dc && GetObjectType(m_dc) != OBJ_MEMDC) m_dc = nullptr, m_bitmap = nullptr;
+    if (m_bitmap && GetObjectType(m_bitmap) != OBJ_BITMAP) m_bitmap = nullptr;
+    if (m_brush && GetObjectType(m_brush) != OBJ_BRUSH) m_brush = nullptr;
+    if (!m_dc) m_dc = CreateCompatibleDC(nullptr);
+    if (!m_dc) return nullptr;
+    if (!m_bitmap || width != m_width || height != m_height) {
+        // The new buffer is selected before the old one goes, which a DC holding it would refuse.
+        HBITMAP bitmap = CreateCompatibleBitmap(windowDC, width, height);
+        SelectObject(m_dc, bitmap);
+        if (m_bitmap) DeleteObject(m_bitmap);
+        m_bitmap = bitmap;
+        m_width = width;
+        m_height = height;
+    }
+    if (!m_brush || back != m_back) {
+        if (m_brush) DeleteObject(m_brush);
+        m_brush = CreateSolidBrush(back);
+        m_back = back;
+    }
+    return m_dc;
+}
+
+namespace {
+
+// The button frame over the back colour in the buffer's button columns, which hold the back
+// colour already. The frame keeps its own height: a shorter one leaves the back colour below
+// it, a taller one is cut at the buffer's bottom.
+void ComposeButton(HDC buffer, const FaceState& s, const FaceMetrics& m) {
     const int bufferWidth = BufferWidth(m);
-    FaceBuffer buffer(windowDC, bufferWidth, m.frameHeight, s.backColor);
-
-    RECT all{0, 0, bufferWidth, m.frameHeight};
-    FillRect(buffer.dc, &all, buffer.brush);
-    GdiAlphaBlend(buffer.dc, 0, 0, s.edit.width, m.frameHeight, s.edit.dc, 0, editRow, s.edit.width,
-                  m.frameHeight, kFrameBlend);
-    // The button frame keeps its own height: a shorter one leaves the back colour
-    // below it, a taller one is cut at the buffer's bottom.
     const int buttonFrame = ButtonFrameHeight(s.button.height);
-    GdiAlphaBlend(buffer.dc, bufferWidth - s.button.width, 0, s.button.width, buttonFrame, s.button.dc, 0,
+    GdiAlphaBlend(buffer, bufferWidth - s.button.width, 0, s.button.width, buttonFrame, s.button.dc, 0,
                   ButtonSourceRow(s), s.button.width, buttonFrame, kFrameBlend);
+}
 
-    Blit(windowDC, buffer.dc, LeftBand(m));
-    PaintMiddle(windowDC, buffer.dc, s);
+} // namespace
+
+void PaintFace(HDC windowDC, const FaceState& s) {
+    FaceScratch scratch;
+    PaintFace(windowDC, s, scratch);
+}
+
+void PaintFace(HDC windowDC, const FaceState& s, FaceScratch& scratch) {
+    const FaceMetrics m = MetricsOf(s);
+    const int bufferWidth = BufferWidth(m);
+    HDC buffer = scratch.Prepare(windowDC, bufferWidth, m.frameHeight, s.backColor);
+
+    // One fill of the whole buffer: its rows are one run of pixels.
+    RECT all{0, 0, bufferWidth, m.frameHeight};
+    FillRect(buffer, &all, scratch.Brush());
+    GdiAlphaBlend(buffer, 0, 0, s.edit.width, m.frameHeight, s.edit.dc, 0, EditSourceRow(s), s.edit.width,
+                  m.frameHeight, kFrameBlend);
+    ComposeButton(buffer, s, m);
+
+    Blit(windowDC, buffer, LeftBand(m));
+    PaintMiddle(windowDC, buffer, s);
     if (s.paintIcon) s.paintIcon(windowDC);
-    Blit(windowDC, buffer.dc, Button(m));
+    Blit(windowDC, buffer, Button(m));
+}
+
+void PaintFaceButton(HDC windowDC, const FaceState& s, FaceScratch& scratch) {
+    const FaceMetrics m = MetricsOf(s);
+    const int bufferWidth = BufferWidth(m);
+    HDC buffer = scratch.Prepare(windowDC, bufferWidth, m.frameHeight, s.backColor);
+    RECT part{bufferWidth - s.button.width, 0, bufferWidth, m.frameHeight};
+    FillRect(buffer, &part, scratch.Brush());
+    ComposeButton(buffer, s, m);
+    Blit(windowDC, buffer, Button(m));
 }
 
 } // namespace plush::components

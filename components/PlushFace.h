@@ -50,9 +50,39 @@ int ButtonSourceRow(const FaceState& s);
 // The layout numbers the face's copies are worked out from.
 FaceMetrics MetricsOf(const FaceState& s);
 
+// The buffer a face is composed in, its DC and the back colour's brush, kept from one paint
+// to the next by whoever paints the same face again: made again only when the buffer's size
+// or the colour changes. Every paint fills and composes the whole buffer afresh, so no
+// painted pixel outlives its paint.
+class FaceScratch {
+  public:
+    FaceScratch() = default;
+    ~FaceScratch();
+    FaceScratch(const FaceScratch&) = delete;
+    FaceScratch& operator=(const FaceScratch&) = delete;
+
+    // The buffer's DC, holding a bitmap of exactly width x height compatible with windowDC,
+    // and the brush of back; null DC when the buffer cannot be made.
+    HDC Prepare(HDC windowDC, int width, int height, COLORREF back);
+    HBRUSH Brush() const { return m_brush; }
+
+  private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HBRUSH m_brush = nullptr;
+    int m_width = 0, m_height = 0;
+    COLORREF m_back = 0;
+};
+
 // Composes one edit frame and one button frame over the back colour in a buffer
 // one frame high, then copies and stretches it onto the window DC (origin at the
-// window's top-left corner). Makes and deletes its buffer, DC and brush every time.
+// window's top-left corner). Without a scratch, makes and deletes its buffer, DC and
+// brush every time.
 void PaintFace(HDC windowDC, const FaceState& s);
+void PaintFace(HDC windowDC, const FaceState& s, FaceScratch& scratch);
+
+// Only the button's part of the face, pixel for pixel as PaintFace leaves it: for a change
+// of the button's look alone. Draws no text and no icon.
+void PaintFaceButton(HDC windowDC, const FaceState& s, FaceScratch& scratch);
 
 } // namespace plush::components

@@ -109,25 +109,41 @@ AxisMap MapEnlarging(const AxisGeometry& axis, std::int64_t d, std::int64_t s, s
     std::int64_t i0 = iLow;
     for (; i0 < iHigh && k.Value() < kMin; ++i0)
         k.Next();
+    const std::int64_t srcStep = axis.srcExtent > 0 ? 1 : -1;
+    if (axis.dstExtent > 0) {
+        // Forward: the table is written as k is stepped, stopping where k passes kMax, with no
+        // pass ahead to find that end.
+        AxisMap map;
+        map.first = ScratchPool<int>::Take();
+        map.first.resize(static_cast<std::size_t>(iHigh - i0));
+        int* slot = map.first.data();
+        std::int64_t i1 = i0;
+        for (; i1 < iHigh && k.Value() <= kMax; ++i1, k.Next())
+            *slot++ = static_cast<int>(axis.srcStart + srcStep * k.Value());
+        if (i0 >= i1) return {};
+        map.first.resize(static_cast<std::size_t>(i1 - i0));
+        map.last = ScratchPool<int>::Take();
+        map.last.assign(map.first.begin(), map.first.end());
+        map.dstBegin = static_cast<int>(low + (i0 - iLow));
+        map.singles = true;
+        return map;
+    }
     FloorStepper end = k;
     std::int64_t i1 = i0;
     for (; i1 < iHigh && end.Value() <= kMax; ++i1)
         end.Next();
     if (i0 >= i1) return {};
-    const bool forward = axis.dstExtent > 0;
     const auto n = static_cast<std::size_t>(i1 - i0);
     AxisMap map;
     map.first = ScratchPool<int>::Take();
     map.first.resize(n);
-    // Slots run in position order: backwards in i when the destination is mirrored.
-    int* slot = forward ? map.first.data() : map.first.data() + n - 1;
-    const std::ptrdiff_t step = forward ? 1 : -1;
-    const std::int64_t srcStep = axis.srcExtent > 0 ? 1 : -1;
-    for (std::size_t j = 0; j < n; ++j, k.Next(), slot += step)
+    // Mirrored: slots run in position order, backwards in i.
+    int* slot = map.first.data() + n - 1;
+    for (std::size_t j = 0; j < n; ++j, k.Next(), --slot)
         *slot = static_cast<int>(axis.srcStart + srcStep * k.Value());
     map.last = ScratchPool<int>::Take();
     map.last.assign(map.first.begin(), map.first.end());
-    map.dstBegin = static_cast<int>(low + (forward ? i0 - iLow : iHigh - i1));
+    map.dstBegin = static_cast<int>(low + (iHigh - i1));
     map.singles = true;
     return map;
 }

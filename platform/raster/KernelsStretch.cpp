@@ -241,6 +241,14 @@ void StretchRuns(Surface& dst, const Surface& src, int dstLeft, const Run* runs,
     }
 }
 
+// The same with rows one to one: destination rows top … top+count−1 show source rows
+// srcTop … srcTop+count−1, all inside the source.
+void StretchRunsStraight(Surface& dst, const Surface& src, int dstLeft, const Run* runs, int runCount,
+                         int top, int srcTop, int count) {
+    for (int j = 0; j < count; ++j)
+        FillRuns(dst.Row(top + j) + dstLeft, src.Row(srcTop + j), runs, runCount);
+}
+
 struct ColumnRange {
     int low = INT_MAX;
     int high = INT_MIN;
@@ -348,6 +356,19 @@ void Stretch(Surface& dst, const Extent& dstExt, const Surface& src, const Exten
             if ((mode == StretchMode::DeleteScans || rowsSingle) &&
                 RunsOf({dstExt.x, dstExt.width, srcExt.x, srcExt.width, area.left, area.right, src.Width()},
                        dstLeft, runs, runCount)) {
+                if (dstExt.height == srcExt.height && dstExt.height > 0) {
+                    // Rows one to one (a skin's band stretched only along): no row table. Rows
+                    // whose source row lies outside the source stay unchanged.
+                    const std::int64_t shift = std::int64_t{srcExt.y} - dstExt.y;
+                    const std::int64_t top =
+                        std::max<std::int64_t>({std::int64_t{dstExt.y}, area.top, -shift});
+                    const std::int64_t bottom = std::min<std::int64_t>(
+                        {std::int64_t{dstExt.y} + dstExt.height, area.bottom, src.Height() - shift});
+                    if (top < bottom)
+                        StretchRunsStraight(dst, src, dstLeft, runs.data(), runCount, static_cast<int>(top),
+                                            static_cast<int>(top + shift), static_cast<int>(bottom - top));
+                    return;
+                }
                 const AxisMap y = detail::MapAxis(
                     {dstExt.y, dstExt.height, srcExt.y, srcExt.height, area.top, area.bottom, src.Height()});
                 int width = 0;

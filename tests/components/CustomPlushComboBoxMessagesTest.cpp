@@ -41,7 +41,8 @@ struct Step {
     EEditState edit;
     EButtonState button;
     bool focused;
-    int paints;            // face paints this step causes
+    int paints;            // whole-face paints this step causes
+    int buttonPaints;      // paints of the button's part alone
     std::string hostHeard; // empty: the host heard nothing
 };
 
@@ -50,12 +51,14 @@ void Walk(TTestPlush* c, std::vector<std::string>& host, const std::vector<Step>
     for (const Step& s : steps) {
         host.clear();
         c->FacePaints = 0;
+        c->ButtonPaints = 0;
         c->Perform(s.msg, 0, MAKELPARAM(s.x, 5));
         SCOPED_TRACE("step " + std::to_string(i++));
         EXPECT_EQ(c->EditState(), s.edit);
         EXPECT_EQ(c->ButtonState(), s.button);
         EXPECT_EQ(c->Interaction().focus, s.focused ? Focus::Focused : Focus::Unfocused);
         EXPECT_EQ(c->FacePaints, s.paints);
+        EXPECT_EQ(c->ButtonPaints, s.buttonPaints);
         EXPECT_EQ(host,
                   s.hostHeard.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.hostHeard});
     }
@@ -64,31 +67,31 @@ void Walk(TTestPlush* c, std::vector<std::string>& host, const std::vector<Step>
 TEST_F(Routing, PointerOverTheButtonAndAway) {
     TTestPlush* c = Loaded();
     Walk(c, host,
-         {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
-          {CM_MOUSEENTER, 0, edsActive, btsNormal, false, 0, ""}, // active twice paints once
-          {WM_MOUSEMOVE, 30, edsActive, btsNormal, false, 0, "move 30"},
-          {WM_MOUSEMOVE, 120, edsActive, btsNormal, false, 0, "move 120"},
-          {WM_MOUSEMOVE, 121, edsActive, btsHot, false, 1, "move 121"},
-          {WM_MOUSEMOVE, 144, edsActive, btsHot, false, 0, "move 144"},
-          {WM_MOUSELEAVE, 0, edsActive, btsNormal, false, 1, ""}, // only the button
-          {WM_MOUSEMOVE, 130, edsActive, btsHot, false, 1, "move 130"},
-          {CM_MOUSELEAVE, 0, edsNormal, btsNormal, false, 2, "leave"}});
+         {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, 0, ""},
+          {CM_MOUSEENTER, 0, edsActive, btsNormal, false, 0, 0, ""}, // active twice paints once
+          {WM_MOUSEMOVE, 30, edsActive, btsNormal, false, 0, 0, "move 30"},
+          {WM_MOUSEMOVE, 120, edsActive, btsNormal, false, 0, 0, "move 120"},
+          {WM_MOUSEMOVE, 121, edsActive, btsHot, false, 0, 1, "move 121"},
+          {WM_MOUSEMOVE, 144, edsActive, btsHot, false, 0, 0, "move 144"},
+          {WM_MOUSELEAVE, 0, edsActive, btsNormal, false, 0, 1, ""}, // only the button
+          {WM_MOUSEMOVE, 130, edsActive, btsHot, false, 0, 1, "move 130"},
+          {CM_MOUSELEAVE, 0, edsNormal, btsNormal, false, 1, 1, "leave"}});
 }
 
 TEST_F(Routing, FocusKeepsTheEditActiveWhenThePointerLeaves) {
     TTestPlush* c = Loaded();
     Walk(c, host,
-         {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, ""},
-          {CM_ENTER, 0, edsActive, btsNormal, true, 0, "focus"},
-          {WM_MOUSEMOVE, 125, edsActive, btsHot, true, 1, "move 125"},
-          {CM_MOUSELEAVE, 0, edsActive, btsNormal, true, 1, ""}, // stops here while focused
-          {CM_MOUSEENTER, 0, edsActive, btsNormal, true, 0, ""},
-          {CM_EXIT, 0, edsNormal, btsNormal, false, 1, "blur"}, // pointer still over it
-          {CM_ENTER, 0, edsActive, btsNormal, true, 1, "focus"}});
+         {{CM_MOUSEENTER, 0, edsActive, btsNormal, false, 1, 0, ""},
+          {CM_ENTER, 0, edsActive, btsNormal, true, 0, 0, "focus"},
+          {WM_MOUSEMOVE, 125, edsActive, btsHot, true, 0, 1, "move 125"},
+          {CM_MOUSELEAVE, 0, edsActive, btsNormal, true, 0, 1, ""}, // stops here while focused
+          {CM_MOUSEENTER, 0, edsActive, btsNormal, true, 0, 0, ""},
+          {CM_EXIT, 0, edsNormal, btsNormal, false, 1, 0, "blur"}, // pointer still over it
+          {CM_ENTER, 0, edsActive, btsNormal, true, 1, 0, "focus"}});
 }
 
-// A notice that changes both states repaints twice: first with the button's new state,
-// then with both, as the table promises.
+// A notice that changes both states repaints twice: first the button alone in its new
+// state, then the whole face with both, as the table promises.
 TEST_F(Routing, BothStatesChangingRepaintTheButtonFirst) {
     TTestPlush* c = Loaded();
     c->Perform(CM_MOUSEENTER, 0, 0);

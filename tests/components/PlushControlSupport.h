@@ -30,8 +30,9 @@ class TTestPlush : public TCustomPlushComboBox {
     std::vector<TPlushItemDraw> Rows; // every request the row painter was handed
     int ListHeight = 60;
     int IconWidth = 0;
-    int FacePaints = 0; // PaintIcon runs once in every face paint
-    // The edit and button states each face paint showed, in order.
+    int FacePaints = 0;   // PaintIcon runs once in every face paint
+    int ButtonPaints = 0; // paints of the button's part alone
+    // The edit and button states each paint showed, whole face or button alone, in order.
     std::vector<std::pair<EEditState, EButtonState>> Faces;
 
   protected:
@@ -43,6 +44,11 @@ class TTestPlush : public TCustomPlushComboBox {
         ++FacePaints;
         Faces.emplace_back(EditState(), ButtonState());
         return false;
+    }
+    void PaintButtonPart() override {
+        ++ButtonPaints;
+        Faces.emplace_back(EditState(), ButtonState());
+        TCustomPlushComboBox::PaintButtonPart();
     }
 };
 

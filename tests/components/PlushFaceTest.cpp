@@ -609,6 +609,59 @@ TEST_F(Face, StripsTooShortForAFrameDrawNothingButTheText) {
     }
 }
 
+// The button alone, for each of its looks, a shorter and a taller button strip and a back
+// colour that changes between paints: what a whole paint leaves in the button's pixels and
+// nothing anywhere else. One scratch serves every paint, as a control keeps one.
+TEST_F(Face, ButtonAloneMatchesTheWholeFaceAndTouchesNothingElse) {
+    auto shortButton = MakeStrip(StripKind::Button, 24, 60); // frames of 15 rows
+    auto tallButton = MakeStrip(StripKind::Button, 24, 160); // frames of 40 rows
+    const MemoryCanvas* buttons[] = {m_button.get(), shortButton.get(), tallButton.get()};
+    FaceScratch scratch;
+    int paint = 0;
+    for (const MemoryCanvas* button : buttons)
+        for (EButtonState look : {btsNormal, btsHot})
+            for (ListState list : {ListState::Closed, ListState::DroppedDown})
+                for (Availability availability : {Availability::Enabled, Availability::Disabled}) {
+                    SCOPED_TRACE(::testing::Message() << "paint " << paint);
+                    FaceState s = State(paint % 2 ? ccsDropDown : ccsDropDownList, 145, 27 + paint % 5);
+                    s.button = StripOf(*button);
+                    s.buttonState = look;
+                    s.list = list;
+                    s.availability = availability;
+                    s.backColor = 0x00101010u * static_cast<COLORREF>(paint % 7);
+                    ++paint;
+                    MemoryCanvas whole(145, 32, kUntouched), alone(145, 32, kUntouched);
+                    PaintFace(whole.dc(), s);
+                    PaintFaceButton(alone.dc(), s, scratch);
+                    for (int y = 0; y < 32; ++y)
+                        for (int x = 0; x < 145; ++x) {
+                            const bool inButton = x >= 145 - 24 && y < 27;
+                            ASSERT_EQ(alone.at(x, y), inButton ? whole.at(x, y) : kUntouched)
+                                << x << "," << y;
+                        }
+                }
+}
+
+// A scratch kept across paints of changing sizes and colours paints what a fresh one does.
+TEST_F(Face, KeptScratchPaintsAsAFreshOne) {
+    FaceScratch scratch;
+    const std::size_t before = LiveObjectCount();
+    for (int i = 0; i < 24; ++i) {
+        FaceState s = State(i % 2 ? ccsDropDown : ccsDropDownList, 100 + 9 * (i % 4), 27 + i % 3);
+        s.edit.width = 20 - i % 3; // the buffer's width changes with the edit frame's
+        s.backColor = 0x00203040u + static_cast<COLORREF>(i / 3);
+        s.editState = i % 5 ? edsNormal : edsActive;
+        MemoryCanvas fresh(140, 32, kUntouched), kept(140, 32, kUntouched);
+        PaintFace(fresh.dc(), s);
+        PaintFace(kept.dc(), s, scratch);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 140; ++x)
+                ASSERT_EQ(kept.at(x, y), fresh.at(x, y)) << "paint " << i << " at " << x << "," << y;
+    }
+    // The scratch holds one buffer, one DC and one brush however often the sizes change.
+    EXPECT_LE(LiveObjectCount(), before + 3);
+}
+
 TEST_F(Face, ManyPaintsLeaveNoObjectAlive) {
     MemoryCanvas window(145, 40, kUntouched);
     const std::size_t before = LiveObjectCount();

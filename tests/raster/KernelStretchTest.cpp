@@ -212,6 +212,38 @@ TEST(KernelStretch, RandomGeometryMatchesTheReference) {
     EXPECT_GT(drawn, 500);
 }
 
+// A band stretched only along (rows one to one, columns enlarged four times or more), as a
+// face stretches its skin's edges: source rows above, below or cut by the source's edges, and
+// clips that cut the rows, against the reference in every mode.
+TEST(KernelStretch, BandsWithRowsOneToOneMatchTheReference) {
+    test::CaseRandom random(20270104);
+    const Surface src = random.Surface(8, 9, [&] { return random.DensePixel(); });
+    const Surface start = random.Surface(60, 14, [&] { return random.Bits(); });
+    const struct {
+        Extent dst, src;
+        Rect clip;
+    } cases[] = {
+        {{3, 2, 50, 6}, {1, 0, 6, 6}, kNoClip},       // inside
+        {{3, 0, 50, 6}, {1, 6, 6, 6}, kNoClip},       // the last three rows below the source
+        {{3, 4, 50, 6}, {1, -2, 6, 6}, kNoClip},      // the first two above it
+        {{0, -3, 57, 9}, {0, 0, 8, 9}, kNoClip},      // past the destination's top
+        {{0, 8, 57, 9}, {0, 0, 8, 9}, kNoClip},       // past its bottom
+        {{3, 2, 50, 6}, {1, 0, 6, 6}, {0, 4, 60, 6}}, // a clip cutting the rows
+        {{3, 2, 50, 6}, {1, 20, 6, 6}, kNoClip},      // no row inside the source
+        {{-10, 2, 80, 6}, {-2, 1, 12, 6}, {5, 0, 40, 14}},
+    };
+    int n = 0;
+    for (const auto& c : cases)
+        for (StretchMode mode : kExactModes) {
+            Surface actual = start;
+            Surface expected = start;
+            Stretch(actual, c.dst, src, c.src, mode, c.clip);
+            test::RefStretch(expected, c.dst, src, c.src, mode, c.clip);
+            ASSERT_TRUE(SameSurface(actual, expected)) << "case " << n << " mode " << static_cast<int>(mode);
+            ++n;
+        }
+}
+
 TEST(KernelStretch, OntoItsOwnSurfaceReadsThePixelsAsTheyWere) {
     test::CaseRandom random(77);
     for (int n = 0; n < 150; ++n) {
