@@ -187,6 +187,26 @@ TEST(RowStore, MatchesAPlainArray) {
     EXPECT_EQ(rows.capacity(), 0u);
 }
 
+// Past the chunks taken from the heap (16 of 1024 rows) the rest come from mappings: a row put
+// in at the top moves every row down across both, and clearing gives all of them back.
+TEST(RowStore, LongStoresSpanHeapAndMappedChunks) {
+    controls::RowStore rows;
+    constexpr std::size_t kRows = 40000;
+    rows.reserve(kRows / 2);
+    for (std::size_t i = 0; i < kRows; ++i)
+        rows.insert(i, {"row " + std::to_string(i), i});
+    rows.insert(0, {"top", 7});
+    ASSERT_EQ(rows.size(), kRows + 1);
+    EXPECT_EQ(rows[0].text, "top");
+    for (std::size_t i : {std::size_t{1}, std::size_t{16384}, std::size_t{16385}, kRows})
+        EXPECT_EQ(rows[i].text, "row " + std::to_string(i - 1)) << i;
+    EXPECT_EQ(rows[kRows].data, kRows - 1);
+    rows.Clear();
+    EXPECT_EQ(rows.capacity(), 0u);
+    rows.insert(0, {"again", 1}); // a cleared store starts over from the heap
+    EXPECT_EQ(rows[0].text, "again");
+}
+
 // Filling a list moves none of its rows: a row's text stays where it was while thousands
 // more are added after it.
 TEST_F(ListBoxTest, AddingRowsMovesNone) {

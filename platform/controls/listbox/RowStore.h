@@ -1,10 +1,11 @@
 // A list's rows in chunks of a fixed number of rows that never move once made: a long list
 // grows without copying its rows into ever larger arrays, and touches each row's memory once.
-// Each chunk is small enough to come from the heap rather than a mapping of its own.
+// A short list's chunks come from the heap; past kHeapChunks they are cut from mappings of
+// their own (2 MiB, huge pages where the system gives them), so that a long list neither
+// faults in a page every 4 KiB nor leaves the heap grown and trimmed around it.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct ListRow {
 class RowStore {
   public:
     static constexpr std::size_t kChunkRows = 1024;
+    static constexpr std::size_t kHeapChunks = 16;
 
     RowStore() = default;
     ~RowStore() { Clear(); }
@@ -44,16 +46,23 @@ class RowStore {
     void Clear();
 
   private:
-    struct FreeChunk {
-        void operator()(ListRow* chunk) const;
+    struct Slab {
+        void* base;
+        std::size_t bytes;
     };
-    using Chunk = std::unique_ptr<ListRow, FreeChunk>;
+    static constexpr std::size_t kChunkBytes = sizeof(ListRow) * kChunkRows;
+    static constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
+    static constexpr std::size_t kSlabChunks = kSlabBytes / kChunkBytes;
 
-    ListRow& Slot(std::size_t row) const { return m_chunks[row / kChunkRows].get()[row % kChunkRows]; }
+    ListRow& Slot(std::size_t row) const { return m_chunks[row / kChunkRows][row % kChunkRows]; }
     // Room for one more row: a new chunk when the last is full.
     void MakeRoom();
+    // Adds one chunk; throws std::bad_alloc with nothing changed.
+    void AddChunk();
 
-    std::vector<Chunk> m_chunks;
+    std::vector<ListRow*> m_chunks; // the first kHeapChunks from the heap, the rest from m_slabs
+    std::vector<Slab> m_slabs;
+    std::size_t m_slabChunksLeft = 0; // chunks not yet cut from the last slab
     std::size_t m_count = 0;
 };
 
