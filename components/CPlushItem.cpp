@@ -30,7 +30,7 @@ PLUSH_DEFINE_CLASS(TCPlushItem, TCollectionItem, {.Properties = ItemProperties()
 TCPlushItem::TCPlushItem(TCollection* Collection) : TCollectionItem(Quietly(Collection)) {
     // The item has just been appended: its position is the last one (Index would search).
     const int index = Collection ? Collection->Count() - 1 : -1;
-    FText = "PlushItem " + std::to_string(index + 1);
+    FDefaultNumber = index + 1;
     if (Collection) Collection->EndUpdate();
 }
 
@@ -46,6 +46,7 @@ void TCPlushItem::Assign(TPersistent* Source) {
         FPicture->Assign(nullptr);
     }
     FText = source->FText;
+    FDefaultNumber = source->FDefaultNumber;
     FHeight = source->FHeight;
     Changed(true);
 }
@@ -64,8 +65,24 @@ void TCPlushItem::SetPicture(TPicture* Value) {
     Changed(true);
 }
 
+const std::string& TCPlushItem::TextInto(std::string& Buffer) const {
+    if (FDefaultNumber == 0) return FText;
+    Buffer.assign("PlushItem ");
+    Buffer.append(std::to_string(FDefaultNumber));
+    return Buffer;
+}
+
+const std::string& TCPlushItem::Text() const {
+    if (FDefaultNumber != 0) {
+        TextInto(FText);
+        FDefaultNumber = 0;
+    }
+    return FText;
+}
+
 void TCPlushItem::SetText(const std::string& Value) {
     FText = Value;
+    FDefaultNumber = 0;
     Changed(true);
 }
 

@@ -28,7 +28,10 @@ class TCPlushItem : public TCollectionItem {
     // Whether the row has a picture to draw, without making one.
     bool HasGraphic() const;
     void SetPicture(TPicture* Value);
-    const std::string& Text() const { return FText; }
+    const std::string& Text() const;
+    // The text, written into Buffer while it is still the default name (which is then not
+    // kept): a long list of named-by-position items is listed without a string per item.
+    const std::string& TextInto(std::string& Buffer) const;
     void SetText(const std::string& Value);
     // Not range-checked: 0 and negative heights go to the list as they are.
     int Height() const { return FHeight; }
@@ -36,6 +39,9 @@ class TCPlushItem : public TCollectionItem {
 
   private:
     int FHeight = kDefaultHeight;
+    // The position the default name gives ("PlushItem 100000"), until the text is set or
+    // read: most items of a long list keep that name, and it is made only when asked for.
+    mutable int FDefaultNumber = 0;
     mutable std::unique_ptr<TPicture> FPicture;
-    std::string FText;
+    mutable std::string FText;
 };

@@ -38,9 +38,12 @@ void TCPlushItems::Update(TCollectionItem* Item) {
     strings.Clear();
     // The list learns the count first and makes room for the rows at once.
     SendMessageA(combo.Handle(), CB_INITSTORAGE, static_cast<WPARAM>(Count()), 0);
+    // One buffer for the default names, which are made here rather than kept by each item.
+    std::string buffer;
+    const std::string none;
     for (int i = 0; i < Count(); ++i) {
         const TCPlushItem* item = GetItem(i);
-        strings.Add(item ? item->Text() : std::string());
+        strings.Add(item ? item->TextInto(buffer) : none);
     }
     combo.SetItemIndex(selected);
 }

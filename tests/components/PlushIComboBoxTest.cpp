@@ -154,6 +154,30 @@ TEST_F(PlushPictureCombo, AnItemWithoutAPictureIsOneAllocation) {
     EXPECT_EQ(Item(c, 0)->Picture()->Graphic(), nullptr) << "made on first use, empty";
 }
 
+// From the 100 000th item on, the default name ("PlushItem 100000") is too long to be held
+// without memory: it is made only when read, so adding such an item is still one allocation.
+// Read, copied or replaced, the name is what it was.
+TEST(PlushItemNames, LongDefaultNamesAreMadeOnlyWhenRead) {
+    TCPlushItems items(nullptr);
+    TUpdateGuard guard(items);
+    constexpr int kItems = 100000;
+    for (int i = 0; i < kItems; ++i)
+        items.Add();
+    const long before = plush::test::AllocationsSoFar();
+    for (int i = 0; i < 100; ++i)
+        items.Add();
+    EXPECT_LE(plush::test::AllocationsSoFar() - before, 100 + 2); // the items, the list growing
+    std::string buffer;
+    EXPECT_EQ(items.GetItem(kItems + 4)->TextInto(buffer), "PlushItem 100005");
+    TCPlushItem* copy = static_cast<TCPlushItem*>(items.Add());
+    copy->Assign(items.GetItem(kItems + 9));
+    EXPECT_EQ(copy->Text(), "PlushItem 100010");
+    EXPECT_EQ(items.GetItem(kItems + 9)->Text(), "PlushItem 100010");
+    copy->SetText("set");
+    EXPECT_EQ(copy->TextInto(buffer), "set");
+    EXPECT_EQ(copy->Text(), "set");
+}
+
 // The item joins its collection quietly and is announced once its defaults are set, so
 // one rebuild lists it with its name and measures it at 20.
 TEST_F(PlushPictureCombo, ItemAddedOutsideABracketIsListedAtOnceWithItsDefaults) {

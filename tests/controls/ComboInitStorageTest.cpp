@@ -42,6 +42,13 @@ TEST_F(InitStorage, ReservedRowsAreAddedWithoutGrowingAnyArray) {
     }
 }
 
+// Rows of one fixed height keep no height each: only the row array grows, doubling (about
+// log2(5000) = 13 times), where the heights and their sums would add as many again each.
+TEST_F(InitStorage, FixedRowsGrowOnlyTheRowArray) {
+    const long grown = AllocationsToAdd(CBS_DROPDOWNLIST | WS_VSCROLL, 5000, 0);
+    EXPECT_LE(grown, 16);
+}
+
 // A reservation past what the process could hold is cut down, not a crash.
 TEST_F(InitStorage, AHugeReservationIsHeldWithinReach) {
     HWND combo = MakeCombo(kVariable, 20, 20);

@@ -4,7 +4,9 @@
 #include <random>
 
 #include "ComboTestSupport.h"
+#include "platform/controls/listbox/ListBox.h"
 #include "platform/controls/listbox/RowHeights.h"
+#include "platform/controls/listbox/RowStore.h"
 
 namespace plush::test {
 namespace {
@@ -155,6 +157,70 @@ TEST_F(ListBoxTest, VariableRowsFindTheirPlaces) {
     EXPECT_EQ(Send(list, LB_GETTOPINDEX), 6);
 }
 
+// Rows inserted and deleted across chunk borders (1024 rows a chunk), in the middle and at both
+// ends, against a plain array; strings long enough to live on the heap move with their rows.
+TEST(RowStore, MatchesAPlainArray) {
+    std::mt19937 random(7);
+    controls::RowStore rows;
+    std::vector<std::string> plain;
+    for (int step = 0; step < 6000; ++step) {
+        const std::size_t at = random() % (plain.size() + 1);
+        std::string text = "row number " + std::to_string(step) + (step % 3 ? "" : " with a long tail");
+        if (random() % 4 == 0 && !plain.empty()) {
+            rows.erase(at % plain.size());
+            plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at % plain.size()));
+        } else {
+            const std::size_t place = step % 2 ? plain.size() : at;
+            rows.insert(place, {text, static_cast<ULONG_PTR>(step)});
+            plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(place), text);
+        }
+        ASSERT_EQ(rows.size(), plain.size());
+        if (step % 97 != 0) continue;
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            ASSERT_EQ(rows[i].text, plain[i]) << "step " << step << " row " << i;
+    }
+    EXPECT_GE(rows.capacity(), rows.size());
+    rows.erase(rows.size()); // past the end: nothing
+    EXPECT_EQ(rows.size(), plain.size());
+    rows.Clear();
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(rows.capacity(), 0u);
+}
+
+// Past the chunks taken from the heap (16 of 1024 rows) the rest come from mappings: a row put
+// in at the top moves every row down across both, and clearing gives all of them back.
+TEST(RowStore, LongStoresSpanHeapAndMappedChunks) {
+    controls::RowStore rows;
+    constexpr std::size_t kRows = 40000;
+    rows.reserve(kRows / 2);
+    for (std::size_t i = 0; i < kRows; ++i)
+        rows.insert(i, {"row " + std::to_string(i), i});
+    rows.insert(0, {"top", 7});
+    ASSERT_EQ(rows.size(), kRows + 1);
+    EXPECT_EQ(rows[0].text, "top");
+    for (std::size_t i : {std::size_t{1}, std::size_t{16384}, std::size_t{16385}, kRows})
+        EXPECT_EQ(rows[i].text, "row " + std::to_string(i - 1)) << i;
+    EXPECT_EQ(rows[kRows].data, kRows - 1);
+    rows.Clear();
+    EXPECT_EQ(rows.capacity(), 0u);
+    rows.insert(0, {"again", 1}); // a cleared store starts over from the heap
+    EXPECT_EQ(rows[0].text, "again");
+}
+
+// Filling a list moves none of its rows: a row's text stays where it was while thousands
+// more are added after it.
+TEST_F(ListBoxTest, AddingRowsMovesNone) {
+    HWND list = MakeList(parent, WS_VSCROLL);
+    Add(list, "first");
+    const std::shared_ptr<controls::ListBox> box = controls::ListBox::From(list);
+    ASSERT_TRUE(box);
+    const std::string* first = box->TextOf(0);
+    for (int i = 0; i < 5000; ++i)
+        Add(list, "more");
+    EXPECT_EQ(box->TextOf(0), first);
+    EXPECT_EQ(*box->TextOf(0), "first");
+}
+
 // The total is kept apart from the tree: it follows every kind of change, and clearing.
 TEST(RowHeights, TotalFollowsEveryChange) {
     controls::RowHeights heights;
@@ -174,10 +240,14 @@ TEST(RowHeights, TotalFollowsEveryChange) {
 
 // The prefix sums against a plain running sum, through appends, inserts, erases and changes;
 // rows of no height come in runs, some longer than the walk back over the last rows goes.
-TEST(RowHeights, MatchesAPlainSum) {
+// Shared rows mostly keep one height (changed for all at once now and then) until, late, one
+// row takes another and every row's height is stored from there on.
+void CheckAgainstPlainSum(controls::RowLayout layout) {
+    const bool shared = layout == controls::RowLayout::Shared;
     std::mt19937 random(4);
-    controls::RowHeights heights;
+    controls::RowHeights heights(layout);
     std::vector<int> plain;
+    int common = 20;
     auto top = [&](std::size_t row) {
         std::int64_t sum = 0;
         for (std::size_t i = 0; i < row && i < plain.size(); ++i)
@@ -200,15 +270,20 @@ TEST(RowHeights, MatchesAPlainSum) {
     };
     for (int step = 0; step < 3000; ++step) {
         int op = static_cast<int>(random() % 10);
-        int h = static_cast<int>(random() % 40) + 1;
+        int h = shared && step < 2000 ? common : static_cast<int>(random() % 40) + 1;
+        if (shared && step < 2000 && step % 400 == 399) {
+            common = step % 800 == 399 ? 0 : common + 3; // rows of no height, all of them
+            heights.SetAll(common);
+            std::fill(plain.begin(), plain.end(), common);
+        }
         std::size_t at = plain.empty() ? 0 : random() % plain.size();
-        if (step % 500 == 250) {
+        if (!shared && step % 500 == 250) {
             for (int i = 0; i < 300; ++i) { // a run of empty rows, longer than any walk back
                 heights.Append(0);
                 plain.push_back(0);
             }
         } else if (op < 5 || plain.empty()) {
-            heights.Append(random() % 8 ? h : 0);
+            heights.Append(random() % 8 || shared ? h : 0);
             plain.push_back(heights.HeightOf(heights.Count() - 1));
         } else if (op < 7) {
             heights.Insert(at, h);
@@ -234,6 +309,18 @@ TEST(RowHeights, MatchesAPlainSum) {
     }
     // Past the end, the walk starts at the last row.
     ASSERT_EQ(heights.FirstRowFitting(plain.size() + 7, 50), firstRowFrom(top(plain.size()) - 50));
+    heights.Clear();
+    EXPECT_EQ(heights.Count(), 0u);
+    EXPECT_EQ(heights.Top(5), 0);
+    EXPECT_EQ(heights.RowAt(10), 0u);
+}
+
+TEST(RowHeights, MatchesAPlainSum) {
+    CheckAgainstPlainSum(controls::RowLayout::EachRow);
+}
+
+TEST(RowHeights, SharedRowsMatchAPlainSum) {
+    CheckAgainstPlainSum(controls::RowLayout::Shared);
 }
 
 TEST_F(ListBoxTest, StaleHandlesFailSafely) {

@@ -75,7 +75,9 @@ ListBox::ListBox(HWND hwnd, const CREATESTRUCTA& cs, ListRole role)
       m_ownerDraw((m_style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
       m_variable((m_style & LBS_OWNERDRAWVARIABLE) != 0),
       m_hasStrings(!m_ownerDraw || (m_style & LBS_HASSTRINGS) != 0),
-      m_itemHeight(FontTextHeight(nullptr) + ScaledLength(1, GetDpiForWindow(hwnd))) {}
+      m_itemHeight(FontTextHeight(nullptr) + ScaledLength(1, GetDpiForWindow(hwnd))),
+      // Fixed rows share their height, so a long list of them keeps no height per row.
+      m_heights(m_variable ? RowLayout::EachRow : RowLayout::Shared) {}
 
 LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {

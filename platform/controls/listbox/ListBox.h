@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls/listbox/RowHeights.h"
+#include "platform/controls/listbox/RowStore.h"
 #include "platform/controls/scrollbar/ScrollBar.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Window.h"
@@ -31,11 +32,6 @@ class DropDownHost {
     virtual ~DropDownHost() = default;
     // A press outside the list: it closes without choosing.
     virtual void ListDismissed() = 0;
-};
-
-struct ListRow {
-    std::string text;
-    ULONG_PTR data = 0;
 };
 
 class ListBox {
@@ -145,7 +141,7 @@ class ListBox {
     bool m_variable;
     bool m_hasStrings;
     int m_itemHeight;
-    std::vector<ListRow> m_rows;
+    RowStore m_rows;
     RowHeights m_heights;
     int m_selection = -1;
     int m_caret = 0;

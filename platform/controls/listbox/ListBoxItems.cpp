@@ -57,12 +57,19 @@ LRESULT ListBox::AddRow(LPARAM value) {
     if (!(m_style & LBS_SORT) || !m_hasStrings) return InsertRow(static_cast<WPARAM>(-1), value);
     const char* text = TextParam(value);
     std::string_view key = text ? text : "";
-    auto place =
-        std::upper_bound(m_rows.begin(), m_rows.end(), key, [](std::string_view k, const ListRow& row) {
-            return std::lexicographical_compare(k.begin(), k.end(), row.text.begin(), row.text.end(),
-                                                [](char a, char b) { return Fold(a) < Fold(b); });
-        });
-    return InsertRow(static_cast<WPARAM>(place - m_rows.begin()), value);
+    // The first row that sorts after the key, found by halving.
+    std::size_t low = 0, high = m_rows.size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        const std::string& text = m_rows[mid].text;
+        const bool after = std::lexicographical_compare(key.begin(), key.end(), text.begin(), text.end(),
+                                                        [](char a, char b) { return Fold(a) < Fold(b); });
+        if (after)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return InsertRow(static_cast<WPARAM>(low), value);
 }
 
 LRESULT ListBox::InsertRow(WPARAM index, LPARAM value) {
@@ -72,7 +79,7 @@ LRESULT ListBox::InsertRow(WPARAM index, LPARAM value) {
     try {
         ListRow row = MakeRow(value);
         ULONG_PTR data = row.data;
-        m_rows.insert(m_rows.begin() + at, std::move(row));
+        m_rows.insert(static_cast<std::size_t>(at), std::move(row));
         if (at == Count() - 1)
             m_heights.Append(m_itemHeight);
         else
@@ -98,7 +105,7 @@ LRESULT ListBox::InsertRow(WPARAM index, LPARAM value) {
 LRESULT ListBox::DeleteRow(WPARAM index) {
     if (!IsRow(index)) return LB_ERR;
     int at = static_cast<int>(index);
-    m_rows.erase(m_rows.begin() + at);
+    m_rows.erase(static_cast<std::size_t>(at));
     m_heights.Erase(static_cast<std::size_t>(at));
     if (m_selection == at)
         m_selection = -1;
@@ -110,8 +117,7 @@ LRESULT ListBox::DeleteRow(WPARAM index) {
 }
 
 void ListBox::ResetContent() {
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    m_rows.Clear();
     m_heights.Clear();
     m_selection = -1;
     m_caret = 0;
@@ -175,8 +181,8 @@ LRESULT ListBox::Find(WPARAM start, LPARAM text, bool exact) const {
 
 std::size_t ListBox::LongestText() const {
     std::size_t longest = 0;
-    for (const ListRow& row : m_rows)
-        longest = std::max(longest, row.text.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        longest = std::max(longest, m_rows[i].text.size());
     return longest;
 }
 
@@ -251,8 +257,7 @@ LRESULT ListBox::SetItemHeight(WPARAM index, LPARAM height) {
         m_heights.SetHeight(index, h);
     } else {
         m_itemHeight = h;
-        for (std::size_t i = 0; i < m_rows.size(); ++i)
-            m_heights.SetHeight(i, h);
+        m_heights.SetAll(h);
     }
     RowsChanged();
     return LB_OKAY;

@@ -1,6 +1,7 @@
 // The heights of a list's rows kept as prefix sums (a Fenwick tree), so that a
 // row's position and the row at a position are found without walking the list.
-// Heights are never negative, so the sums only grow from row to row.
+// Heights are never negative, so the sums only grow from row to row. Rows that all share one
+// height (a list of fixed rows) keep no per-row memory: their sums are products.
 #pragma once
 
 #include <cstddef>
@@ -9,10 +10,19 @@
 
 namespace plush::controls {
 
+enum class RowLayout { EachRow, Shared };
+
 class RowHeights {
   public:
-    std::size_t Count() const { return m_heights.size(); }
-    int HeightOf(std::size_t row) const { return row < m_heights.size() ? m_heights[row] : 0; }
+    // Shared: the rows keep one height between them until a row is given another one, when
+    // each row's height is stored from then on (O(n) once).
+    explicit RowHeights(RowLayout layout = RowLayout::EachRow)
+        : m_layout(layout), m_shared(layout == RowLayout::Shared) {}
+
+    std::size_t Count() const { return m_count; }
+    int HeightOf(std::size_t row) const {
+        return row < m_count ? (m_shared ? m_sharedHeight : m_heights[row]) : 0;
+    }
 
     // O(1) amortised.
     void Append(int height);
@@ -24,6 +34,8 @@ class RowHeights {
     void Reserve(std::size_t rows);
     // O(log n).
     void SetHeight(std::size_t row, int height);
+    // Every row `height` high: O(1) for shared rows, O(n) for stored ones.
+    void SetAll(int height);
 
     // The top of a row relative to the top of row 0 (the total for row == Count()).
     std::int64_t Top(std::size_t row) const;
@@ -40,7 +52,13 @@ class RowHeights {
 
   private:
     void Rebuild();
+    // Stores each row's height from now on: a shared row is given a height of its own.
+    void StoreEachRow();
 
+    RowLayout m_layout; // the layout a cleared list starts again with
+    bool m_shared;
+    int m_sharedHeight = 0;
+    std::size_t m_count = 0;
     std::vector<int> m_heights;
     std::vector<std::int64_t> m_tree; // 1-based Fenwick tree over m_heights
     std::int64_t m_total = 0;
