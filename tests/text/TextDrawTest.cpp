@@ -254,5 +254,86 @@ TEST(TextDraw, ARunDrawsThePixelsOfItsGlyphsDrawnOneByOne) {
     }
 }
 
+// A run drawn again over the same flat background in the same colour is copied from the pixels
+// its first blend gave: every draw, clipped or not, over flat or uneven ground, in one pair or
+// alternating pairs, gives the pixels of a plain blend.
+TEST(TextDraw, RunsDrawnAgainGiveThePixelsOfTheirFirstBlend) {
+    const auto font = DejaVu();
+    struct Case {
+        const char* text;
+        raster::Pixel back;
+        raster::Pixel color;
+    };
+    const Case cases[] = {
+        {"Painted row 1", kBackground, kRed},
+        {"Painted row 2", raster::MakePixel(40, 60, 80, 255), raster::MakePixel(250, 250, 250, 255)},
+        {"Wg, qy|", raster::MakePixel(10, 200, 30, 128), raster::MakePixel(1, 2, 3, 0)},
+    };
+    const raster::Rect clips[] = {{0, 0, 120, 50},  {13, 0, 120, 50}, {0, 0, 31, 50},
+                                  {15, 14, 33, 18}, {0, 0, 120, 13},  {60, 0, 61, 50}};
+    auto canvas = [](raster::Pixel back) {
+        raster::Surface s(120, 50);
+        raster::Fill(s, s.Bounds(), back, s.Bounds());
+        return s;
+    };
+    auto restricted = [&](const raster::Surface& whole, const raster::Rect& clip, raster::Pixel back) {
+        raster::Surface s = canvas(back);
+        for (int y = clip.top; y < clip.bottom; ++y)
+            for (int x = clip.left; x < clip.right; ++x)
+                s.Set(x, y, whole.At(x, y));
+        return s;
+    };
+    auto same = [](const raster::Surface& a, const raster::Surface& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.At(x, y) != b.At(x, y)) return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Over uneven ground first: a stripe under the text, blended as it comes.
+        raster::Surface striped = canvas(c.back);
+        raster::Fill(striped, {0, 14, 120, 15}, raster::MakePixel(90, 90, 90, 255), striped.Bounds());
+        raster::Surface stripedFirst = striped;
+        font->Draw(stripedFirst, 5, 10, c.text, c.color, stripedFirst.Bounds());
+
+        raster::Surface reference = canvas(c.back);
+        font->Draw(reference, 5, 10, c.text, c.color, reference.Bounds()); // the first blend
+        ASSERT_FALSE(same(reference, canvas(c.back))) << "the text inks nothing";
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const raster::Rect& clip : clips) {
+                SCOPED_TRACE(testing::Message() << "pass " << pass << " clip " << clip.left << "," << clip.top
+                                                << "," << clip.right << "," << clip.bottom);
+                raster::Surface again = canvas(c.back);
+                font->Draw(again, 5, 10, c.text, c.color, clip);
+                EXPECT_TRUE(same(again, restricted(reference, clip, c.back)));
+            }
+        }
+        // Another colour and another background alternate with the painted pair.
+        const raster::Pixel otherBack = c.back ^ 0x00101010u;
+        raster::Surface otherFirst = canvas(otherBack);
+        font->Draw(otherFirst, 5, 10, c.text, c.color ^ 0x00202020u, otherFirst.Bounds());
+        for (int pass = 0; pass < 3; ++pass) {
+            raster::Surface other = canvas(otherBack);
+            font->Draw(other, 5, 10, c.text, c.color ^ 0x00202020u, other.Bounds());
+            EXPECT_TRUE(same(other, otherFirst));
+            raster::Surface painted = canvas(c.back);
+            font->Draw(painted, 5, 10, c.text, c.color, painted.Bounds());
+            EXPECT_TRUE(same(painted, reference));
+        }
+        raster::Surface stripedAgain = striped;
+        font->Draw(stripedAgain, 5, 10, c.text, c.color, stripedAgain.Bounds());
+        EXPECT_TRUE(same(stripedAgain, stripedFirst));
+        // Drawn partly off the surface.
+        raster::Surface offLeft = canvas(c.back);
+        font->Draw(offLeft, -20, 10, c.text, c.color, offLeft.Bounds());
+        raster::Surface shifted = canvas(c.back);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x + 25 < 120; ++x)
+                shifted.Set(x, y, reference.At(x + 25, y));
+        EXPECT_TRUE(same(offLeft, restricted(shifted, {0, 0, 95, 50}, c.back)));
+    }
+}
+
 } // namespace
 } // namespace plush::text
