@@ -127,7 +127,7 @@ bool IsFlat(const raster::Surface& dst, const raster::Rect& area, raster::Pixel 
 // Draws a kept run whose mask's top-left lands at (left, top) by copying the pixels it gave
 // over the same flat background in the same colour. Blending a pixel depends on nothing but
 // its background, the colour and its coverage, so the copy is the blend. False when the run
-// must be blended: the background under it is not flat, or the pair is new.
+// must be blended: the background under it is not flat, or not the pair the run keeps.
 bool DrawPainted(raster::Surface& dst, std::int64_t left, std::int64_t top, RunMask& run, raster::Pixel color,
                  const raster::Rect& clip, GlyphCache& cache) {
     const raster::Rect within = raster::Intersect(clip, dst.Bounds());
@@ -144,17 +144,11 @@ bool DrawPainted(raster::Surface& dst, std::int64_t left, std::int64_t top, RunM
     if (!IsFlat(dst, area, back)) {
         return false;
     }
-    const bool painted = !run.painted.IsEmpty() && run.paintedBack == back && run.paintedColor == color;
-    if (!painted) {
-        if (!run.seen || run.seenBack != back || run.seenColor != color) {
-            run.seen = true;
-            run.seenBack = back;
-            run.seenColor = color;
+    if (run.painted.IsEmpty()) {
+        // The first flat ground a run is drawn on is the one it keeps: it is painted once, and
+        // other pairs are blended as they come.
+        if (!cache.KeepRunBytes(run.coverage.size() * sizeof(raster::Pixel))) {
             return false;
-        }
-        const std::size_t bytes = run.coverage.size() * sizeof(raster::Pixel);
-        if (!run.painted.IsEmpty() || !cache.KeepRunBytes(bytes)) {
-            return false; // a run repainted for a second pair, or no room: blended as it comes
         }
         try {
             run.painted = raster::Surface(run.width, run.height);
@@ -168,7 +162,8 @@ bool DrawPainted(raster::Surface& dst, std::int64_t left, std::int64_t top, RunM
                               run.painted.Bounds());
         run.paintedBack = back;
         run.paintedColor = color;
-        run.seen = false;
+    } else if (run.paintedBack != back || run.paintedColor != color) {
+        return false;
     }
     const auto n = static_cast<std::size_t>(area.Width());
     const auto column = static_cast<std::size_t>(l - left);

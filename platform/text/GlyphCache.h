@@ -36,13 +36,10 @@ struct RunMask {
     int advance = 0;                    // from the origin to the pen after the last glyph
     bool overlapping = false;           // two glyphs ink one pixel: the run is blended glyph by glyph
     std::vector<std::uint8_t> coverage; // width × height bytes, rows top-down
-    // The run blended once over a flat background in one colour: drawn again over that
-    // background in that colour, its pixels are copied. A pair is painted the second time it
-    // is seen in a row, so runs drawn over ever-changing backgrounds never pay for it.
+    // The run blended once over the first flat background it is drawn on, in that colour:
+    // drawn again over that background in that colour, its pixels are copied.
     raster::Surface painted;
     raster::Pixel paintedBack = 0, paintedColor = 0;
-    raster::Pixel seenBack = 0, seenColor = 0;
-    bool seen = false;
 };
 
 class GlyphCache {

@@ -254,11 +254,16 @@ TEST(TextDraw, ARunDrawsThePixelsOfItsGlyphsDrawnOneByOne) {
     }
 }
 
-// A run drawn again over the same flat background in the same colour is copied from the pixels
-// its first blend gave: every draw, clipped or not, over flat or uneven ground, in one pair or
-// alternating pairs, gives the pixels of a plain blend.
-TEST(TextDraw, RunsDrawnAgainGiveThePixelsOfTheirFirstBlend) {
+// A run drawn over flat ground keeps the pixels its blend gave there and copies them when it is
+// drawn again over that ground in that colour. Every draw, clipped or not, over flat or uneven
+// ground, in the kept pair or another, must give the pixels of a plain blend: the reference is
+// drawn by a second font of the same file and size whose run keeps another pair, so it blends.
+TEST(TextDraw, RunsDrawnAgainOverFlatGroundGiveThePixelsOfABlend) {
     const auto font = DejaVu();
+    FontRequest request = font->Request();
+    request.charset = 0; // another font object, the same glyphs
+    const auto blender = OpenFont(request);
+    ASSERT_NE(font.get(), blender.get());
     struct Case {
         const char* text;
         raster::Pixel back;
@@ -291,15 +296,21 @@ TEST(TextDraw, RunsDrawnAgainGiveThePixelsOfTheirFirstBlend) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        const raster::Pixel otherBack = c.back ^ 0x00101010u, otherColor = c.color ^ 0x00202020u;
+        // The reference font keeps the other pair first, then blends the case's.
+        raster::Surface otherReference = canvas(otherBack);
+        blender->Draw(otherReference, 5, 10, c.text, otherColor, otherReference.Bounds());
+        raster::Surface reference = canvas(c.back);
+        blender->Draw(reference, 5, 10, c.text, c.color, reference.Bounds());
+        ASSERT_FALSE(same(reference, canvas(c.back))) << "the text inks nothing";
+        raster::Surface recolouredReference = canvas(c.back); // the kept ground, another colour
+        blender->Draw(recolouredReference, 5, 10, c.text, otherColor, recolouredReference.Bounds());
+
         // Over uneven ground first: a stripe under the text, blended as it comes.
         raster::Surface striped = canvas(c.back);
         raster::Fill(striped, {0, 14, 120, 15}, raster::MakePixel(90, 90, 90, 255), striped.Bounds());
         raster::Surface stripedFirst = striped;
         font->Draw(stripedFirst, 5, 10, c.text, c.color, stripedFirst.Bounds());
-
-        raster::Surface reference = canvas(c.back);
-        font->Draw(reference, 5, 10, c.text, c.color, reference.Bounds()); // the first blend
-        ASSERT_FALSE(same(reference, canvas(c.back))) << "the text inks nothing";
         for (int pass = 0; pass < 3; ++pass) {
             for (const raster::Rect& clip : clips) {
                 SCOPED_TRACE(testing::Message() << "pass " << pass << " clip " << clip.left << "," << clip.top
@@ -308,18 +319,13 @@ TEST(TextDraw, RunsDrawnAgainGiveThePixelsOfTheirFirstBlend) {
                 font->Draw(again, 5, 10, c.text, c.color, clip);
                 EXPECT_TRUE(same(again, restricted(reference, clip, c.back)));
             }
-        }
-        // Another colour and another background alternate with the painted pair.
-        const raster::Pixel otherBack = c.back ^ 0x00101010u;
-        raster::Surface otherFirst = canvas(otherBack);
-        font->Draw(otherFirst, 5, 10, c.text, c.color ^ 0x00202020u, otherFirst.Bounds());
-        for (int pass = 0; pass < 3; ++pass) {
+            // Another pair alternates with the kept one.
             raster::Surface other = canvas(otherBack);
-            font->Draw(other, 5, 10, c.text, c.color ^ 0x00202020u, other.Bounds());
-            EXPECT_TRUE(same(other, otherFirst));
-            raster::Surface painted = canvas(c.back);
-            font->Draw(painted, 5, 10, c.text, c.color, painted.Bounds());
-            EXPECT_TRUE(same(painted, reference));
+            font->Draw(other, 5, 10, c.text, otherColor, other.Bounds());
+            EXPECT_TRUE(same(other, otherReference));
+            raster::Surface recoloured = canvas(c.back);
+            font->Draw(recoloured, 5, 10, c.text, otherColor, recoloured.Bounds());
+            EXPECT_TRUE(same(recoloured, recolouredReference));
         }
         raster::Surface stripedAgain = striped;
         font->Draw(stripedAgain, 5, 10, c.text, c.color, stripedAgain.Bounds());
