@@ -7,7 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -94,9 +96,38 @@ void GatherRun(const std::vector<PlacedGlyph>& placed, const raster::Rect& box, 
     }
 }
 
+#if defined(__x86_64__)
+// Rows of eight or more pixels, eight at a time, the last eight overlapping the block before.
+__attribute__((target("avx2"))) bool IsFlatAvx2(const raster::Surface& dst, const raster::Rect& area,
+                                                raster::Pixel back) {
+    const auto n = static_cast<std::size_t>(area.Width());
+    const __m256i backs = _mm256_set1_epi32(static_cast<int>(back));
+    __m256i differs = _mm256_setzero_si256();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const raster::Pixel* row = dst.Row(y) + area.left;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            differs = _mm256_or_si256(
+                differs,
+                _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i)), backs));
+        }
+        differs = _mm256_or_si256(
+            differs,
+            _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + n - 8)), backs));
+    }
+    return _mm256_testz_si256(differs, differs) != 0;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // Whether every pixel of `area` is `back`.
 bool IsFlat(const raster::Surface& dst, const raster::Rect& area, raster::Pixel back) {
     const auto n = static_cast<std::size_t>(area.Width());
+#if defined(__x86_64__)
+    if (n >= 8 && kHasAvx2) {
+        return IsFlatAvx2(dst, area, back);
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i backs = _mm_set1_epi32(static_cast<int>(back));
 #endif
