@@ -113,8 +113,11 @@ __attribute__((target("avx2"))) bool IsFlatAvx2(const raster::Surface& dst, cons
         differs = _mm256_or_si256(
             differs,
             _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + n - 8)), backs));
+        if (_mm256_testz_si256(differs, differs) == 0) {
+            return false; // uneven ground (a skin under the text) is told at its first uneven row
+        }
     }
-    return _mm256_testz_si256(differs, differs) != 0;
+    return true;
 }
 
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
