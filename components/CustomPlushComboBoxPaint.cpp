@@ -79,8 +79,10 @@ void TCustomPlushComboBox::DrawPlushField(const TPlushItemDraw&) {
 
 void TCustomPlushComboBox::FillListRow(HDC DC, const RECT& Rect, UINT ItemID) const {
     const TColor color = (ItemID & 1) != 0 ? FListColor1 : FListColor2;
-    plush::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color))));
-    FillRect(DC, &Rect, brush);
+    // The DC's own brush in the row's colour: a row drawn makes and deletes no brush.
+    const COLORREF previous = SetDCBrushColor(DC, static_cast<COLORREF>(ColorToRGB(color)));
+    FillRect(DC, &Rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (previous != CLR_INVALID) SetDCBrushColor(DC, previous);
 }
 
 void TCustomPlushComboBox::PaintRowBackground(HDC DC, const RECT& Rect, UINT ItemID, bool Selected,

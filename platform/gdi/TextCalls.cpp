@@ -222,15 +222,30 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
         return layout.height;
     }
     raster::Rect box = d.ToSurface(HeldRect(*rect));
+    bool noClip = (format & DT_NOCLIP) != 0;
+    const raster::Rect* limit = noClip ? nullptr : &box;
+    raster::Pixel color = ColorPixel(d.dc->attr.textColor);
+    // A row's or a face's one line that fits: measured once and drawn from the caller's text.
+    if (text::PlainLine line; text::LayOutPlainSingleLine(*font, run, box, format, line)) {
+        const int cellHeight = font->Metrics().height;
+        if (d.dc->attr.bkMode == OPAQUE)
+            FillClipped(d, Clipped({line.x, line.top, line.x + line.width, line.top + cellHeight}, limit),
+                        ColorPixel(d.dc->attr.bkColor));
+        const int margin = Overhang(*font);
+        const raster::Rect bounds =
+            Clipped({line.x - margin, line.top, line.x + line.width + margin, line.top + cellHeight}, limit);
+        d.ForEachClip(bounds, [&](const raster::Rect& clip) {
+            const raster::Rect within = raster::Intersect(clip, bounds);
+            if (!within.IsEmpty()) font->Draw(*d.surface, line.x, line.top, run, color, within);
+        });
+        return line.height;
+    }
     LayoutScratch scratch;
     text::TextLayoutResult& layout = scratch.Result();
     text::LayoutText(*font, run, box, format, layout);
     if (modify) WriteShortened(text, length, run, layout);
-    bool noClip = (format & DT_NOCLIP) != 0;
-    const raster::Rect* limit = noClip ? nullptr : &box;
     if (d.dc->attr.bkMode == OPAQUE) FillLineBackgrounds(d, *font, layout, limit);
     raster::Rect bounds = Clipped(LinesBounds(*font, layout), limit);
-    raster::Pixel color = ColorPixel(d.dc->attr.textColor);
     d.ForEachClip(bounds, [&](const raster::Rect& clip) {
         text::DrawLayout(*d.surface, *font, layout, color, raster::Intersect(clip, bounds));
     });

@@ -3,7 +3,15 @@
 #include "platform/text/FreeTypeFont.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/raster/Kernels.h"
 #include "platform/text/Utf8.h"
@@ -88,6 +96,118 @@ void GatherRun(const std::vector<PlacedGlyph>& placed, const raster::Rect& box, 
     }
 }
 
+#if defined(__x86_64__)
+// Rows of eight or more pixels, eight at a time, the last eight overlapping the block before.
+__attribute__((target("avx2"))) bool IsFlatAvx2(const raster::Surface& dst, const raster::Rect& area,
+                                                raster::Pixel back) {
+    const auto n = static_cast<std::size_t>(area.Width());
+    const __m256i backs = _mm256_set1_epi32(static_cast<int>(back));
+    __m256i differs = _mm256_setzero_si256();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const raster::Pixel* row = dst.Row(y) + area.left;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            differs = _mm256_or_si256(
+                differs,
+                _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i)), backs));
+        }
+        differs = _mm256_or_si256(
+            differs,
+            _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + n - 8)), backs));
+        if (_mm256_testz_si256(differs, differs) == 0) {
+            return false; // uneven ground (a skin under the text) is told at its first uneven row
+        }
+    }
+    return true;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+// Whether every pixel of `area` is `back`.
+bool IsFlat(const raster::Surface& dst, const raster::Rect& area, raster::Pixel back) {
+    const auto n = static_cast<std::size_t>(area.Width());
+#if defined(__x86_64__)
+    if (n >= 8 && kHasAvx2) {
+        return IsFlatAvx2(dst, area, back);
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i backs = _mm_set1_epi32(static_cast<int>(back));
+#endif
+    for (int y = area.top; y < area.bottom; ++y) {
+        const raster::Pixel* row = dst.Row(y) + area.left;
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        __m128i differs = _mm_setzero_si128();
+        for (; i + 4 <= n; i += 4) {
+            differs = _mm_or_si128(
+                differs, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)), backs));
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(differs, _mm_setzero_si128())) != 0xFFFF) {
+            return false;
+        }
+#endif
+        raster::Pixel rest = 0;
+        for (; i < n; ++i) {
+            rest |= row[i] ^ back;
+        }
+        if (rest != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Draws a kept run whose mask's top-left lands at (left, top) by copying the pixels it gave
+// over the same flat background in the same colour. Blending a pixel depends on nothing but
+// its background, the colour and its coverage, so the copy is the blend. False when the run
+// must be blended: the background under it is not flat, or not the pair the run keeps.
+bool DrawPainted(raster::Surface& dst, std::int64_t left, std::int64_t top, RunMask& run, raster::Pixel color,
+                 const raster::Rect& clip, GlyphCache& cache) {
+    const raster::Rect within = raster::Intersect(clip, dst.Bounds());
+    const std::int64_t l = std::max<std::int64_t>(left, within.left);
+    const std::int64_t t = std::max<std::int64_t>(top, within.top);
+    const std::int64_t r = std::min<std::int64_t>(left + run.width, within.right);
+    const std::int64_t b = std::min<std::int64_t>(top + run.height, within.bottom);
+    if (l >= r || t >= b) {
+        return false;
+    }
+    const raster::Rect area{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r),
+                            static_cast<int>(b)};
+    const raster::Pixel back = dst.Row(area.top)[area.left];
+    if (!IsFlat(dst, area, back)) {
+        return false;
+    }
+    if (run.painted.IsEmpty()) {
+        // The first flat ground a run is drawn on is the one it keeps: it is painted once, and
+        // other pairs are blended as they come.
+        if (!cache.KeepRunBytes(run.coverage.size() * sizeof(raster::Pixel))) {
+            return false;
+        }
+        try {
+            run.painted = raster::Surface(run.width, run.height);
+        } catch (const raster::NotEnoughMemory&) {
+            return false;
+        }
+        for (int y = 0; y < run.height; ++y) {
+            std::fill_n(run.painted.Row(y), run.width, back);
+        }
+        raster::BlendCoverage(run.painted, 0, 0, run.coverage.data(), run.width, run.height, run.width, color,
+                              run.painted.Bounds());
+        run.paintedBack = back;
+        run.paintedColor = color;
+    } else if (run.paintedBack != back || run.paintedColor != color) {
+        return false;
+    }
+    const auto n = static_cast<std::size_t>(area.Width());
+    const auto column = static_cast<std::size_t>(l - left);
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::memcpy(dst.Row(y) + area.left, run.painted.Row(static_cast<int>(y - top)) + column,
+                    n * sizeof(raster::Pixel));
+    }
+    return true;
+}
+
 } // namespace
 
 const GlyphBitmap* FreeTypeFont::Bitmap(std::uint32_t index) const {
@@ -115,7 +235,7 @@ void FreeTypeFont::Draw(raster::Surface& dst, int x, int top, std::string_view u
     int advance = 0;
     {
         std::lock_guard lock(FreeTypeMutex());
-        const RunMask* run = m_cache.FindRun(utf8);
+        RunMask* run = m_cache.FindRun(utf8);
         std::vector<PlacedGlyph>& placed = PlacedScratch();
         if (!run || run->overlapping) {
             placed.clear();
@@ -144,8 +264,11 @@ void FreeTypeFont::Draw(raster::Surface& dst, int x, int top, std::string_view u
         }
         if (run && !run->overlapping) {
             advance = run->advance;
-            raster::BlendCoverage(dst, x + run->left, top + run->top, run->coverage.data(), run->width,
-                                  run->height, run->width, color, clip);
+            if (!DrawPainted(dst, std::int64_t{x} + run->left, std::int64_t{top} + run->top, *run, color,
+                             clip, m_cache)) {
+                raster::BlendCoverage(dst, x + run->left, top + run->top, run->coverage.data(), run->width,
+                                      run->height, run->width, color, clip);
+            }
         } else {
             for (const PlacedGlyph& at : placed) {
                 const GlyphBitmap* bitmap = Bitmap(at.index);

@@ -63,7 +63,7 @@ const RunMask* GlyphCache::FindRun(std::string_view text) const {
     }
 }
 
-const RunMask& GlyphCache::AddRun(std::string_view text, RunMask run) {
+RunMask& GlyphCache::AddRun(std::string_view text, RunMask run) {
     const std::size_t bytes = text.size() + run.coverage.size();
     if (m_runs.size() >= kMaxRuns || m_runBytes + bytes > kMaxRunBytes || m_runSlots.empty()) {
         m_runSlots.assign(kRunSlots, -1);
@@ -75,7 +75,8 @@ const RunMask& GlyphCache::AddRun(std::string_view text, RunMask run) {
     for (; m_runSlots[i] >= 0; i = (i + 1) & (kRunSlots - 1)) {
         KeptRun& kept = m_runs[static_cast<std::size_t>(m_runSlots[i])];
         if (kept.hash == hash && kept.text == text) {
-            m_runBytes = m_runBytes - kept.mask.coverage.size() + run.coverage.size();
+            m_runBytes = m_runBytes - kept.mask.coverage.size() + run.coverage.size() -
+                         kept.mask.painted.PixelCapacity() * sizeof(raster::Pixel);
             kept.mask = std::move(run);
             return kept.mask;
         }

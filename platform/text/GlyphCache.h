@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/raster/Surface.h"
+
 namespace plush::text {
 
 struct GlyphBitmap {
@@ -34,6 +36,10 @@ struct RunMask {
     int advance = 0;                    // from the origin to the pen after the last glyph
     bool overlapping = false;           // two glyphs ink one pixel: the run is blended glyph by glyph
     std::vector<std::uint8_t> coverage; // width × height bytes, rows top-down
+    // The run blended once over the first flat background it is drawn on, in that colour:
+    // drawn again over that background in that colour, its pixels are copied.
+    raster::Surface painted;
+    raster::Pixel paintedBack = 0, paintedColor = 0;
 };
 
 class GlyphCache {
@@ -66,7 +72,16 @@ class GlyphCache {
     static constexpr std::size_t kMaxRunTextBytes = 512;                  // nor a longer text
     // The returned pointer lives until the next AddRun.
     const RunMask* FindRun(std::string_view text) const;
-    const RunMask& AddRun(std::string_view text, RunMask run);
+    RunMask* FindRun(std::string_view text) {
+        return const_cast<RunMask*>(static_cast<const GlyphCache*>(this)->FindRun(text));
+    }
+    RunMask& AddRun(std::string_view text, RunMask run);
+    // Counts `bytes` more against the runs' bound; false, counting nothing, when they do not fit.
+    bool KeepRunBytes(std::size_t bytes) {
+        if (m_runBytes + bytes > kMaxRunBytes) return false;
+        m_runBytes += bytes;
+        return true;
+    }
 
     std::size_t BitmapCount() const { return m_bitmaps.size(); }
     std::size_t BitmapBytes() const { return m_bitmapBytes; }

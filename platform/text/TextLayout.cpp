@@ -285,6 +285,38 @@ TextLayoutResult LayoutText(const Font& font, std::string_view text, const raste
 
 namespace {
 
+int LineHeightOf(const Font& font, unsigned format) {
+    const FontMetrics& m = font.Metrics();
+    return m.height + (Has(format, layout::kExternalLeading) ? m.externalLeading : 0);
+}
+
+} // namespace
+
+bool LayOutPlainSingleLine(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
+                           PlainLine& line) {
+    const unsigned ellipses = layout::kEndEllipsis | layout::kWordEllipsis | layout::kPathEllipsis;
+    if (text.empty() || !Has(format, layout::kSingleLine) ||
+        Has(format, layout::kExpandTabs | layout::kCalcRect | layout::kPrefixOnly)) {
+        return false;
+    }
+    if (PrefixModeOf(format) != PrefixMode::Keep && text.find('&') != std::string_view::npos) {
+        return false;
+    }
+    line.width = font.MeasureWidth(text);
+    if (Has(format, ellipses) && line.width > rect.Width()) {
+        return false;
+    }
+    const int lineHeight = LineHeightOf(font, format);
+    line.x = LineLeft(rect, format, line.width);
+    line.top = FirstLineTop(rect, format, lineHeight);
+    // As Measure gives it for one single line.
+    line.height =
+        Has(format, layout::kVCenter | layout::kBottom) ? line.top + lineHeight - rect.top : lineHeight;
+    return true;
+}
+
+namespace {
+
 // The common case of a list row or a face: one line with nothing to process, which fits or is
 // not to be cut. It is laid out into the result's first line, whose text memory is reused.
 bool LayOutPlainLine(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
@@ -310,11 +342,6 @@ bool LayOutPlainLine(const Font& font, std::string_view text, const raster::Rect
     line.underlineRight = -1;
     line.tabWidth = 0;
     return true;
-}
-
-int LineHeightOf(const Font& font, unsigned format) {
-    const FontMetrics& m = font.Metrics();
-    return m.height + (Has(format, layout::kExternalLeading) ? m.externalLeading : 0);
 }
 
 void PlaceAndMeasure(TextLayoutResult& result) {

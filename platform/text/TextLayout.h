@@ -59,6 +59,19 @@ TextLayoutResult LayoutText(const Font& font, std::string_view text, const raste
 void LayoutText(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
                 TextLayoutResult& result);
 
+// One line of text drawn as it is given: its left edge, its cell's top, its advance width and
+// what a draw-text call returns. A single line with no tab to expand, no '&' to process and no
+// ellipsis to apply (it fits, or none is asked for) is laid out so without building lines.
+struct PlainLine {
+    int x = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+// False when the text needs the whole layout (or is empty, or is measured only).
+bool LayOutPlainSingleLine(const Font& font, std::string_view text, const raster::Rect& rect, unsigned format,
+                           PlainLine& line);
+
 // Draws a layout, clipped to `clip` and, unless kNoClip was given, to the layout rectangle.
 void DrawLayout(raster::Surface& dst, const Font& font, const TextLayoutResult& layout, raster::Pixel color,
                 const raster::Rect& clip);

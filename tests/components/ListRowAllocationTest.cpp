@@ -52,6 +52,27 @@ TEST_F(ListRowAllocations, RowsDrawnAgainAllocateNothing) {
     EXPECT_EQ(plush::test::AllocationsSoFar() - before, 0) << "heap allocations in 15 rows";
 }
 
+// A row's colour goes through the DC's own brush, which is left in the colour it had; the
+// row's pixels are those colours.
+TEST_F(ListRowAllocations, RowsLeaveTheDcBrushColourAsTheyFoundIt) {
+    auto* combo = new TRowText(Form());
+    combo->SetParent(Form());
+    combo->SetBounds(10, 10, 145, 21);
+    combo->EditBitmap()->Assign(&m_edit);
+    combo->ButtonBitmap()->Assign(&m_button);
+    combo->SetListColor1(static_cast<TColor>(0x00112233));
+    combo->SetListColor2(static_cast<TColor>(0x00445566));
+    for (const char* text : {"", ""})
+        combo->Items()->Add(text);
+    MemoryCanvas canvas(101, 20, 0xFF000000);
+    SetDCBrushColor(canvas.dc(), 0x00ABCDEF);
+    for (int row = 0; row < 2; ++row) {
+        DrawRow(*combo, canvas.dc(), row);
+        EXPECT_EQ(GetPixel(canvas.dc(), 50, 10), row == 1 ? 0x00112233u : 0x00445566u) << "row " << row;
+    }
+    EXPECT_EQ(SetDCBrushColor(canvas.dc(), 0), 0x00ABCDEFu);
+}
+
 // A drawn row reads its text from the list in one call, asking nothing by message.
 TEST_F(ListRowAllocations, ARowsTextIsReadWithoutMessages) {
     auto* combo = new TRowText(Form());

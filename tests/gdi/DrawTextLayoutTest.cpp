@@ -224,5 +224,66 @@ TEST_F(DrawTextLayoutTest, ALoneAmpersandAtTheEndIsDrawn) {
     EXPECT_TRUE(SamePixels(drawn, expected));
 }
 
+// A single line that fits is laid out and drawn without building lines; it must give what the
+// whole layout gives. With DT_EXPANDTABS a text without tabs takes the whole layout and is the
+// same text, so each case is drawn both ways and the pixels and results compared.
+TEST_F(DrawTextLayoutTest, PlainSingleLinesDrawAsTheWholeLayoutDoes) {
+    const char* const texts[] = {"Row 1",  "Wider than any of the boxes here",
+                                 "A&B &&", "\xc3\x84\xc3\xb6 \xc3\xa9!",
+                                 "x",      "Tail\\path\\file.txt"};
+    const RECT rects[] = {
+        {4, 3, 96, 23}, {10, 2, 40, 40}, {-8, -5, 30, 9}, {50, 20, 20, 10}, {70, 30, 140, 60}};
+    const UINT horizontal[] = {0, DT_CENTER, DT_RIGHT};
+    const UINT vertical[] = {0, DT_VCENTER, DT_BOTTOM};
+    const UINT extra[] = {0,
+                          DT_END_ELLIPSIS,
+                          DT_WORD_ELLIPSIS | DT_NOCLIP,
+                          DT_PATH_ELLIPSIS | DT_NOPREFIX,
+                          DT_NOPREFIX | DT_EXTERNALLEADING,
+                          DT_HIDEPREFIX,
+                          DT_END_ELLIPSIS | DT_MODIFYSTRING};
+    int compared = 0;
+    for (const char* text : texts)
+        for (const RECT& rect : rects)
+            for (UINT h : horizontal)
+                for (UINT v : vertical)
+                    for (UINT e : extra)
+                        for (int mode : {TRANSPARENT, OPAQUE})
+                            for (bool region : {false, true}) {
+                                const UINT format = DT_SINGLELINE | h | v | e;
+                                SCOPED_TRACE(testing::Message()
+                                             << "\"" << text << "\" in " << rect.left << "," << rect.top
+                                             << "," << rect.right << "," << rect.bottom << " format 0x"
+                                             << std::hex << format << std::dec << " mode " << mode
+                                             << " region " << region);
+                                TextCanvas plain(120, 50), whole(120, 50);
+                                int returned[2] = {};
+                                RECT rects_after[2] = {rect, rect};
+                                std::string buffers[2] = {text, text};
+                                TextCanvas* canvases[2] = {&plain, &whole};
+                                for (int i = 0; i < 2; ++i) {
+                                    HDC dc = canvases[i]->dc();
+                                    SetBkMode(dc, mode);
+                                    SetBkColor(dc, RGB(20, 90, 160));
+                                    if (region) {
+                                        HRGN clip = CreateRectRgn(0, 6, 60, 50);
+                                        HRGN more = CreateRectRgn(80, 0, 100, 16);
+                                        CombineRgn(clip, clip, more, RGN_OR);
+                                        SelectClipRgn(dc, clip);
+                                        DeleteObject(more);
+                                        DeleteObject(clip);
+                                    }
+                                    returned[i] = DrawTextA(dc, buffers[i].data(), -1, &rects_after[i],
+                                                            format | (i == 1 ? DT_EXPANDTABS : 0));
+                                }
+                                EXPECT_EQ(returned[0], returned[1]);
+                                EXPECT_TRUE(EqualRect(&rects_after[0], &rects_after[1]));
+                                EXPECT_EQ(buffers[0], buffers[1]);
+                                EXPECT_TRUE(SamePixels(plain, whole));
+                                ++compared;
+                            }
+    EXPECT_EQ(compared, 6 * 5 * 3 * 3 * 7 * 2 * 2);
+}
+
 } // namespace
 } // namespace plush::gdi::test

@@ -254,5 +254,92 @@ TEST(TextDraw, ARunDrawsThePixelsOfItsGlyphsDrawnOneByOne) {
     }
 }
 
+// A run drawn over flat ground keeps the pixels its blend gave there and copies them when it is
+// drawn again over that ground in that colour. Every draw, clipped or not, over flat or uneven
+// ground, in the kept pair or another, must give the pixels of a plain blend: the reference is
+// drawn by a second font of the same file and size whose run keeps another pair, so it blends.
+TEST(TextDraw, RunsDrawnAgainOverFlatGroundGiveThePixelsOfABlend) {
+    const auto font = DejaVu();
+    FontRequest request = font->Request();
+    request.charset = 0; // another font object, the same glyphs
+    const auto blender = OpenFont(request);
+    ASSERT_NE(font.get(), blender.get());
+    struct Case {
+        const char* text;
+        raster::Pixel back;
+        raster::Pixel color;
+    };
+    const Case cases[] = {
+        {"Painted row 1", kBackground, kRed},
+        {"Painted row 2", raster::MakePixel(40, 60, 80, 255), raster::MakePixel(250, 250, 250, 255)},
+        {"Wg, qy|", raster::MakePixel(10, 200, 30, 128), raster::MakePixel(1, 2, 3, 0)},
+    };
+    const raster::Rect clips[] = {{0, 0, 120, 50},  {13, 0, 120, 50}, {0, 0, 31, 50},
+                                  {15, 14, 33, 18}, {0, 0, 120, 13},  {60, 0, 61, 50}};
+    auto canvas = [](raster::Pixel back) {
+        raster::Surface s(120, 50);
+        raster::Fill(s, s.Bounds(), back, s.Bounds());
+        return s;
+    };
+    auto restricted = [&](const raster::Surface& whole, const raster::Rect& clip, raster::Pixel back) {
+        raster::Surface s = canvas(back);
+        for (int y = clip.top; y < clip.bottom; ++y)
+            for (int x = clip.left; x < clip.right; ++x)
+                s.Set(x, y, whole.At(x, y));
+        return s;
+    };
+    auto same = [](const raster::Surface& a, const raster::Surface& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.At(x, y) != b.At(x, y)) return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const raster::Pixel otherBack = c.back ^ 0x00101010u, otherColor = c.color ^ 0x00202020u;
+        // The reference font keeps the other pair first, then blends the case's.
+        raster::Surface otherReference = canvas(otherBack);
+        blender->Draw(otherReference, 5, 10, c.text, otherColor, otherReference.Bounds());
+        raster::Surface reference = canvas(c.back);
+        blender->Draw(reference, 5, 10, c.text, c.color, reference.Bounds());
+        ASSERT_FALSE(same(reference, canvas(c.back))) << "the text inks nothing";
+        raster::Surface recolouredReference = canvas(c.back); // the kept ground, another colour
+        blender->Draw(recolouredReference, 5, 10, c.text, otherColor, recolouredReference.Bounds());
+
+        // Over uneven ground first: a stripe under the text, blended as it comes.
+        raster::Surface striped = canvas(c.back);
+        raster::Fill(striped, {0, 14, 120, 15}, raster::MakePixel(90, 90, 90, 255), striped.Bounds());
+        raster::Surface stripedFirst = striped;
+        font->Draw(stripedFirst, 5, 10, c.text, c.color, stripedFirst.Bounds());
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const raster::Rect& clip : clips) {
+                SCOPED_TRACE(testing::Message() << "pass " << pass << " clip " << clip.left << "," << clip.top
+                                                << "," << clip.right << "," << clip.bottom);
+                raster::Surface again = canvas(c.back);
+                font->Draw(again, 5, 10, c.text, c.color, clip);
+                EXPECT_TRUE(same(again, restricted(reference, clip, c.back)));
+            }
+            // Another pair alternates with the kept one.
+            raster::Surface other = canvas(otherBack);
+            font->Draw(other, 5, 10, c.text, otherColor, other.Bounds());
+            EXPECT_TRUE(same(other, otherReference));
+            raster::Surface recoloured = canvas(c.back);
+            font->Draw(recoloured, 5, 10, c.text, otherColor, recoloured.Bounds());
+            EXPECT_TRUE(same(recoloured, recolouredReference));
+        }
+        raster::Surface stripedAgain = striped;
+        font->Draw(stripedAgain, 5, 10, c.text, c.color, stripedAgain.Bounds());
+        EXPECT_TRUE(same(stripedAgain, stripedFirst));
+        // Drawn partly off the surface.
+        raster::Surface offLeft = canvas(c.back);
+        font->Draw(offLeft, -20, 10, c.text, c.color, offLeft.Bounds());
+        raster::Surface shifted = canvas(c.back);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x + 25 < 120; ++x)
+                shifted.Set(x, y, reference.At(x + 25, y));
+        EXPECT_TRUE(same(offLeft, restricted(shifted, {0, 0, 95, 50}, c.back)));
+    }
+}
+
 } // namespace
 } // namespace plush::text

@@ -368,5 +368,47 @@ TEST(TextLayoutCalcRect, MeasuredRectanglesOfAlignedAndWrappedText) {
     }
 }
 
+// A plain single line is placed, measured and declined exactly as the whole layout lays it out.
+TEST(TextLayoutPlainLine, PlacesAndMeasuresAsTheWholeLayout) {
+    static const FakeFont font;
+    const char* const texts[] = {"abc", "a much longer line of text", "a&b", "tab\there", "", "i"};
+    const raster::Rect rects[] = {{0, 0, 60, 20}, {5, 7, 25, 8}, {30, 10, 10, 40}, {-4, -9, 200, 31}};
+    const unsigned formats[] = {kSingleLine,
+                                kSingleLine | kCenter | kVCenter,
+                                kSingleLine | kRight | kBottom | kEndEllipsis,
+                                kSingleLine | kVCenter | kNoPrefix | kExternalLeading,
+                                kSingleLine | kHidePrefix | kWordEllipsis,
+                                kSingleLine | kExpandTabs,
+                                kSingleLine | kPrefixOnly,
+                                kSingleLine | kCalcRect,
+                                kVCenter,
+                                kSingleLine | kPathEllipsis | kNoClip};
+    for (const char* text : texts)
+        for (const raster::Rect& rect : rects)
+            for (unsigned format : formats) {
+                SCOPED_TRACE(testing::Message() << "\"" << text << "\" format 0x" << std::hex << format);
+                const TextLayoutResult whole = Lay(text, rect, format);
+                PlainLine line;
+                if (!LayOutPlainSingleLine(font, text, rect, format, line)) {
+                    // Declined only where the whole layout has something to do beyond one line.
+                    const std::string_view t = text;
+                    EXPECT_TRUE(t.empty() || (format & (kExpandTabs | kCalcRect | kPrefixOnly)) != 0 ||
+                                (format & kSingleLine) == 0 ||
+                                ((format & kNoPrefix) == 0 && t.find('&') != std::string_view::npos) ||
+                                whole.lines.front().shortened);
+                    continue;
+                }
+                ASSERT_EQ(whole.lines.size(), 1u);
+                const LaidOutLine& l = whole.lines.front();
+                EXPECT_EQ(l.text, text);
+                EXPECT_FALSE(l.shortened);
+                EXPECT_EQ(l.underlineLeft, -1);
+                EXPECT_EQ(line.x, l.x);
+                EXPECT_EQ(line.top, l.top);
+                EXPECT_EQ(line.width, l.width);
+                EXPECT_EQ(line.height, whole.height);
+            }
+}
+
 } // namespace
 } // namespace plush::text
