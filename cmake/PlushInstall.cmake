@@ -40,13 +40,19 @@ set(PLUSH_PRIVATE_HEADERS platform/text/FreeTypeLibrary.h platform/text/FreeType
 
 # A library of ours that a listed layer links must be listed too, or the installed library
 # would miss it (or take a copy of objects built for a program).
-foreach(layer IN LISTS PLUSH_LAYERS)
+# What a layer links: an interface library keeps it in its interface only.
+function(plush_layer_links out layer)
   get_target_property(type ${layer} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
     get_target_property(deps ${layer} INTERFACE_LINK_LIBRARIES)
   else()
     get_target_property(deps ${layer} LINK_LIBRARIES)
   endif()
+  set(${out} "${deps}" PARENT_SCOPE)
+endfunction()
+
+foreach(layer IN LISTS PLUSH_LAYERS)
+  plush_layer_links(deps ${layer})
   foreach(dep IN LISTS deps)
     if(TARGET ${dep} AND dep MATCHES "^plush_" AND NOT dep IN_LIST PLUSH_LAYERS)
       message(FATAL_ERROR "${layer} links ${dep}, which is not in PLUSH_LAYERS in cmake/PlushInstall.cmake: "
@@ -103,11 +109,7 @@ foreach(layer IN LISTS PLUSH_LAYERS)
   add_library(plush_installed_${name} INTERFACE)
   set_target_properties(plush_installed_${name} PROPERTIES EXPORT_NAME ${name})
   target_link_libraries(plush_installed_${name} INTERFACE plush)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    get_target_property(deps ${layer} INTERFACE_LINK_LIBRARIES)
-  else()
-    get_target_property(deps ${layer} LINK_LIBRARIES)
-  endif()
+  plush_layer_links(deps ${layer})
   foreach(dep IN LISTS deps)
     if(dep IN_LIST PLUSH_LAYERS)
       string(REGEX REPLACE "^plush_" "" dep_name ${dep})
