@@ -142,16 +142,7 @@ void ColorDialogWindow::OnDpiChanged(UINT dpi, const RECT* suggested) {
     }
     if (m_font) DeleteObject(m_font);
     m_font = font;
-    const SIZE client = m_geometry.Client();
-    RECT frame{0, 0, client.cx, client.cy};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_EXSTYLE)));
-    RECT window{};
-    GetWindowRect(m_hwnd, &window);
-    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{window.left, window.top};
-    SetWindowPos(m_hwnd, nullptr, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    PlaceDialogAfterDpiChange(m_hwnd, m_geometry.Client(), suggested);
 }
 
 // Tab order: the basic and custom colours, Add, the spectrum and the bar, the fields, Pick, OK, Cancel.

@@ -15,4 +15,8 @@ bool RegisterDialogClass();
 // window, or on the work area without one; kept on the work area either way.
 POINT CentreDialogOn(HWND owner, SIZE size);
 
+// After a density change: the dialog's frame fitted round its new client size, at the top-left
+// of the rectangle the window system suggests (or where it stands), and drawn again whole.
+void PlaceDialogAfterDpiChange(HWND dialog, SIZE client, const RECT* suggested);
+
 } // namespace plush::controls

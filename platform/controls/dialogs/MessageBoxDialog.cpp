@@ -149,14 +149,7 @@ void MessageBoxDialog::OnDpiChanged(UINT dpi, const RECT* suggested) {
         SetWindowPos(m_buttons[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    RECT window{};
-    GetWindowRect(m_hwnd, &window);
-    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{window.left, window.top};
-    const SIZE size = FrameSize(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)),
-                                static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_EXSTYLE)));
-    SetWindowPos(m_hwnd, nullptr, at.x, at.y, size.cx, size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    PlaceDialogAfterDpiChange(m_hwnd, m_layout.client, suggested);
 }
 
 void MessageBoxDialog::CreateButtons() {
